@@ -1,0 +1,18 @@
+// Built-in settings of the configuration editor where they differ from the manager's.
+#include "settings.h"
+
+// Must stay in writable initialised data: installations patch the program file.
+__attribute__((used)) patcharea patch = {
+    "patch-area:", {0x5C, 0, 0, 0}, '.', "/usr/pqrv/sys/", "/pqrv/", "r47.env",
+    "patterns.bin", "linkinfo.tmp", "r47rts.i", {0, 0, 0},
+};
+
+const char* ov_rename = "";
+const char* ov_include = "";
+const char* objfext = ".obj";
+const char* libfext = ".lib";
+
+constexpr std::size_t envnamelimit = 256;
+char envname[envnamelimit];
+const std::size_t envnamesize = envnamelimit;
+const char invalidenv[] = "invalid environment-file\n\n";

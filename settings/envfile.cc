@@ -1,0 +1,119 @@
+// Environment file: the search and the section reader shared by both programs.
+#include "settings.h"
+
+#include <cstdlib>
+#include <cstring>
+
+unsigned char* const flaglist[noflags] = {
+    &on_verbose, &on_list,     &on_warning, &on_merge,    &os_code,
+    &on_code,    &on_index,    &on_number,  &on_dump,     &on_terminal,
+    &on_rename,  &on_include,  &on_srcdir,  &on_remove,   &on_prototyp,
+    &on_reverse, &os_verbose,  &on_sysrts,  &on_handling, &on_fastfor,
+};
+
+FILE* envfile = nullptr;
+
+// Builds the joined pieces in envname; false when they do not fit.
+static bool envjoin(const char* a, const char* b, const char* c)
+{
+  std::size_t la = std::strlen(a), lb = std::strlen(b), lc = std::strlen(c);
+  if (la + lb + lc >= envnamesize)
+    return false;
+  std::memcpy(envname, a, la);
+  std::memcpy(envname + la, b, lb);
+  std::memcpy(envname + la + lb, c, lc + 1);
+  return true;
+}
+
+static bool envtry(const char* a, const char* b, const char* c)
+{
+  if (!envjoin(a, b, c))
+    return false;
+  envfile = std::fopen(envname, "rb");
+  return envfile != nullptr;
+}
+
+int envsearch()
+{
+  sysenv = std::getenv("PQRV_SYS");
+  const char* usr = std::getenv("PQRV_USR");
+  const char* home = std::getenv("HOME");
+  envfile = nullptr;
+  if (envtry("", "", patch.envfnam))
+    return 1;
+  if (usr != nullptr && envtry(usr, "", patch.envfnam))
+    return 2;
+  if (envtry(home != nullptr ? home : "", patch.usrdir, patch.envfnam))
+    return 3;
+  if (sysenv != nullptr && envtry(sysenv, "", patch.envfnam))
+    return 4;
+  if (envtry(patch.sysdir, "", patch.envfnam))
+    return 5;
+  envjoin(patch.sysdir, "", patch.envfnam);  // always fits: 63 + 15 < 256
+  return 0;
+}
+
+int getnext()
+{
+  int c;
+  while ((c = std::getc(envfile)) != EOF) {
+    if (c == envmark)
+      return std::getc(envfile);
+  }
+  std::fputs(invalidenv, stdout);
+  return EOF;
+}
+
+int getflag(unsigned char* flag)
+{
+  int c = std::getc(envfile);
+  if (c == envmark)
+    std::ungetc(c, envfile);
+  else if (c != EOF)  // a file cut inside the list leaves the flag as it was
+    *flag = static_cast<unsigned char>(c);
+  return c;
+}
+
+// Seeks the section; true when its mark was found.
+static bool envseek(int letter)
+{
+  int c;
+  do
+    c = getnext();
+  while (c != letter && c != EOF);
+  return c == letter;
+}
+
+void envload(const char** first, bool derive)
+{
+  if (envseek('o')) {
+    for (unsigned char* flag : flaglist)
+      getflag(flag);
+  }
+  envseek('i');
+  *first = b_fgets();
+  ov_include = b_fgets();
+  envseek('e');
+  codfext = b_fgets();
+  dclfext = b_fgets();
+  intfext = b_fgets();
+  srcfext = b_fgets();
+  lstfext = b_fgets();
+  objfext = b_fgets();
+  libfext = b_fgets();
+  exefext = b_fgets();
+  if (derive) {
+    modfext = intfext;
+    dmpfext = lstfext;
+  }
+  envseek('p');
+  findmod = b_fgets();
+  runtime = b_fgets();
+  if (envseek('n')) {
+    int c = std::getc(envfile);
+    if (c != EOF)  // a file cut after the mark keeps the length as it was
+      namelength = c;
+  }
+  std::fclose(envfile);
+  envfile = nullptr;
+}

@@ -1,0 +1,87 @@
+// Writing the environment file (configuration editor only).
+#include "settings.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+static FILE* outfile;
+
+void setmark(int letter)
+{
+  std::putc(envmark, outfile);
+  std::putc(letter, outfile);
+}
+
+void b_fputs(const char* s)
+{
+  if (s == nullptr)
+    s = "";
+  std::size_t len = std::strlen(s);
+  std::putc(static_cast<int>(len + 1), outfile);
+  std::fwrite(s, 1, len, outfile);
+}
+
+static void b_fputempty(int count)
+{
+  while (count-- > 0)
+    b_fputs("");
+}
+
+static bool storable(const char* s)
+{
+  return s == nullptr || std::strlen(s) <= static_cast<std::size_t>(maxstring);
+}
+
+// The file is written beside its final name and renamed over it, so a failed
+// write leaves the old file as it was. A string longer than a length byte can
+// describe is refused before anything is written.
+int envwrite()
+{
+  const char* strings[] = {ov_rename, ov_include, codfext, dclfext, intfext,
+                           srcfext,   lstfext,    objfext, libfext, exefext,
+                           findmod,   runtime};
+  for (const char* s : strings) {
+    if (!storable(s))
+      return 1;
+  }
+  std::string temp = std::string(patch.envfnam) + ".new";
+  outfile = std::fopen(temp.c_str(), "wbx");
+  if (outfile == nullptr && errno == EEXIST && std::remove(temp.c_str()) == 0)
+    outfile = std::fopen(temp.c_str(), "wbx");
+  if (outfile == nullptr)
+    return 1;
+
+  setmark('o');
+  for (unsigned char* flag : flaglist)
+    std::putc(*flag, outfile);
+  setmark('i');
+  b_fputs(ov_rename);
+  b_fputs(ov_include);
+  b_fputempty(2);
+  setmark('e');
+  for (const char* ext : {codfext, dclfext, intfext, srcfext, lstfext, objfext,
+                          libfext, exefext})
+    b_fputs(ext);
+  b_fputempty(2);
+  setmark('p');
+  b_fputs(findmod);
+  b_fputs(runtime);
+  b_fputempty(2);
+  setmark('n');
+  std::putc(namelength & 0xFF, outfile);
+  setmark('c');
+  b_fputempty(2);
+  for (int letter = 'u'; letter <= 'z'; ++letter)
+    setmark(letter);
+
+  bool written = std::ferror(outfile) == 0;
+  if (std::fclose(outfile) != 0)
+    written = false;
+  outfile = nullptr;
+  if (!written || std::rename(temp.c_str(), patch.envfnam) != 0) {
+    std::remove(temp.c_str());
+    return 1;
+  }
+  return 0;
+}

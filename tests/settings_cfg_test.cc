@@ -1,0 +1,3 @@
+#include "settings.h"
+#include "testutil.h"
+TEST(Placeholder, Builds) { EXPECT_EQ(sizeof(patcharea), 212u); }

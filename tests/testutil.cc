@@ -1,0 +1,232 @@
+// Test helpers: temporary directories, files and black-box program runs.
+#include "testutil.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <poll.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+extern char** environ;
+
+TempDir::TempDir()
+{
+  std::string tmpl = (fs::temp_directory_path() / "pqrvtest.XXXXXX").string();
+  std::vector<char> buf(tmpl.begin(), tmpl.end());
+  buf.push_back('\0');
+  if (mkdtemp(buf.data()) == nullptr)
+    throw std::runtime_error("mkdtemp failed");
+  path_ = buf.data();
+}
+
+TempDir::~TempDir()
+{
+  std::error_code ec;
+  fs::remove_all(path_, ec);
+}
+
+void InTempDir::SetUp()
+{
+  oldcwd_ = fs::current_path().string();
+  fs::current_path(dir.path());
+}
+
+void InTempDir::TearDown()
+{
+  fs::current_path(oldcwd_);
+}
+
+void writefile(const std::string& path, const std::string& bytes)
+{
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!f)
+    throw std::runtime_error("cannot write " + path);
+}
+
+std::string readfile(const std::string& path)
+{
+  std::ifstream f(path, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+bool fileexists(const std::string& path)
+{
+  return access(path.c_str(), F_OK) == 0;
+}
+
+void makedirs(const std::string& path)
+{
+  fs::create_directories(path);
+}
+
+std::vector<std::string> listdir(const std::string& path)
+{
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(path))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+static bool cleaned(const std::string& name)
+{
+  return name.rfind("PQRV_", 0) == 0 || name.rfind("DOS_", 0) == 0 ||
+         name == "COMSPEC" || name == "HOME";
+}
+
+static std::vector<std::string> makeenv(const RunSpec& spec)
+{
+  std::map<std::string, std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    std::string entry = *e;
+    auto eq = entry.find('=');
+    if (eq == std::string::npos)
+      continue;
+    std::string name = entry.substr(0, eq);
+    if (!cleaned(name))
+      env[name] = entry.substr(eq + 1);
+  }
+  for (const auto& [name, value] : spec.env) {
+    if (value)
+      env[name] = *value;
+    else
+      env.erase(name);
+  }
+  std::vector<std::string> out;
+  for (const auto& [name, value] : env)
+    out.push_back(name + "=" + value);
+  return out;
+}
+
+static double now()
+{
+  timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+RunResult runprog(const RunSpec& spec)
+{
+  RunResult result;
+  int in[2], out[2], err[2];
+  if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0)
+    throw std::runtime_error("pipe failed");
+  std::vector<std::string> envs = makeenv(spec);
+  std::vector<char*> envp, argv;
+  for (auto& e : envs)
+    envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::vector<std::string> args = spec.argv;
+  for (auto& a : args)
+    argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (spec.input) {
+      dup2(in[0], 0);
+    } else {
+      int null = open("/dev/null", O_RDONLY);
+      dup2(null, 0);
+    }
+    dup2(out[1], 1);
+    dup2(err[1], 2);
+    for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
+      close(fd);
+    if (!spec.cwd.empty() && chdir(spec.cwd.c_str()) != 0)
+      _exit(126);
+    environ = envp.data();
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  close(err[1]);
+  signal(SIGPIPE, SIG_IGN);
+  std::string input = spec.input.value_or("");
+  std::size_t written = 0;
+  int infd = in[1];
+  if (input.empty()) {
+    close(infd);
+    infd = -1;
+  }
+  int outfd = out[0], errfd = err[0];
+  double deadline = now() + spec.timeout;
+  bool timedout = false;
+  while (outfd >= 0 || errfd >= 0) {
+    pollfd fds[3];
+    int n = 0;
+    if (outfd >= 0)
+      fds[n++] = {outfd, POLLIN, 0};
+    if (errfd >= 0)
+      fds[n++] = {errfd, POLLIN, 0};
+    if (infd >= 0)
+      fds[n++] = {infd, POLLOUT, 0};
+    int left = static_cast<int>((deadline - now()) * 1000);
+    if (left <= 0) {
+      timedout = true;
+      break;
+    }
+    if (poll(fds, static_cast<nfds_t>(n), left) < 0 && errno != EINTR)
+      break;
+    for (int i = 0; i < n; ++i) {
+      if (fds[i].revents == 0)
+        continue;
+      if (fds[i].fd == infd) {
+        ssize_t w = write(infd, input.data() + written, input.size() - written);
+        if (w > 0)
+          written += static_cast<std::size_t>(w);
+        if (w < 0 || written == input.size()) {
+          close(infd);
+          infd = -1;
+        }
+        continue;
+      }
+      char buf[4096];
+      ssize_t r = read(fds[i].fd, buf, sizeof buf);
+      std::string& sink = fds[i].fd == outfd ? result.out : result.err;
+      if (r > 0) {
+        sink.append(buf, static_cast<std::size_t>(r));
+      } else {
+        close(fds[i].fd);
+        (fds[i].fd == outfd ? outfd : errfd) = -1;
+      }
+    }
+  }
+  for (int fd : {infd, outfd, errfd})
+    if (fd >= 0)
+      close(fd);
+  if (timedout)
+    kill(pid, SIGKILL);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (timedout)
+    result.status = -2;
+  else if (WIFEXITED(status))
+    result.status = WEXITSTATUS(status);
+  else if (WIFSIGNALED(status))
+    result.status = 128 + WTERMSIG(status);
+  return result;
+}
+
+std::string builtprog(const std::string& name)
+{
+  return std::string(BUILD_DIR) + "/" + name;
+}
+
+std::string testsdir()
+{
+  return TESTS_DIR;
+}

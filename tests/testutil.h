@@ -1,0 +1,64 @@
+// Test helpers: a fresh temporary directory per test, files, and black-box runs.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+// A fresh directory, removed with everything in it at the end of its life.
+class TempDir {
+public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  // path() joined with a relative name by '/'.
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+  std::string path_;
+};
+
+// A test that runs inside its own temporary directory as the working directory.
+class InTempDir : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+  TempDir dir;
+
+private:
+  std::string oldcwd_;
+};
+
+void writefile(const std::string& path, const std::string& bytes);
+std::string readfile(const std::string& path);  // empty when missing
+bool fileexists(const std::string& path);
+void makedirs(const std::string& path);
+std::vector<std::string> listdir(const std::string& path);  // sorted names
+
+// Black-box run of a program.
+struct RunSpec {
+  std::vector<std::string> argv;          // argv[0] is looked up along PATH
+  // Environment changes over a cleaned copy of the test's own environment
+  // (PQRV_*, DOS_*, COMSPEC and HOME are always removed first);
+  // a value of nullopt removes the variable.
+  std::map<std::string, std::optional<std::string>> env;
+  std::optional<std::string> input;       // standard input; nullopt: /dev/null
+  std::string cwd;                        // empty: the current directory
+  int timeout = 30;                       // seconds
+};
+
+struct RunResult {
+  std::string out, err;
+  int status = -1;        // exit status 0..255; -2 on timeout; 128+n on signal n
+};
+
+RunResult runprog(const RunSpec& spec);
+
+// Built programs and test data.
+std::string builtprog(const std::string& name);  // BUILD_DIR-relative path of a program
+std::string testsdir();                          // source folder of the tests
