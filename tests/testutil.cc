@@ -223,10 +223,15 @@ RunResult runprog(const RunSpec& spec)
 
 std::string builtprog(const std::string& name)
 {
-  return std::string(BUILD_DIR) + "/" + name;
+  return std::string(BUILD_DIR) + "/bin/" + name;
 }
 
 std::string testsdir()
 {
   return TESTS_DIR;
+}
+
+std::string buildsysdir()
+{
+  return SYS_DIR;
 }

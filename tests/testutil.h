@@ -60,5 +60,6 @@ struct RunResult {
 RunResult runprog(const RunSpec& spec);
 
 // Built programs and test data.
-std::string builtprog(const std::string& name);  // BUILD_DIR-relative path of a program
+std::string builtprog(const std::string& name);  // a built program: <build>/bin/<name>
+std::string buildsysdir();                       // <build>/sys/, with its trailing '/' 
 std::string testsdir();                          // source folder of the tests
