@@ -1,3 +1,220 @@
+// Settings module with the configuration editor's built-in values:
+// search messages, reader, writer.
 #include "settings.h"
+#include "settingsfixture.h"
 #include "testutil.h"
-TEST(Placeholder, Builds) { EXPECT_EQ(sizeof(patcharea), 212u); }
+
+const char** const firstslot = &ov_rename;
+
+namespace {
+
+// The file the editor writes with its built-in values, byte for byte.
+const std::string builtinfile = hexbytes(
+    "0A 6F 01 00 01 00 00 00 01 01 00 00 01 00 00 01 00 01 00 01 00 00"
+    " 0A 69 01 01 01 01"
+    " 0A 65 03 2E 63 03 2E 68 05 2E 6D 6F 64 03 2E 70 05 2E 6C 73 74 05 2E 6F 62 6A"
+    " 05 2E 6C 69 62 05 2E 65 78 65 01 01"
+    " 0A 70 0F") + "/usr/pqrv/sys/" + hexbytes("0F") + "/usr/pqrv/sys/" +
+    hexbytes("01 01 0A 6E 08 0A 63 01 01 0A 75 0A 76 0A 77 0A 78 0A 79 0A 7A");
+
+class EditorSettings : public SettingsTest {};
+
+TEST_F(EditorSettings, BuiltInValuesWriteTheKnownFile)
+{
+  ASSERT_EQ(envwrite(), 0);
+  std::string file = readfile("r47.env");
+  EXPECT_EQ(file.size(), 119u);
+  EXPECT_EQ(file, builtinfile);
+  EXPECT_FALSE(fileexists("r47.env.new"));
+}
+
+TEST_F(EditorSettings, PatchAreaHoldsTheEditorsValues)
+{
+  EXPECT_STREQ(patch.comment, "patch-area:");
+  EXPECT_EQ(pathchar(), '\\');
+  EXPECT_EQ(patch.point, '.');
+  EXPECT_STREQ(patch.sysdir, "/usr/pqrv/sys/");
+  EXPECT_EQ(findmod, patch.sysdir);  // the field itself, not a copy
+  EXPECT_EQ(runtime, patch.sysdir);
+}
+
+TEST_F(EditorSettings, WrittenFileReadsBackToTheSameSettings)
+{
+  on_list = 1;
+  os_code = 1;
+  on_fastfor = 1;
+  ov_rename = "carried";
+  ov_include = "incl.p";
+  intfext = ".nineabcd";  // nine characters: length byte 0x0A
+  objfext = "";
+  findmod = "/opt/mod/";
+  runtime = "/opt/rt/";
+  namelength = 255;
+  ASSERT_EQ(envwrite(), 0);
+
+  restoreblock();
+  openenv("r47.env");
+  envread();
+  EXPECT_EQ(on_list, 1);
+  EXPECT_EQ(os_code, 1);
+  EXPECT_EQ(on_fastfor, 1);
+  EXPECT_EQ(on_verbose, 1);
+  EXPECT_STREQ(ov_rename, "carried");
+  EXPECT_STREQ(ov_include, "incl.p");
+  EXPECT_STREQ(intfext, ".nineabcd");
+  EXPECT_EQ(objfext, nullstring);  // empty strings share one word
+  EXPECT_STREQ(findmod, "/opt/mod/");
+  EXPECT_STREQ(runtime, "/opt/rt/");
+  EXPECT_EQ(namelength, 255);
+  EXPECT_STREQ(modfext, ".mod");  // the editor leaves these alone
+  EXPECT_STREQ(dmpfext, ".dmp");
+}
+
+TEST_F(EditorSettings, NameLengthIsStoredInOneByte)
+{
+  for (int length : {0, 6, 255}) {
+    namelength = length;
+    ASSERT_EQ(envwrite(), 0);
+    namelength = 99;
+    openenv("r47.env");
+    envread();
+    EXPECT_EQ(namelength, length);
+  }
+}
+
+TEST_F(EditorSettings, StringTooLongForItsLengthByteIsNotWritten)
+{
+  writefile("r47.env", "old");
+  std::string longest(254, 'x'), toolong(255, 'x');
+  ov_include = longest.c_str();
+  EXPECT_EQ(envwrite(), 0);
+  EXPECT_EQ(static_cast<unsigned char>(readfile("r47.env")[25]), 255);
+
+  writefile("r47.env", "old");
+  findmod = toolong.c_str();
+  EXPECT_NE(envwrite(), 0);
+  EXPECT_EQ(readfile("r47.env"), "old");
+  EXPECT_FALSE(fileexists("r47.env.new"));
+}
+
+TEST_F(EditorSettings, WriteFailsWhereTheNameIsADirectory)
+{
+  makedirs("r47.env");
+  EXPECT_NE(envwrite(), 0);
+  EXPECT_FALSE(fileexists("r47.env.new"));
+}
+
+TEST_F(EditorSettings, StaleTemporaryFileDoesNotBlockTheWrite)
+{
+  writefile("r47.env.new", "stale");
+  EXPECT_EQ(envwrite(), 0);
+  EXPECT_EQ(readfile("r47.env"), builtinfile);
+  EXPECT_FALSE(fileexists("r47.env.new"));
+}
+
+struct SearchCase {
+  const char* title;
+  const char* place;     // where r47.env lies: "cwd", "usr", "home", "sys" or ""
+  const char* expected;  // standard output; %D stands for the temporary directory
+};
+
+const SearchCase searchcases[] = {
+    {"current directory", "cwd",
+     "Local environment file found.   Modifying file r47.env.\n"},
+    {"PQRV_USR", "usr", "Environment file %D/usr/r47.env found.  Copying to file r47.env"},
+    {"HOME", "home", "Environment file %D/home/pqrv/r47.env found.  Copying to file r47.env"},
+    {"PQRV_SYS", "sys", "Environment file %D/sys/r47.env found.  Copying to file r47.env"},
+    {"nowhere", "",
+     "Environment file /usr/pqrv/sys/r47.env not found.  Initializing file r47.env\n"},
+};
+
+TEST_F(EditorSettings, SearchOrderAndMessages)
+{
+  for (const SearchCase& c : searchcases) {
+    SCOPED_TRACE(c.title);
+    TempDir root;
+    makedirs(root / "cwd");
+    makedirs(root / "usr");
+    makedirs(root / "home/pqrv");
+    makedirs(root / "sys");
+    std::string place = c.place;
+    if (place == "home")
+      writefile(root / "home/pqrv/r47.env", builtinfile);
+    else if (!place.empty())
+      writefile(root / (place + "/r47.env"), builtinfile);
+    setenv("PQRV_USR", (root.path() + "/usr/").c_str(), 1);
+    setenv("HOME", (root.path() + "/home").c_str(), 1);
+    setenv("PQRV_SYS", (root.path() + "/sys/").c_str(), 1);
+    chdir((root / "cwd").c_str());
+
+    testing::internal::CaptureStdout();
+    envopen();
+    std::fflush(stdout);
+    std::string out = testing::internal::GetCapturedStdout();
+    std::string expected = c.expected;
+    auto at = expected.find("%D");
+    if (at != std::string::npos)
+      expected.replace(at, 2, root.path());
+    EXPECT_EQ(out, expected);
+    EXPECT_EQ(envfile != nullptr, !place.empty());
+    if (envfile != nullptr)
+      std::fclose(envfile);
+    envfile = nullptr;
+    chdir(dir.path().c_str());
+  }
+}
+
+TEST_F(EditorSettings, EmptyFileGivesFiveInvalidMessagesAndEmptyStrings)
+{
+  writefile("r47.env", "");
+  on_list = 1;
+  namelength = 42;
+  openenv("r47.env");
+  testing::internal::CaptureStdout();
+  envread();
+  std::fflush(stdout);
+  std::string out = testing::internal::GetCapturedStdout();
+  std::string five;
+  for (int i = 0; i < 5; ++i)
+    five += "invalid environment-file\n\n";
+  EXPECT_EQ(out, five);
+  EXPECT_EQ(on_list, 1);
+  EXPECT_EQ(namelength, 42);
+  for (const char* s : {ov_rename, ov_include, codfext, dclfext, intfext, srcfext,
+                        lstfext, objfext, libfext, exefext, findmod, runtime})
+    EXPECT_EQ(s, nullstring);
+}
+
+TEST_F(EditorSettings, StringCutByEndOfFileKeepsWhatWasRead)
+{
+  // Section i: the first string announces 5 characters, the file ends after 2.
+  writefile("r47.env", hexbytes("0A 6F 0A 69 06") + "ab");
+  openenv("r47.env");
+  testing::internal::CaptureStdout();
+  envread();
+  testing::internal::GetCapturedStdout();
+  EXPECT_STREQ(ov_rename, "ab");
+  EXPECT_EQ(ov_include, nullstring);
+}
+
+TEST_F(EditorSettings, EveryShorterFileReadsWithoutHarm)
+{
+  on_list = 1;
+  ov_include = "name";
+  ASSERT_EQ(envwrite(), 0);
+  const std::string whole = readfile("r47.env");
+  for (std::size_t len = 0; len <= whole.size(); ++len) {
+    SCOPED_TRACE(len);
+    restoreblock();
+    writefile("cut.env", whole.substr(0, len));
+    openenv("cut.env");
+    testing::internal::CaptureStdout();
+    envread();
+    testing::internal::GetCapturedStdout();
+    for (unsigned char* flag : flaglist)
+      EXPECT_LE(*flag, 1);  // no end-of-file code stored in a flag
+    EXPECT_GE(namelength, 0);
+  }
+}
+
+}  // namespace

@@ -1,3 +1,290 @@
+// Settings module with the compile manager's built-in values: search, reader,
+// line reader and the exit on exhausted memory.
 #include "settings.h"
+#include "settingsfixture.h"
 #include "testutil.h"
-TEST(Placeholder, Builds) { EXPECT_EQ(sizeof(patcharea), 212u); }
+
+#include <cstring>
+#include <iterator>
+#include <set>
+
+const char** const firstslot = &ov_real;
+
+namespace {
+
+// What the editor writes with its built-in values (119 bytes).
+const std::string editorfile = hexbytes(
+    "0A 6F 01 00 01 00 00 00 01 01 00 00 01 00 00 01 00 01 00 01 00 00"
+    " 0A 69 01 01 01 01"
+    " 0A 65 03 2E 63 03 2E 68 05 2E 6D 6F 64 03 2E 70 05 2E 6C 73 74 05 2E 6F 62 6A"
+    " 05 2E 6C 69 62 05 2E 65 78 65 01 01"
+    " 0A 70 0F") + "/usr/pqrv/sys/" + hexbytes("0F") + "/usr/pqrv/sys/" +
+    hexbytes("01 01 0A 6E 08 0A 63 01 01 0A 75 0A 76 0A 77 0A 78 0A 79 0A 7A");
+
+// Length-prefixed string as the file stores it.
+std::string lp(const std::string& s)
+{
+  return std::string(1, static_cast<char>(s.size() + 1)) + s;
+}
+
+class ManagerSettings : public SettingsTest {
+protected:
+  // Runs setdefault and returns what it printed.
+  std::string load(char** result = nullptr)
+  {
+    testing::internal::CaptureStdout();
+    char* r = setdefault();
+    std::fflush(stdout);
+    if (result != nullptr)
+      *result = r;
+    return testing::internal::GetCapturedStdout();
+  }
+};
+
+TEST_F(ManagerSettings, PatchAreaHoldsTheManagersValues)
+{
+  EXPECT_STREQ(patch.comment, "patch-area:");
+  EXPECT_EQ(pathchar(), '/');
+  EXPECT_EQ(patch.point, '.');
+  EXPECT_STREQ(patch.sysdir, "/usr/pqrv/sys/");
+  EXPECT_STREQ(patch.usrdir, "/pqrv/");
+  EXPECT_STREQ(patch.envfnam, "r47.env");
+  EXPECT_STREQ(patch.patterns, "patterns.bin");
+  EXPECT_STREQ(patch.linkinfo, "linkinfo.tmp");
+  EXPECT_STREQ(patch.rtifnam, "r47rts.i");
+  EXPECT_EQ(findmod, patch.sysdir);
+  EXPECT_EQ(runtime, patch.sysdir);
+  EXPECT_EQ(ov_real, nullptr);
+  EXPECT_EQ(ov_include, nullptr);
+  EXPECT_STREQ(objfext, ".o");
+  EXPECT_STREQ(libfext, ".a");
+}
+
+TEST_F(ManagerSettings, ReadsTheEditorsFile)
+{
+  writefile("r47.env", editorfile);
+  char* name = nullptr;
+  EXPECT_EQ(load(&name), "");
+  EXPECT_EQ(name, envname);
+  EXPECT_STREQ(envname, "r47.env");
+  EXPECT_STREQ(objfext, ".obj");
+  EXPECT_STREQ(libfext, ".lib");
+  EXPECT_STREQ(modfext, ".mod");
+  EXPECT_STREQ(dmpfext, ".lst");
+  EXPECT_STREQ(findmod, "/usr/pqrv/sys/");
+  EXPECT_NE(findmod, patch.sysdir);  // now a string of its own
+  EXPECT_STREQ(ov_real, "");
+  EXPECT_STREQ(ov_include, "");
+  EXPECT_NE(ov_real, ov_include);  // every empty string is its own allocation
+  EXPECT_EQ(on_verbose, 1);
+  EXPECT_EQ(os_code, 0);
+  EXPECT_EQ(namelength, 8);
+  EXPECT_EQ(envfile, nullptr);  // closed after reading
+}
+
+TEST_F(ManagerSettings, NotFoundAnywhere)
+{
+  char* name = reinterpret_cast<char*>(1);
+  EXPECT_EQ(load(&name), " environment file /usr/pqrv/sys/r47.env   n o t   found.\n");
+  EXPECT_EQ(name, nullptr);
+  EXPECT_STREQ(objfext, ".o");
+}
+
+TEST_F(ManagerSettings, SearchPlacesInOrder)
+{
+  TempDir root;
+  for (const char* d : {"usr", "home/pqrv", "sys"})
+    makedirs(root / d);
+  setenv("PQRV_USR", (root.path() + "/usr/").c_str(), 1);
+  setenv("HOME", (root.path() + "/home").c_str(), 1);
+  setenv("PQRV_SYS", (root.path() + "/sys/").c_str(), 1);
+  // Each file, found in turn as the places before it lose theirs.
+  writefile(root / "sys/r47.env", editorfile);
+  writefile(root / "home/pqrv/r47.env", editorfile);
+  writefile(root / "usr/r47.env", editorfile);
+  writefile("r47.env", editorfile);
+  const std::string expected[] = {"r47.env", root / "usr/r47.env",
+                                  root / "home/pqrv/r47.env", root / "sys/r47.env"};
+  for (const std::string& path : expected) {
+    SCOPED_TRACE(path);
+    char* name = nullptr;
+    EXPECT_EQ(load(&name), "");
+    EXPECT_EQ(std::string(name), path);
+    EXPECT_STREQ(sysenv, (root.path() + "/sys/").c_str());
+    std::remove(path.c_str());
+  }
+  EXPECT_EQ(load(), " environment file /usr/pqrv/sys/r47.env   n o t   found.\n");
+}
+
+TEST_F(ManagerSettings, HomeUnsetUsesTheUserDirectoryAlone)
+{
+  // Without HOME the third place is usrdir followed by the name: /pqrv/r47.env.
+  EXPECT_EQ(load(), " environment file /usr/pqrv/sys/r47.env   n o t   found.\n");
+  EXPECT_EQ(sysenv, nullptr);
+}
+
+TEST_F(ManagerSettings, PlaceTooLongForTheNameBufferIsPassedOver)
+{
+  TempDir root;
+  std::string deep = root.path();
+  while (deep.size() < 300)
+    deep += "/dddddddddddddddddddddddddddddddddddddddd";
+  makedirs(deep);
+  writefile(deep + "/r47.env", editorfile);
+  setenv("PQRV_USR", (deep + "/").c_str(), 1);
+  EXPECT_EQ(load(), " environment file /usr/pqrv/sys/r47.env   n o t   found.\n");
+}
+
+TEST_F(ManagerSettings, EmptyFile)
+{
+  writefile("r47.env", "");
+  on_list = 1;
+  std::string five;
+  for (int i = 0; i < 5; ++i)
+    five += "invalid environment file\n";
+  EXPECT_EQ(load(), five);
+  EXPECT_EQ(on_list, 1);
+  EXPECT_EQ(namelength, 8);
+  const char* strings[] = {ov_real, ov_include, codfext, dclfext, intfext, srcfext,
+                           lstfext, objfext,    libfext, exefext, findmod, runtime};
+  for (const char* s : strings)
+    EXPECT_STREQ(s, "");
+  EXPECT_EQ(std::set<const char*>(std::begin(strings), std::end(strings)).size(), 12u);
+  EXPECT_STREQ(modfext, "");
+  EXPECT_STREQ(dmpfext, "");
+}
+
+struct ReadCase {
+  const char* title;
+  std::string file;
+  const char* messages;
+  unsigned char flags[noflags];  // expected after reading
+  const char* codext;
+  const char* objext;
+  int length;
+};
+
+// Built-in flags in file order.
+constexpr unsigned char B[noflags] = {1, 0, 1, 0, 0, 0, 1, 1, 0, 0,
+                                      1, 0, 0, 1, 0, 1, 0, 1, 0, 0};
+const std::string ext8 = lp(".c") + lp(".h") + lp(".mod") + lp(".p") + lp(".lst") +
+                         lp(".obj") + lp(".lib") + lp(".exe");
+
+const ReadCase readcases[] = {
+    {"flag list of three bytes",
+     hexbytes("0A 6F 00 01 00 0A 69") + lp("") + lp("") + hexbytes("0A 65") + ext8 +
+         hexbytes("0A 70") + lp("/m/") + lp("/r/") + hexbytes("0A 6E 07"),
+     "",
+     {0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0},
+     ".c", ".obj", 7},
+    {"longer flag list passes over the extra bytes",
+     hexbytes("0A 6F 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 05 05") +
+         hexbytes("0A 69") + lp("") + lp("") + hexbytes("0A 65") + ext8 +
+         hexbytes("0A 70") + lp("") + lp("") + hexbytes("0A 6E 00"),
+     "", {}, ".c", ".obj", 0},
+    {"file ends inside the flag list",
+     hexbytes("0A 6F 00 00"), "invalid environment file\ninvalid environment file\n"
+     "invalid environment file\ninvalid environment file\n",
+     {0, 0, 1, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0}, "", "", 8},
+    {"file ends right after the mark of n",
+     hexbytes("0A 6F 0A 69") + lp("") + lp("") + hexbytes("0A 65") + ext8 +
+         hexbytes("0A 70") + lp("") + lp("") + hexbytes("0A 6E"),
+     "", {1, 0, 1, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0}, ".c", ".obj", 8},
+    {"sections out of order",
+     hexbytes("0A 6F 0A 65") + ext8 + hexbytes("0A 69") + lp("") + lp("") +
+         hexbytes("0A 70") + lp("/m/") + lp("/r/") + hexbytes("0A 6E 09"),
+     "invalid environment file\ninvalid environment file\ninvalid environment file\n",
+     {1, 0, 1, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0}, "", "", 8},
+    {"name length 255", editorfile.substr(0, editorfile.size() - 17) + hexbytes("FF") +
+                            editorfile.substr(editorfile.size() - 16),
+     "", {1, 0, 1, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0}, ".c", ".obj", 255},
+};
+
+TEST_F(ManagerSettings, DamagedAndShortFiles)
+{
+  for (const ReadCase& c : readcases) {
+    SCOPED_TRACE(c.title);
+    restoreblock();
+    namelength = 8;
+    writefile("r47.env", c.file);
+    EXPECT_EQ(load(), c.messages);
+    for (int i = 0; i < noflags; ++i)
+      EXPECT_EQ(*flaglist[i], c.flags[i]) << "flag " << i;
+    EXPECT_STREQ(codfext, c.codext);
+    EXPECT_STREQ(objfext, c.objext);
+    EXPECT_EQ(namelength, c.length);
+  }
+}
+
+TEST_F(ManagerSettings, NineCharacterStringHasTheMarkByteAsLength)
+{
+  writefile("r47.env", hexbytes("0A 6F 0A 69") + lp("123456789") + lp("inc.p") +
+                           hexbytes("0A 65") + lp(".ninechars") + lp(".h") + lp(".modnine1") +
+                           lp(".p") + lp(".lst") + lp(".o") + lp(".a") + lp(".exe") +
+                           hexbytes("0A 70") + lp("") + lp("") + hexbytes("0A 6E 08"));
+  EXPECT_EQ(load(), "");
+  EXPECT_STREQ(ov_real, "123456789");
+  EXPECT_STREQ(ov_include, "inc.p");
+  EXPECT_STREQ(codfext, ".ninechars");
+  EXPECT_STREQ(intfext, ".modnine1");
+  EXPECT_STREQ(modfext, ".modnine1");
+  EXPECT_STREQ(exefext, ".exe");
+}
+
+TEST_F(ManagerSettings, EveryShorterFileReadsWithoutHarm)
+{
+  for (std::size_t len = 0; len <= editorfile.size(); ++len) {
+    SCOPED_TRACE(len);
+    restoreblock();
+    writefile("r47.env", editorfile.substr(0, len));
+    load();
+    for (unsigned char* flag : flaglist)
+      EXPECT_LE(*flag, 1);
+    EXPECT_GE(namelength, 0);
+    EXPECT_NE(codfext, nullptr);
+  }
+}
+
+struct LineCase {
+  const char* input;
+  int n;
+  bool ok;           // a buffer is returned (not null)
+  const char* text;  // buffer contents afterwards
+};
+
+const LineCase linecases[] = {
+    {"abcdef", 4, true, "abc"},     // n - 1 characters stored
+    {"ab\ncd", 10, true, "ab\n"},   // the line feed is kept
+    {"abc", 10, false, ""},         // end of file discards what was read
+    {"", 10, false, ""},
+    {"abc", 1, true, ""},           // too small for a character
+    {"abc", 0, true, ""},
+    {"\n", 2, true, "\n"},
+};
+
+TEST(R47Fgets, Table)
+{
+  for (const LineCase& c : linecases) {
+    SCOPED_TRACE(c.input);
+    FILE* f = std::tmpfile();
+    std::fputs(c.input, f);
+    std::rewind(f);
+    char buf[16];
+    std::memset(buf, 'Z', sizeof buf);
+    char* r = r47_fgets(buf, c.n, f);
+    EXPECT_EQ(r != nullptr, c.ok);
+    if (r != nullptr) {
+      EXPECT_EQ(r, buf);
+    }
+    EXPECT_STREQ(buf, c.text);
+    std::fclose(f);
+  }
+}
+
+TEST(Memerr, WritesBothStreamsAndEndsWithMinus999)
+{
+  EXPECT_EXIT(memerr(), testing::ExitedWithCode(static_cast<unsigned char>(-999)),
+              "Insufficient memory. Compilation abort.\n");
+}
+
+}  // namespace
