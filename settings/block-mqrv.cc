@@ -3,7 +3,7 @@
 
 // Must stay in writable initialised data: installations patch the program file.
 __attribute__((used)) patcharea patch = {
-    "patch-area:", {0x2F, 0, 0, 0}, '.', "/usr/pqrv/sys/", "/pqrv/", "r47.env",
+    "patch-area:", {0x2F, 0, 0, 0}, '.', PQRV_SYSDIR, "/pqrv/", "r47.env",
     "patterns.bin", "linkinfo.tmp", "r47rts.i", {0, 0, 0},
 };
 
