@@ -1,5 +1,6 @@
 // Environment file as the configuration editor reads it.
 #include "settings.h"
+#include "stralloc.h"
 
 #include <cstdlib>
 
@@ -34,7 +35,7 @@ char* b_fgets()
   int len = std::getc(envfile);
   if (len == EOF || len < 2)
     return nullstring;
-  char* s = static_cast<char*>(std::malloc(static_cast<std::size_t>(len)));
+  char* s = static_cast<char*>(stralloc(static_cast<std::size_t>(len)));
   if (s == nullptr) {
     std::printf("\n Error: Insufficient memory\n\n");
     std::exit(-999);

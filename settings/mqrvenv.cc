@@ -1,5 +1,6 @@
 // Environment file as the compile manager reads it, and its exit on exhausted memory.
 #include "settings.h"
+#include "stralloc.h"
 
 #include <cstdlib>
 #include <new>
@@ -23,7 +24,7 @@ char* setdefault()
 // Every string read is an allocation of its own, the empty one included.
 static char* newstring(std::size_t size)
 {
-  char* s = static_cast<char*>(std::malloc(size));
+  char* s = static_cast<char*>(stralloc(size));
   if (s == nullptr)
     memerr();
   s[0] = '\0';

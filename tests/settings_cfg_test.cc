@@ -2,7 +2,11 @@
 // search messages, reader, writer.
 #include "settings.h"
 #include "settingsfixture.h"
+#include "stralloc.h"
 #include "testutil.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 const char** const firstslot = &ov_rename;
 
@@ -215,6 +219,44 @@ TEST_F(EditorSettings, EveryShorterFileReadsWithoutHarm)
       EXPECT_LE(*flag, 1);  // no end-of-file code stored in a flag
     EXPECT_GE(namelength, 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditorSettings, ExhaustedMemoryWhileReadingEndsWithMinus999)
+{
+  ov_include = "inc";
+  ASSERT_EQ(envwrite(), 0);
+  EXPECT_EXIT(
+      {
+        openenv("r47.env");
+        stralloc_failafter = 0;
+        std::fflush(stdout);
+        envread();
+      },
+      testing::ExitedWithCode(static_cast<unsigned char>(-999)), "");
+}
+
+TEST_F(EditorSettings, ExhaustedMemoryMessageOnStandardOutput)
+{
+  ov_include = "inc";
+  ASSERT_EQ(envwrite(), 0);
+  // The message goes to standard output; run the reader in a child to see it.
+  pid_t pid = fork();
+  if (pid == 0) {
+    freopen("out.txt", "w", stdout);
+    openenv("r47.env");
+    stralloc_failafter = 0;
+    envread();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), static_cast<unsigned char>(-999));
+  EXPECT_EQ(readfile("out.txt"), "\n Error: Insufficient memory\n\n");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // line reader and the exit on exhausted memory.
 #include "settings.h"
 #include "settingsfixture.h"
+#include "stralloc.h"
 #include "testutil.h"
 
 #include <cstring>
@@ -285,6 +286,25 @@ TEST(Memerr, WritesBothStreamsAndEndsWithMinus999)
 {
   EXPECT_EXIT(memerr(), testing::ExitedWithCode(static_cast<unsigned char>(-999)),
               "Insufficient memory. Compilation abort.\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ManagerSettings, ExhaustedMemoryWhileReadingEndsWithMinus999)
+{
+  writefile("r47.env", editorfile);
+  for (long n : {0L, 5L, 11L}) {  // first, a middle and the last string read
+    SCOPED_TRACE(n);
+    EXPECT_EXIT(
+        {
+          stralloc_failafter = n;
+          setdefault();
+        },
+        testing::ExitedWithCode(static_cast<unsigned char>(-999)),
+        "^Insufficient memory. Compilation abort.\n$");
+  }
 }
 
 }  // namespace
