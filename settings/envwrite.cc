@@ -28,14 +28,17 @@ static void b_fputempty(int count)
     b_fputs("");
 }
 
+// A string longer than its length byte can describe, or one holding the
+// section mark (the readers end a string there), cannot be stored.
 static bool storable(const char* s)
 {
-  return s == nullptr || std::strlen(s) <= static_cast<std::size_t>(maxstring);
+  return s == nullptr || (std::strlen(s) <= static_cast<std::size_t>(maxstring) &&
+                          std::strchr(s, envmark) == nullptr);
 }
 
 // The file is written beside its final name and renamed over it, so a failed
-// write leaves the old file as it was. A string longer than a length byte can
-// describe is refused before anything is written.
+// write leaves the old file as it was. Strings that cannot be stored are
+// refused before anything is written.
 int envwrite()
 {
   const char* strings[] = {ov_rename, ov_include, codfext, dclfext, intfext,

@@ -101,6 +101,19 @@ TEST_F(EditorSettings, StringTooLongForItsLengthByteIsNotWritten)
   EXPECT_FALSE(fileexists("r47.env.new"));
 }
 
+TEST_F(EditorSettings, StringWithALineFeedIsNotWritten)
+{
+  // A damaged file can hand the reader a string that ends in a line feed.
+  writefile("r47.env", hexbytes("0A 6F 0A 69 05") + "ab\ncd");
+  openenv("r47.env");
+  testing::internal::CaptureStdout();
+  envread();
+  testing::internal::GetCapturedStdout();
+  EXPECT_STREQ(ov_rename, "ab\n");
+  EXPECT_NE(envwrite(), 0);
+  EXPECT_EQ(readfile("r47.env"), hexbytes("0A 6F 0A 69 05") + "ab\ncd");
+}
+
 TEST_F(EditorSettings, WriteFailsWhereTheNameIsADirectory)
 {
   makedirs("r47.env");
