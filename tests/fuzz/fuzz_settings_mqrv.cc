@@ -1,0 +1,23 @@
+// Fuzz target: any bytes as the settings file the compile manager reads.
+#include "fuzzcommon.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+  fuzzworkdir();
+  fuzzquiet();
+  static const blockptrs builtin = saveptrs(ov_real);
+  restoreptrs(builtin, &ov_real);
+
+  putbytes(patch.envfnam, data, size);
+  if (setdefault() != envname)
+    std::abort();
+  // Every string setting is a string after reading, never a dangling pointer.
+  for (const char* s : {ov_real, ov_include, codfext, dclfext, intfext, srcfext, lstfext,
+                        objfext, libfext, exefext, findmod, runtime, modfext, dmpfext})
+    if (s == nullptr || std::strlen(s) > static_cast<size_t>(maxstring))
+      std::abort();
+  if (namelength < 0 || namelength > 255)
+    std::abort();
+  freeread(ov_real, nullptr);
+  return 0;
+}
