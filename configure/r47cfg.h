@@ -1,0 +1,14 @@
+// Configuration editor pqrvcfg: the settings display and the command loop that
+// loads, changes, writes and deletes the environment file.
+#pragma once
+
+// Writes the whole settings block in its fixed layout, then help topic 'D'.
+void showsetting();
+// Echoes a text setting just changed; value is the setting's own address,
+// by which the paths and the include file name are told from the extensions.
+void display(const char* name, const char* const* value);
+
+// 1 while the settings in memory may differ from the file last written.
+extern int changed;
+extern const char* const mainprompt;
+extern const char* const normalstatus;
