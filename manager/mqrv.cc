@@ -1,0 +1,375 @@
+// The compile manager mqrv: reads its command line, then starts the translator,
+// the C compiler and the linker in turn and ends with the status of the phase.
+#include "mqrv.h"
+
+#include "depend.h"
+#include "settings.h"
+#include "sysutil.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+char sys_call[syscalllimit];
+int retc = 0;
+char fnbuff[fnbufflimit];
+const char* filename = fnbuff;
+char user_c_opt[useroptlimit] = " ";
+const char* r47_lib = nullptr;
+unsigned char on_debug = 0;
+unsigned char verbose = 1;
+unsigned char ok_retc = 1;
+
+// Manager options besides _c, which collects C compiler options.
+static unsigned char editsrc, editout, waitkey, runexe;
+
+struct option {
+  char letter;
+  unsigned char* flag;  // null: _c
+  unsigned char value;
+};
+
+static const option options[] = {
+    {'c', nullptr, 0},       {'e', &editsrc, 1}, {'o', &editout, 1}, {'t', &on_debug, 1},
+    {'v', &verbose, 0},      {'w', &waitkey, 1}, {'x', &runexe, 1},
+};
+
+static const char* const usage[] = {
+    "\n",
+    "Syntax : %s [opt] [_v] [_e] [_x] pascalfile\n",
+    "\n",
+    "  opt are options for the PASCAL-QRV COMPILER\n",
+    "  _e    : edit source-file before compilation \n",
+    "  _v    : suppress manager infos \n",
+    "  _t    : display commands as executed \n",
+    "  _c... : add a C-compiler option\n",
+    "  _x    : execute program after linkage\n",
+    "\n",
+};
+
+// Refusals at a limit; each ends the run with status -1 before anything starts.
+static const char nametoolong[] = "Source name %s is too long.\n";
+static const char optstoolong[] = "C compiler options of _c exceed %d characters.\n";
+static const char cmdtoolong[] = "The %s command does not fit in %d characters.\n";
+static const char toomanywords[] = "The %s command has more than %d words: %s\n";
+static const char nosource[] = "No Pascal source file given.\n";
+
+// The outputs of the translation that _o opens, in this order.
+static char* (*const outputs[])() = {codfnam, dclfnam, lstfnam};
+
+static const char linkfailed[] = "\nLinker unsuccessful. \n";
+
+void waitp()
+{
+  std::printf("press <ENTER> to go on");
+  std::fflush(stdout);
+  int c;
+  // At the end of input the wait ends too, and every later one at once.
+  while ((c = std::getchar()) != EOF && c != '\n') {
+  }
+  std::printf("\n");
+}
+
+bool comp(char* cmd)
+{
+  cmd[0] = '\0';
+  bool fits = addstr(cmd, syscalllimit, c_command) && addstr(cmd, syscalllimit, " ") &&
+              addstr(cmd, syscalllimit, pre_c_opt) && addstr(cmd, syscalllimit, user_c_opt) &&
+              addstr(cmd, syscalllimit, " ");
+  if (fits && inc_c_opt != nullptr)
+    fits = addstr(cmd, syscalllimit, inc_c_opt) && addstr(cmd, syscalllimit, systemdir()) &&
+           addstr(cmd, syscalllimit, " ");
+  fits = fits && addstr(cmd, syscalllimit, codfnam());
+  // gcc leaves the object file in the current directory; with derived files
+  // beside the source it has to be told where every later step looks for it.
+  if (fits && on_srcdir != 0 && path[0] != '\0')
+    fits = addstr(cmd, syscalllimit, " -o ") && addstr(cmd, syscalllimit, objmain());
+  return fits && addstr(cmd, syscalllimit, " ") && addstr(cmd, syscalllimit, post_c_opt);
+}
+
+bool list(char* cmd)
+{
+  cmd[0] = '\0';
+  return addstr(cmd, syscalllimit, binpath) && addstr(cmd, syscalllimit, k47_name) &&
+         addstr(cmd, syscalllimit, " ") && addstr(cmd, syscalllimit, srcfnam()) &&
+         addstr(cmd, syscalllimit, " ") && addstr(cmd, syscalllimit, lstfnam());
+}
+
+bool type(char* cmd)
+{
+  cmd[0] = '\0';
+  return addstr(cmd, syscalllimit, t_command) && addstr(cmd, syscalllimit, " ") &&
+         addstr(cmd, syscalllimit, lstfnam());
+}
+
+static bool editcmd(char* cmd, const char* path, const char* name)
+{
+  cmd[0] = '\0';
+  return addstr(cmd, editlimit, ed_name) && addstr(cmd, editlimit, " ") &&
+         addstr(cmd, editlimit, path) && addstr(cmd, editlimit, name);
+}
+
+// Without an editor there is nothing to start; the run was told so at its start.
+void edit(const char* path, const char* name)
+{
+  if (ed_name == nullptr)
+    return;
+  char cmd[editlimit];
+  if (!editcmd(cmd, path, name))
+    return;  // not reached: every editor command of the run was checked at its start
+  if (on_debug)
+    std::printf("ed= %s\n", cmd);
+  msc_system(cmd);
+}
+
+// POSIX does not look for programs in the current directory: the program just
+// built is started by a path, so that it is the one that runs.
+static bool runcmd(char* cmd)
+{
+  cmd[0] = '\0';
+  const char* exe = exefnam();
+  if (exe == nullptr)
+    return false;
+  if (r_command != nullptr)
+    return addstr(cmd, syscalllimit, r_command) && addstr(cmd, syscalllimit, exe);
+  if (std::strchr(exe, pathch()) == nullptr && !addstr(cmd, syscalllimit, "./"))
+    return false;
+  return addstr(cmd, syscalllimit, exe);
+}
+
+static bool succeeded(const char* output)
+{
+  return ok_retc != 0 ? retc == 0 : exist(output, "") != 0;
+}
+
+void linkp()
+{
+  char* cmd = linkstring();
+  // No link option file, no link: the program was not built.
+  if (cmd == nullptr) {
+    if (verbose)
+      std::printf(linkfailed);
+    finish(4);
+  }
+  if (on_debug)
+    std::printf("link= %s\n", cmd);
+  retc = msc_system(cmd);
+  if (!succeeded(exefnam())) {
+    if (verbose)
+      std::printf(linkfailed);
+    finish(4);
+  }
+  if (verbose)
+    std::printf("\nLinkage complete. \n");
+  if (on_remove) {
+    std::remove(objmain());
+    std::remove(lnkfnam());
+  }
+}
+
+static const option* findoption(char letter)
+{
+  for (const option& o : options) {
+    if (o.letter == letter)
+      return &o;
+  }
+  return nullptr;
+}
+
+// One argument of the command line; ends the run at an invalid option or a limit.
+static void takearg(const char* arg, bool& havesource)
+{
+  if (arg[0] == '_') {
+    const option* o = arg[1] != '\0' ? findoption(arg[1]) : nullptr;
+    if (o == nullptr) {
+      std::printf("option not valid\n");
+      finish(-1);
+    }
+    if (o->flag != nullptr) {
+      *o->flag = o->value;
+    } else if (!addstr(user_c_opt, useroptlimit, arg + 2) ||
+               !addstr(user_c_opt, useroptlimit, " ")) {
+      std::printf(optstoolong, static_cast<int>(useroptlimit - 1));
+      finish(-1);
+    }
+    return;
+  }
+  if (!addstr(sys_call, syscalllimit, " ") || !addstr(sys_call, syscalllimit, arg)) {
+    std::printf(cmdtoolong, "translator", static_cast<int>(syscalllimit - 1));
+    finish(-1);
+  }
+  if (arg[0] != '+' && arg[0] != '-') {
+    if (std::strlen(arg) >= fnbufflimit || !fnaminit(arg)) {
+      std::printf(nametoolong, arg);
+      finish(-1);
+    }
+    std::strcpy(fnbuff, arg);  // fits: checked above
+    havesource = true;
+  }
+}
+
+static void checkcommand(const char* what, bool fits, const char* cmd, std::size_t limit)
+{
+  if (!fits) {
+    std::printf(cmdtoolong, what, static_cast<int>(limit - 1));
+    finish(-1);
+  }
+  if (cmdwords(cmd) > maxwords) {
+    std::printf(toomanywords, what, maxwords, cmd);
+    finish(-1);
+  }
+}
+
+// Every name and command that the run may need is formed once before the first
+// program starts, so that a run is refused whole rather than cut off half done.
+static void checkrun()
+{
+  char* (*const names[])() = {srcfnam, codfnam, dclfnam, lstfnam, objmain, exefnam};
+  for (auto derived : names) {
+    const char* n = derived();
+    if (n == nullptr || std::strlen(n) >= existlimit) {
+      std::printf(nametoolong, filename);
+      finish(-1);
+    }
+  }
+  char cmd[syscalllimit];
+  checkcommand("translator", true, sys_call, syscalllimit);
+  checkcommand("error lister", list(cmd), cmd, syscalllimit);
+  checkcommand("display", type(cmd), cmd, syscalllimit);
+  checkcommand("C compiler", comp(cmd), cmd, syscalllimit);
+  checkcommand("linker", linkcommand(), res, reslimit);
+  if (runexe)
+    checkcommand("run", runcmd(cmd), cmd, syscalllimit);
+  if (ed_name != nullptr && editsrc)
+    checkcommand("editor", editcmd(cmd, "", srcfnam()), cmd, editlimit);
+  if (ed_name != nullptr && editout) {
+    for (auto output : outputs)
+      checkcommand("editor", editcmd(cmd, "", output()), cmd, editlimit);
+  }
+}
+
+int main(int argc, char** argv)
+{
+  filename = fnbuff;
+  libinit();
+  if (argc < 2) {
+    const char* self = argc > 0 && argv[0] != nullptr ? argv[0] : "mqrv";
+    for (const char* line : usage)
+      std::printf(line, self);
+    sys_call[0] = '\0';
+    addstr(sys_call, syscalllimit, binpath);
+    addstr(sys_call, syscalllimit, r47_name);
+    msc_system(sys_call);
+    finish(-1);
+  }
+
+  const char* envfound = setdefault();
+  // An editor of no word would start the file to edit as the program.
+  const char* editor = std::getenv("PQRV_EDIT");
+  if (editor != nullptr && cmdwords(editor) > 0)
+    ed_name = editor;
+  if (ed_name == nullptr)
+    std::printf(" No editor available. Define the environment variable %s.\n", "PQRV_EDIT");
+
+  sys_call[0] = '\0';
+  addstr(sys_call, syscalllimit, binpath);
+  addstr(sys_call, syscalllimit, r47_name);
+  bool havesource = false;
+  for (int i = 1; i < argc; ++i)
+    takearg(argv[i], havesource);
+  if (!havesource) {
+    std::printf(nosource);
+    finish(-1);
+  }
+  checkrun();
+
+  if (on_debug) {
+    if (envfound != nullptr)
+      std::printf("Configuration file %s found\n", envfound);
+    else
+      std::printf("Configuration file not found\n");
+  }
+  if (verbose)
+    std::printf("Manager for the PASCAL-QRV to C Compiler\n");
+
+  if (editsrc) {
+    edit(srcfnam(), "");
+    if (waitkey)
+      waitp();
+  }
+
+  if (!exist(srcfnam(), "")) {
+    std::printf("Pascal source file %s not found.\n", srcfnam());
+    finish(-1);
+  }
+
+  if (on_debug)
+    std::printf("pas= %s\n", sys_call);
+  retc = msc_system(sys_call);
+  if (!succeeded(codfnam())) {
+    if (verbose)
+      std::printf("\nPascal Compilation unsuccessful. \n\n");
+    list(sys_call);
+    if (on_debug)
+      std::printf("list= %s\n", sys_call);
+    msc_system(sys_call);
+    type(sys_call);
+    if (on_debug)
+      std::printf("type= %s\n", sys_call);
+    msc_system(sys_call);
+    if (verbose)
+      std::printf("\nThis Listing is placed in file %s\n", lstfnam());
+    finish(2);
+  }
+  if (verbose)
+    std::printf("Pascal Compiler successful\n");
+  std::remove(lstfnam());
+
+  bool mainprogram = exist(lnkfnam(), "") != 0;
+  if (waitkey)
+    waitp();
+
+  if (editout) {
+    for (auto output : outputs) {
+      if (exist(output(), ""))
+        edit("", output());
+    }
+    if (waitkey)
+      waitp();
+  }
+
+  comp(sys_call);
+  if (on_debug)
+    std::printf("cc= %s\n", sys_call);
+  retc = msc_system(sys_call);
+  if (!succeeded(objmain())) {
+    if (verbose)
+      std::printf("\nC-compiler unsuccessful : errors occured in compile\n");
+    finish(3);
+  }
+  if (verbose)
+    std::printf("C-compiler successful\n");
+  if (on_remove)
+    std::remove(codfnam());
+  if (waitkey)
+    waitp();
+
+  if (mainprogram)
+    linkp();
+  else
+    std::printf("\n%s is module : no linker call\n", filename);
+  if (waitkey)
+    waitp();
+
+  if (runexe) {
+    if (!exist(exefnam(), "")) {
+      std::printf("no executable file\n");
+    } else {
+      runcmd(sys_call);
+      if (on_debug)
+        std::printf("run= %s\n", sys_call);
+      msc_system(sys_call);
+    }
+  }
+  finish(0);
+}

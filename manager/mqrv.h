@@ -1,0 +1,28 @@
+// State and phases of the compile manager: command line, translation, C
+// compilation, link, run; each outside program is judged before the next starts.
+#pragma once
+
+#include <cstddef>
+
+constexpr std::size_t syscalllimit = 256;  // a command under construction, NUL
+constexpr std::size_t fnbufflimit = 260;   // the source argument, NUL
+constexpr std::size_t useroptlimit = 100;  // the _c texts, each with a blank, NUL
+constexpr std::size_t editlimit = 100;     // the editor's command, NUL
+
+extern char sys_call[syscalllimit];
+extern int retc;                  // status of the last program started
+extern char fnbuff[fnbufflimit];  // the last source argument
+extern const char* filename;      // the source argument exactly as typed
+extern char user_c_opt[useroptlimit];
+extern const char* r47_lib;       // run-time library, the link option file's last line
+extern unsigned char on_debug;    // _t: show each command before it starts
+extern unsigned char verbose;     // cleared by _v
+extern unsigned char ok_retc;     // judge a phase by status (1) or by its output file (0)
+
+void waitp();
+// The command builders fill cmd (syscalllimit bytes); false when it would not fit.
+bool comp(char* cmd);
+bool list(char* cmd);
+bool type(char* cmd);
+void edit(const char* path, const char* name);
+void linkp();
