@@ -1,2 +1,4 @@
 # Compile manager: unit tests of its modules and black-box runs of the built mqrv.
 pqrv_test(sysutil_test SOURCES sysutil_test.cc LIBS manager)
+# The process layer is replaced by the recording fake in depend_test.cc.
+pqrv_test(depend_test SOURCES depend_test.cc LIBS manager)

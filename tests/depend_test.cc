@@ -1,0 +1,370 @@
+// Tool settings, program starts (through a recording fake of the process layer),
+// the existence test, the run-time library and the link option file.
+#include "depend.h"
+
+#include "mqrv.h"
+#include "process.h"
+#include "settingsfixture.h"
+#include "sysutil.h"
+#include "testutil.h"
+
+#include <cstdio>
+#include <cstring>
+#include <stdio_ext.h>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+const char** const firstslot = &ov_real;
+
+// The manager's state that these modules read; main's module is not linked here.
+const char* filename = "";
+const char* r47_lib = nullptr;
+
+// The process layer's fake: records each argument vector and whether standard
+// output still held unwritten text when the program would have started.
+static std::vector<std::vector<std::string>> started;
+static std::vector<bool> flushedfirst;
+static int fakestatus = 0;
+
+int runwait(char* const argv[])
+{
+  std::vector<std::string> words;
+  for (int i = 0; argv[i] != nullptr; ++i)
+    words.push_back(argv[i]);
+  started.push_back(words);
+  flushedfirst.push_back(__fpending(stdout) == 0);
+  return fakestatus;
+}
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+class Depend : public SettingsTest {
+protected:
+  void SetUp() override
+  {
+    SettingsTest::SetUp();
+    started.clear();
+    flushedfirst.clear();
+    fakestatus = 0;
+    unsetenv("PQRV_LIB");
+    on_srcdir = 0;
+    filename = "prog";
+    r47_lib = "/rt/rts.a";
+    ASSERT_TRUE(fnaminit("prog"));
+  }
+  void TearDown() override
+  {
+    unsetenv("PQRV_LIB");
+    filename = "";
+    r47_lib = nullptr;
+    SettingsTest::TearDown();
+  }
+  int run(const std::string& command)
+  {
+    std::vector<char> text(command.begin(), command.end());
+    text.push_back('\0');
+    return msc_system(text.data());
+  }
+};
+
+TEST_F(Depend, CommandIsSplitAtBlanksOnly)
+{
+  struct Case {
+    const char* command;
+    Words words;
+  } cases[] = {
+      {"gcc -c -w              x.c  ", {"gcc", "-c", "-w", "x.c"}},
+      {"   lead", {"lead"}},
+      {"pqrv    ", {"pqrv"}},
+      {"a\tb c", {"a\tb", "c"}},
+      {"ed \"my file\"", {"ed", "\"my", "file\""}},
+      {"1 2 3 4 5 6 7 8 9", {"1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    started.clear();
+    fakestatus = 7;
+    EXPECT_EQ(run(c.command), 7);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0], c.words);
+  }
+}
+
+TEST_F(Depend, CommandBeyondTheWordLimitOrWithoutWordsIsNotStarted)
+{
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(run("1 2 3 4 5 6 7 8 9 10"), -1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Command has more than 9 words: 1 2 3 4 5 6 7 8 9 10\n");
+  EXPECT_EQ(run(""), -1);
+  EXPECT_EQ(run("     "), -1);
+  EXPECT_TRUE(started.empty());
+}
+
+TEST_F(Depend, CommandTextIsAlteredBySplitting)
+{
+  char text[] = "gcc  -o x";
+  msc_system(text);
+  EXPECT_EQ(std::string(text, sizeof text - 1), std::string("gcc\0 -o\0x", 9));
+}
+
+TEST_F(Depend, StandardOutputIsFlushedBeforeEachStart)
+{
+  testing::internal::CaptureStdout();
+  std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
+  std::printf("said before");
+  run("prog");
+  std::printf("said again");
+  run("prog");
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(flushedfirst, (std::vector<bool>{true, true}));
+}
+
+TEST_F(Depend, WordsAreCounted)
+{
+  struct Case {
+    const char* text;
+    int words;
+  } cases[] = {{"", 0}, {"   ", 0}, {"a", 1}, {" a ", 1}, {"a  b", 2}, {"gcc -c -w   x.c ", 4}};
+  for (const Case& c : cases)
+    EXPECT_EQ(cmdwords(c.text), c.words) << c.text;
+}
+
+TEST_F(Depend, PiecesAreAddedOnlyWhenTheyFit)
+{
+  char buf[8] = "ab";
+  EXPECT_TRUE(addstr(buf, sizeof buf, nullptr));
+  EXPECT_TRUE(addstr(buf, sizeof buf, "cdefg"));  // 7 characters and the NUL
+  EXPECT_STREQ(buf, "abcdefg");
+  EXPECT_FALSE(addstr(buf, sizeof buf, "h"));
+  EXPECT_STREQ(buf, "abcdefg");
+  char small[4] = "";
+  EXPECT_FALSE(addstr(small, sizeof small, "four"));
+  EXPECT_STREQ(small, "");
+}
+
+TEST_F(Depend, ExistJoinsPathAndName)
+{
+  makedirs(dir / "d");
+  writefile(dir / "d/f.txt", "x");
+  EXPECT_EQ(exist("d/", "f.txt"), 1);
+  EXPECT_EQ(exist("d/f.txt", ""), 1);
+  EXPECT_EQ(exist("", "d/f.txt"), 1);
+  EXPECT_EQ(exist("d", "f.txt"), 0);
+  EXPECT_EQ(exist("", "missing"), 0);
+  // A joined name beyond the buffer is no name of an existing file.
+  std::string longpath = "./" + std::string(existlimit, '/') + "d/";
+  EXPECT_EQ(exist(longpath.c_str(), "f.txt"), 0);
+}
+
+TEST_F(Depend, RunTimeLibraryPath)
+{
+  struct Case {
+    const char* lib;
+    const char* sys;
+    const char* expect;
+  } cases[] = {
+      {nullptr, nullptr, "/usr/pqrv/sys/rts.a"},
+      {nullptr, "/opt/pqrv/", "/opt/pqrv/rts.a"},
+      {nullptr, "/opt/pqrv", "/opt/pqrvrts.a"},  // joined as it stands
+      {"/my/lib.a", "/opt/pqrv/", "/my/lib.a"},
+      {"", nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    if (c.lib != nullptr)
+      setenv("PQRV_LIB", c.lib, 1);
+    else
+      unsetenv("PQRV_LIB");
+    if (c.sys != nullptr)
+      setenv("PQRV_SYS", c.sys, 1);
+    else
+      unsetenv("PQRV_SYS");
+    libinit();
+    ASSERT_NE(r47_lib, nullptr);
+    EXPECT_STREQ(r47_lib, c.expect);
+  }
+  unsetenv("PQRV_SYS");
+}
+
+TEST_F(Depend, ExecutableName)
+{
+  ASSERT_TRUE(fnaminit("dir/prog.p"));
+  filename = "dir/prog.p";
+  on_srcdir = 0;
+  EXPECT_STREQ(exefnam(), "prog.exe");
+  on_srcdir = 1;
+  EXPECT_STREQ(exefnam(), "dir/prog.p.exe");
+  EXPECT_EQ(exefnam(), exename);
+  std::string fits(exelimit - 1 - 4, 'e');
+  filename = fits.c_str();
+  EXPECT_EQ(std::string(exefnam()), fits + ".exe");
+  std::string over = fits + "e";
+  filename = over.c_str();
+  EXPECT_EQ(exefnam(), nullptr);
+}
+
+class LinkOptions : public Depend {
+protected:
+  // Runs linkstring on the given link information file; the option file's text.
+  std::string link(const std::string& info)
+  {
+    writefile("linkinfo.tmp", info);
+    result = linkstring();
+    return readfile("lqrv.opt");
+  }
+  const char* result = nullptr;
+};
+
+TEST_F(LinkOptions, CommandNamesTheExecutableAndTheOptionFile)
+{
+  link("prog\n");
+  ASSERT_NE(result, nullptr);
+  EXPECT_STREQ(result, "gcc -o prog.exe @lqrv.opt  ");
+  EXPECT_EQ(result, res);
+}
+
+TEST_F(LinkOptions, OptionFileForEachKindOfModule)
+{
+  struct Case {
+    const char* what;
+    std::vector<std::string> files;  // marker files present
+    const char* info;
+    const char* options;
+  } cases[] = {
+      {"first line only", {}, "prog\n", "prog.o\n/rt/rts.a\n"},
+      {"first line is never a module", {}, "a.o\n", "prog.o\n/rt/rts.a\n"},
+      {"plain modules in order", {}, "prog\nb.o\na.o\n", "prog.o\nb.o\na.o\n/rt/rts.a\n"},
+      {"marker without library: left out", {"m.0"}, "prog\nm.o\n", "prog.o\n/rt/rts.a\n"},
+      {"a mix: objects first, then libraries",
+       {"b.0", "c.a", "d.0", "d.a"},
+       "prog\na.o\nb.o\nc.o\nd.o\ne.o\n",
+       "prog.o\na.o\ne.o\nc.a\nd.a\n/rt/rts.a\n"},
+      {"last line without line feed", {}, "prog\nx.o", "prog.o\nx.o\n/rt/rts.a\n"},
+      {"extension is dropped unseen", {}, "prog\nlib/modzz\n", "prog.o\nlib/mod.o\n/rt/rts.a\n"},
+      {"modules in other directories", {"lib/q.a"}, "prog\nlib/p.o\nlib/q.o\n",
+       "prog.o\nlib/p.o\nlib/q.a\n/rt/rts.a\n"},
+      {"lines without a base name are passed over", {}, "prog\no\n\n.o\nab.o\n",
+       "prog.o\nab.o\n/rt/rts.a\n"},
+      {"empty file", {}, "", "prog.o\n/rt/rts.a\n"},
+  };
+  makedirs(dir / "lib");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& f : c.files)
+      writefile(f, "");
+    EXPECT_EQ(link(c.info), c.options);
+    EXPECT_STREQ(result, "gcc -o prog.exe @lqrv.opt  ");
+    for (const std::string& f : c.files)
+      std::remove(f.c_str());
+  }
+}
+
+TEST_F(LinkOptions, ExtensionsOfTheSettings)
+{
+  objfext = ".obj";
+  libfext = ".lib";
+  writefile("b.lib", "");
+  EXPECT_EQ(link("prog\na.obj\nb.obj\n"), "prog.obj\na.obj\nb.lib\n/rt/rts.a\n");
+}
+
+TEST_F(LinkOptions, WithoutRunTimeLibraryTheListEndsWithTheModules)
+{
+  r47_lib = nullptr;
+  EXPECT_EQ(link("prog\na.o\n"), "prog.o\na.o\n");
+}
+
+TEST_F(LinkOptions, MainObjectBesideTheSource)
+{
+  ASSERT_TRUE(fnaminit("src/prog"));
+  filename = "src/prog";
+  on_srcdir = 1;
+  EXPECT_EQ(link("prog\n"), "src/prog.o\n/rt/rts.a\n");
+  EXPECT_STREQ(result, "gcc -o src/prog.exe @lqrv.opt  ");
+}
+
+TEST_F(LinkOptions, OptionFileIsEmptiedFirst)
+{
+  writefile("lqrv.opt", "old.o\nold.o\nold.o\nold.o\nold.o\n");
+  EXPECT_EQ(link("prog\n"), "prog.o\n/rt/rts.a\n");
+}
+
+TEST_F(LinkOptions, NoLinkInformationFile)
+{
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(linkstring(), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can not read file linkinfo.tmp\n");
+  EXPECT_FALSE(fileexists("lqrv.opt"));
+}
+
+TEST_F(LinkOptions, OptionFileThatCanNotBeWritten)
+{
+  makedirs(dir / "lqrv.opt");
+  testing::internal::CaptureStdout();
+  link("prog\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can not write on file lqrv.opt\n");
+  EXPECT_EQ(result, nullptr);
+}
+
+TEST_F(LinkOptions, NameLineAtTheLimitOfItsBuffer)
+{
+  // 255 characters: the base name and ".o" or ".a" written back fill fn exactly.
+  std::string longest = std::string(fnlimit - 3, 'm') + ".o";
+  EXPECT_EQ(link("prog\n" + longest + "\n"), "prog.o\n" + longest + "\n/rt/rts.a\n");
+  ASSERT_NE(result, nullptr);
+
+  struct Case {
+    const char* what;
+    std::string line;
+  } cases[] = {
+      {"a line beyond fn", std::string(fnlimit - 2, 'm') + ".o"},
+      {"a NUL byte inside", std::string("a\0b.o", 5)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::remove("lqrv.opt");
+    testing::internal::CaptureStdout();
+    link("prog\na.o\n" + c.line + "\nb.o\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Invalid name line 3 in file linkinfo.tmp\n");
+    EXPECT_EQ(result, nullptr);
+    EXPECT_FALSE(fileexists("lqrv.opt"));  // nothing half written
+  }
+}
+
+TEST_F(LinkOptions, ALongerLibraryExtensionNarrowsTheLine)
+{
+  libfext = ".library";
+  std::string line = std::string(fnlimit - 3, 'm') + ".o";
+  testing::internal::CaptureStdout();
+  link("prog\n" + line + "\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Invalid name line 2 in file linkinfo.tmp\n");
+  EXPECT_EQ(result, nullptr);
+}
+
+TEST_F(LinkOptions, LinkCommandAtTheLimitOfItsBuffer)
+{
+  // "gcc -o " + name + ".exe @lqrv.opt " and the blank after the object pass.
+  const std::size_t fixed = std::strlen("gcc -o .exe @lqrv.opt  ");
+  std::string fits(reslimit - 1 - fixed, 'n');
+  ASSERT_TRUE(fnaminit(fits.c_str()));
+  EXPECT_TRUE(linkcommand());
+  EXPECT_EQ(link("prog\n"), fits + ".o\n/rt/rts.a\n");
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(std::string(result), "gcc -o " + fits + ".exe @lqrv.opt  ");
+  ASSERT_TRUE(fnaminit((fits + "n").c_str()));
+  EXPECT_FALSE(linkcommand());
+  EXPECT_EQ(linkstring(), nullptr);
+}
+
+TEST_F(LinkOptions, CommandWithoutOutputOption)
+{
+  const char* saved = exe_l_opt;
+  exe_l_opt = nullptr;
+  link("prog\n");
+  exe_l_opt = saved;
+  EXPECT_STREQ(result, "gcc @lqrv.opt  ");
+}
+
+}  // namespace
