@@ -1,0 +1,572 @@
+// The configuration editor pqrvcfg as its users meet it: transcripts of whole
+// runs (standard input, environment, files before) compared byte for byte with
+// what it writes, its exit status and the settings file it leaves.
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "testutil.h"
+
+namespace {
+
+const std::string builtin = BUILTIN_SYSDIR;  // the program's built-in system directory
+
+// ---- settings files, built from the file format -----------------------------
+
+// Flag positions in the options section.
+enum flagindex {
+  fverbose, flist, fwarning, fmerge, fscode, fcode, findex, fnumber, fdump, fterminal,
+  frename, finclude, fsrcdir, fremove, fproto, freverse, fsverbose, fsysrts, fhandling,
+  ffastfor,
+};
+
+struct Env {
+  std::string flags{"\x01\x00\x01\x00\x00\x00\x01\x01\x00\x00\x01\x00\x00\x01\x00\x01\x00\x01\x00\x00",
+                    20};
+  std::string first, include;
+  // C-code, header, interface, source, dump, object, library, executable
+  std::vector<std::string> ext{".c", ".h", ".mod", ".p", ".lst", ".obj", ".lib", ".exe"};
+  std::string findmod = builtin, runtime = builtin;
+  int namelength = 8;
+
+  Env& flag(int index, int value)
+  {
+    flags[static_cast<std::size_t>(index)] = static_cast<char>(value);
+    return *this;
+  }
+};
+
+std::string lp(const std::string& s)  // a length-prefixed string
+{
+  return std::string(1, static_cast<char>(s.size() + 1)) + s;
+}
+
+std::string bytes(const Env& e)
+{
+  std::string f = "\no" + e.flags + "\ni" + lp(e.first) + lp(e.include) + "\x01\x01" + "\ne";
+  for (const std::string& x : e.ext)
+    f += lp(x);
+  f += "\x01\x01\np" + lp(e.findmod) + lp(e.runtime) + "\x01\x01";
+  f += "\nn" + std::string(1, static_cast<char>(e.namelength & 0xFF));
+  f += "\nc\x01\x01\nu\nv\nw\nx\ny\nz";
+  return f;
+}
+
+TEST(SettingsFileOracle, BuiltInValuesGiveTheKnownBytes)
+{
+  if (builtin != "/usr/pqrv/sys/")
+    GTEST_SKIP() << "built with another system directory";
+  std::string whole(
+      "\x0A\x6F\x01\x00\x01\x00\x00\x00\x01\x01\x00\x00\x01\x00\x00\x01\x00\x01\x00\x01\x00\x00",
+      22);
+  whole += std::string("\x0A\x69\x01\x01\x01\x01", 6);
+  whole += "\x0A\x65\x03.c\x03.h\x05.mod\x03.p\x05.lst\x05.obj\x05.lib\x05.exe\x01\x01";
+  whole += "\x0A\x70\x0F/usr/pqrv/sys/\x0F/usr/pqrv/sys/\x01\x01";
+  whole += "\x0A\x6E\x08\x0A\x63\x01\x01\x0A\x75\x0A\x76\x0A\x77\x0A\x78\x0A\x79\x0A\x7A";
+  EXPECT_EQ(whole.size(), 119u);
+  EXPECT_EQ(bytes(Env{}), whole);
+}
+
+// ---- expected output ----------------------------------------------------------
+
+const std::string M = "Command (o/n/t/i/r/h/d/u/e/q/k/+/-) or ? for help : ";
+const std::string PLUS = "Which option to turn on (v/l/w/m/c/x/n/d/t/r/s/rm) or ? for help : ";
+const std::string MINUS = "Which option to turn off (v/l/w/m/c/x/n/d/t/r/s/rm) or ? for help : ";
+const std::string OPT = "Which option to change (v/l/w/m/c/x/n/d/t/r/s/rm) or ? for help : ";
+const std::string NOPT = "Which option to change (s/r/p/c/l/y/c/v) or ? for help : ";
+const std::string TYPE = "Enter first character (s/c/d/i/h/o/l/e) or ? for help : ";
+const std::string HELPQ = "Help on (o/n/t/i/r/h/d/u/e/q/+/-) or ? for help : ";
+const std::string DISCARD = "Do you really want to discard all changes  (y/n)? ";
+const std::string USE_E = "   Use the e command to quit with update.\n";
+const std::string NOTE = " Note: Use the 'n' command to set this option to normal status.\n";
+const std::string NY = " Note: Use the 'ny' command to switch to normal usage.\n";
+const std::string BEWARE =
+    "Be sure, that the current directory is not the system directory!!!\n\n";
+const std::string BESURE =
+    BEWARE + "Do you really want to discard the configuration in the current directory? ";
+const std::string BACK = "\nNow you are back in the main menu.\n";
+const std::string UPDATED = "File r47.env updated\n";
+const std::string WRITEFAILED = "Error: Write failed on file  r47.env\n";
+const std::string DOT = "An extension should start with a \".\".\n";
+const std::string SLASH = "A pathname should end with a \"\\\".\n";
+
+const std::string NOTFOUND =
+    "Environment file @BUILTIN@r47.env not found.  Initializing file r47.env\n";
+const std::string LOCAL = "Local environment file found.   Modifying file r47.env.\n";
+
+// The display of the built-in settings with PQRV_SYS set to @SYS@.
+const std::string DISPLAY =
+    "\n\nO = command line Options:  v -l +w -m  c +x +n -f -d -h -t +r -s\n"
+    "N = Non command line options: -src +rm -proto +lv +y  c  v\n"
+    "\n"
+    "T =  filename-extensions, file Types :  \n"
+    "  Source   : .p         C-code   : .c         Dump     : .lst     \n"
+    "  Interface: .mod       Header   : .h         Object   : .obj     \n"
+    "  Library  : .lib       Execute  : .exe     \n"
+    "\n"
+    "I = pathname of interface-files: @BUILTIN@\n"
+    "R = pathname of runtime interface is system directory @SYS@\n"
+    "L = length of C identifiers = 8\n";
+
+std::string pad9(const std::string& s)  // as "%-9s" writes a value
+{
+  return s.size() >= 9 ? s : s + std::string(9 - s.size(), ' ');
+}
+
+// The display with pieces replaced, each {old, new} once.
+std::string display(const std::vector<std::pair<std::string, std::string>>& changes)
+{
+  std::string d = DISPLAY;
+  for (const auto& [from, to] : changes) {
+    std::size_t at = d.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos)
+      d.replace(at, from.size(), to);
+  }
+  return d;
+}
+
+// The help file of these tests: one short line per topic, and two long topics.
+std::string helpfixture()
+{
+  std::string h = "transcript help file\n";
+  for (const char* key : {"D", "?", "H", "&", "_", "O", "N", "T", "o", "d", "+"})
+    h += std::string(".") + key + " topic\n(help " + key + ")\n";
+  h += ".x 24 lines\n";
+  for (int i = 1; i <= 24; ++i)
+    h += "X" + std::to_string(i) + "\n";
+  h += ".y 23 lines\n";
+  for (int i = 1; i <= 23; ++i)
+    h += "Y" + std::to_string(i) + "\n";
+  return h;
+}
+
+std::string xlines(char c, int from, int to)
+{
+  std::string s;
+  for (int i = from; i <= to; ++i)
+    s += c + std::to_string(i) + "\n";
+  return s;
+}
+
+const std::string PAGE = " <<< Press the RETURN key to continue  or  q RETURN to quit >>>\n";
+const std::string HELPD = "(help D)\n";
+const std::string START = NOTFOUND + DISPLAY + HELPD + M;  // start-up with nothing found
+
+// ---- the cases -------------------------------------------------------------------
+
+// Environment variables a case sets, each to its own directory under the case's root.
+enum places { none = 0, SYS = 1, USR = 2, HOME = 4 };
+enum helpplace { helpinsys, helpincwd, nohelp };
+
+struct Case {
+  const char* name;
+  std::string input;
+  std::string out;            // with @SYS@, @USR@, @HOME@, @BUILTIN@ for the paths
+  // Files present before, by path under the root (cwd/, sys/, usr/, home/);
+  // a path ending in '/' is a directory.
+  std::map<std::string, std::string> before = {};
+  // Files after: the bytes expected, or nullopt for a file that must not exist.
+  std::map<std::string, std::optional<std::string>> after = {{"cwd/r47.env", std::nullopt}};
+  int env = SYS;
+  helpplace help = helpinsys;
+  bool fromprompt = false;    // compare the output from the first main question on
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+Env loaded(int length)
+{
+  Env e;
+  e.namelength = length;
+  return e;
+}
+
+const std::string x254(254, 'x'), x255(255, 'x'), x300(300, 'x');
+
+std::vector<Case> cases()
+{
+  Env allon;
+  for (int i = 0; i < 20; ++i)
+    allon.flag(i, 1);
+  Env alloff;
+  for (int i = 0; i < 20; ++i)
+    alloff.flag(i, 0);
+  Env specifiedoff = Env{}.flag(fsverbose, 1).flag(fverbose, 0).flag(fscode, 1).flag(fcode, 0);
+  Env include;
+  include.include = "my.inc";
+  Env ownruntime = Env{}.flag(fsysrts, 0);
+  ownruntime.runtime = "/rt/";
+  Env emptyruntime = Env{}.flag(fsysrts, 0);
+  emptyruntime.runtime = "";
+  Env longext;
+  longext.ext[3] = ".verylongext";
+  longext.ext[2] = ".interface";
+  Env carried;
+  carried.first = "carried along";
+  Env sysrtsoff = Env{}.flag(fsysrts, 0);
+
+  Env plusall = Env{}.flag(fsverbose, 1).flag(fscode, 1);
+  for (int i : {fverbose, flist, fwarning, fmerge, fcode, findex, fnumber, fdump, fterminal,
+                fhandling, ffastfor, fsrcdir, frename})
+    plusall.flag(i, 1);
+  Env minusall = Env{}.flag(fsverbose, 1).flag(fscode, 1);
+  for (int i : {fverbose, flist, fwarning, fmerge, fcode, findex, fnumber, fdump, fterminal,
+                fhandling, ffastfor, fsrcdir, frename})
+    minusall.flag(i, 0);
+  Env types;
+  types.ext = {".cc", ".hh", ".int", ".src", ".dmp", ".o", ".a", ".out"};
+  Env paths;
+  paths.findmod = "/usr/mod/";
+  paths.runtime = "c:\\rt\\";
+  paths.flag(fsysrts, 0);
+  Env includeon = Env{}.flag(finclude, 1);
+  includeon.include = "my.inc";
+  Env long254;
+  long254.ext[3] = x254;
+
+  const std::string builtinfile = bytes(Env{});
+
+  return {
+      // Start-up and the ends of the loop.
+      {"EmptyInput", "", START},
+      {"QuitAtOnce", "q\n", START},
+      {"SampleOneAnswerPerLine", "t\ni\ninc\nq\ny\n",
+       START + TYPE + "Current  Interface extension  is  .mod\n" +
+           "Enter new   Interface extension : " + " Interface extension  set to \"inc\"\n" +
+           DOT + M + DISCARD},
+      {"SampleTypedAhead", "ti inc\nqy\n",
+       START + " Interface extension  set to \"inc\"\n" + DOT + M},
+      {"QuitAnsweredNoThenO", "ov\nq\nno\nq\nq\ny\n",
+       START + "verbose toggled to -\n" + NOTE + M + DISCARD + USE_E + OPT + M + DISCARD},
+      {"QuitAnsweredUpperY", "+l\nq\nY\n", START + "listing switched on.\n" + M + DISCARD},
+      {"QuitAtTheOptionQuestionStillCountsAsChange", "o\nq\nq\ny\n", START + OPT + M + DISCARD},
+      {"InputEndsAtTheDiscardQuestion", "+l\nq\n",
+       START + "listing switched on.\n" + M + DISCARD + USE_E},
+      {"LastCommandWithoutLineEnd", "d", START + DISPLAY + HELPD},
+      {"ArgumentsAreIgnored", "", START},
+
+      // Writing.
+      {"UpdateWritesTheBuiltInSettings", "u\nq\n", START + UPDATED + M, {},
+       {{"cwd/r47.env", builtinfile}, {"cwd/r47.env.new", std::nullopt}}},
+      {"ExitWithChanges", "+l\ne\n", START + "listing switched on.\n" + M + UPDATED, {},
+       {{"cwd/r47.env", bytes(Env{}.flag(flist, 1))}}},
+      {"ExitWithoutChanges", "e\n", START + UPDATED, {}, {{"cwd/r47.env", builtinfile}}},
+      {"ExitAsTheLastCharacter", "e", START + UPDATED, {}, {{"cwd/r47.env", builtinfile}}},
+      {"UpdateThenChangeThenQuitAsks", "u\n-w\nq\ny\n",
+       START + UPDATED + M + "warning switched off.\n" + M + DISCARD, {},
+       {{"cwd/r47.env", builtinfile}}},
+      {"WriteFailsWhereTheWorkFileIsTaken", "+l\ne\nq\ny\n",
+       START + "listing switched on.\n" + M + WRITEFAILED + M + DISCARD,
+       {{"cwd/r47.env.new/", ""}, {"cwd/r47.env.new/keep", "kept"}},
+       {{"cwd/r47.env", std::nullopt}, {"cwd/r47.env.new/keep", "kept"}}},
+      {"WriteFailsWhereTheFileNameIsADirectory", "e\ne\nq\ny\n",
+       M + WRITEFAILED + M + WRITEFAILED + M + DISCARD, {{"cwd/r47.env/", ""}},
+       {{"cwd/r47.env.new", std::nullopt}}, SYS, helpinsys, true},
+      {"LongestStorableAnswer", "ts " + x254 + "\nu\n",
+       START + "Source extension set to \"" + x254 + "\"\n" + DOT + M + UPDATED + M, {},
+       {{"cwd/r47.env", bytes(long254)}}},
+      {"AnswerTooLongForTheFileIsNotWritten", "ts " + x255 + "\nu\nq\ny\n",
+       LOCAL + DISPLAY + HELPD + M + "Source extension set to \"" + x255 + "\"\n" + DOT + M +
+           WRITEFAILED + M + DISCARD,
+       {{"cwd/r47.env", builtinfile}}, {{"cwd/r47.env", builtinfile}}},
+      {"AnswerPastTheLineBufferIsCut", "ts " + x300 + "\nq\ny\n",
+       START + "Source extension set to \"" + x255 + "\"\n" + DOT + M + DISCARD},
+
+      // Loading from each place of the search.
+      {"LoadsFromTheCurrentDirectory", "q\n",
+       LOCAL + display({{"= 8", "= 10"}}) + HELPD + M,
+       {{"cwd/r47.env", bytes(loaded(10))}, {"usr/r47.env", bytes(loaded(11))}},
+       {{"cwd/r47.env", bytes(loaded(10))}}, SYS | USR},
+      {"LoadsFromPqrvUsrAndWritesHere", "u\n",
+       "Environment file @USR@r47.env found.  Copying to file r47.env" +
+           display({{"= 8", "= 11"}}) + HELPD + M + UPDATED + M,
+       {{"usr/r47.env", bytes(loaded(11))}, {"home/pqrv/r47.env", bytes(loaded(12))},
+        {"sys/r47.env", bytes(loaded(13))}},
+       {{"cwd/r47.env", bytes(loaded(11))}, {"usr/r47.env", bytes(loaded(11))}},
+       SYS | USR | HOME},
+      {"LoadsFromHome", "q\n",
+       "Environment file @HOME@/pqrv/r47.env found.  Copying to file r47.env" +
+           display({{"= 8", "= 12"}}) + HELPD + M,
+       {{"home/pqrv/r47.env", bytes(loaded(12))}, {"sys/r47.env", bytes(loaded(13))}},
+       {{"cwd/r47.env", std::nullopt}}, SYS | HOME},
+      {"LoadsFromPqrvSys", "q\n",
+       "Environment file @SYS@r47.env found.  Copying to file r47.env" +
+           display({{"= 8", "= 13"}}) + HELPD + M,
+       {{"sys/r47.env", bytes(loaded(13))}}, {{"cwd/r47.env", std::nullopt}}, SYS | USR},
+      {"CarriesTheFirstIncludeString", "u\n", LOCAL + DISPLAY + HELPD + M + UPDATED + M,
+       {{"cwd/r47.env", bytes(carried)}}, {{"cwd/r47.env", bytes(carried)}}},
+
+      // The display.
+      {"DisplaysSpecifiedOff", "q\n",
+       LOCAL + display({{"  v -l", " -v -l"}, {"  c +x", " -c +x"}, {"+y  c  v", "+y -c -v"}}) +
+           HELPD + M,
+       {{"cwd/r47.env", bytes(specifiedoff)}}, {}},
+      {"DisplaysAllOn", "q\n",
+       LOCAL + display({{"Options:  v -l +w -m  c +x +n -f -d -h -t +r -s",
+                         "Options: +v +l +w +m +c +x +n +f +d +h +t +r +s"},
+                        {"options: -src +rm -proto +lv +y  c  v",
+                         "options: +src +rm +proto +lv +y +c +v"}}) +
+           HELPD + M,
+       {{"cwd/r47.env", bytes(allon)}}, {}},
+      {"DisplaysAllOff", "q\n",
+       LOCAL + display({{"Options:  v -l +w -m  c +x +n -f -d -h -t +r -s",
+                         "Options:  v -l -w -m  c -x -n -f -d -h -t -r -s"},
+                        {"options: -src +rm -proto +lv +y  c  v",
+                         "options: -src -rm -proto -lv -y  c  v"},
+                        {"is system directory @SYS@", ": @BUILTIN@"}}) +
+           HELPD + M,
+       {{"cwd/r47.env", bytes(alloff)}}, {}},
+      {"DisplaysTheIncludeFileName", "q\n",
+       LOCAL + display({{"-s\nN =", "-s\nI = include file name:  my.inc\nN ="}}) + HELPD + M,
+       {{"cwd/r47.env", bytes(include)}}, {}},
+      {"DisplaysTheOwnRuntimePath", "q\n",
+       LOCAL + display({{"+lv +y", "+lv -y"}, {"is system directory @SYS@", ": /rt/"}}) +
+           HELPD + M,
+       {{"cwd/r47.env", bytes(ownruntime)}}, {}},
+      {"DisplaysAnEmptyRuntimePath", "q\n",
+       LOCAL + display({{"+lv +y", "+lv -y"}, {"is system directory @SYS@", ": "}}) + HELPD + M,
+       {{"cwd/r47.env", bytes(emptyruntime)}}, {}},
+      {"DisplaysUnlimitedLength", "q\n", LOCAL + display({{"= 8", "is unlimited"}}) + HELPD + M,
+       {{"cwd/r47.env", bytes(loaded(0))}}, {}},
+      {"DisplaysLength255", "q\n", LOCAL + display({{"= 8", "= 255"}}) + HELPD + M,
+       {{"cwd/r47.env", bytes(loaded(255))}}, {}},
+      {"DisplaysLongExtensionsWhole", "q\n",
+       LOCAL + display({{"Source   : " + pad9(".p"), "Source   : .verylongext"},
+                        {"Interface: " + pad9(".mod"), "Interface: .interface"}}) +
+           HELPD + M,
+       {{"cwd/r47.env", bytes(longext)}}, {}},
+
+      // Option menus.
+      {"ToggleVerboseTypedAhead", "ov\nd\nq\ny\n",
+       START + "verbose toggled to -\n" + NOTE + M +
+           display({{"  v -l", " -v -l"}, {"+y  c  v", "+y  c -v"}}) + HELPD + M + DISCARD},
+      {"VerboseNotSpecified", "nv\nd\n",
+       LOCAL + display({{"  v -l", " +v -l"}, {"+y  c  v", "+y  c +v"}}) + HELPD + M +
+           "verbose changed to not specified\n" + M + DISPLAY + HELPD + M,
+       {{"cwd/r47.env", bytes(Env{}.flag(fsverbose, 1))}}, {}},
+      {"UpperCaseCommands", "OV\nQ\nY\n", START + "verbose toggled to -\n" + NOTE + M + DISCARD},
+      {"PlusAll", "+v\n+l\n+w\n+m\n+c\n+x\n+n\n+d\n+t\n+h\n+f\n+s\n+r\nu\n",
+       START + "verbose switched on.\n" + NOTE + M + "listing switched on.\n" + M +
+           "warning switched on.\n" + M + "merge switched on.\n" + M + "code switched on.\n" +
+           NOTE + M + "index switched on.\n" + M + "number switched on.\n" + M +
+           "dump switched on.\n" + M + "terminal switched on.\n" + M +
+           "handling switched on.\n" + M + "fastfor switched on.\n" + M +
+           "srcdir switched on.\n" + M + "rename switched on.\n" + M + UPDATED + M,
+       {}, {{"cwd/r47.env", bytes(plusall)}}},
+      {"MinusAll", "-v\n-l\n-w\n-m\n-c\n-x\n-n\n-d\n-t\n-h\n-f\n-s\n-r\nu\n",
+       START + "verbose switched off.\n" + NOTE + M + "listing switched off.\n" + M +
+           "warning switched off.\n" + M + "merge switched off.\n" + M + "code switched off.\n" +
+           NOTE + M + "index switched off.\n" + M + "number switched off.\n" + M +
+           "dump switched off.\n" + M + "terminal switched off.\n" + M +
+           "handling switched off.\n" + M + "fastfor switched off.\n" + M +
+           "srcdir switched off.\n" + M + "rename switched off.\n" + M + UPDATED + M,
+       {}, {{"cwd/r47.env", bytes(minusall)}}},
+      {"ToggleTwice", "ol\nol\noc\n",
+       START + "listing toggled to +\n" + M + "listing toggled to -\n" + M +
+           "code toggled to +\n" + NOTE + M},
+      {"PlusThenUnknownCommand", "+rm\n",
+       START + "rename switched on.\n" + "Unknown command: m = 0x6d\n" + M},
+      {"UndefinedOptionDiscardsTheLine", "+z ov\n-\nq\n",
+       START + "undefined option: z = 0x7a\n" + M + MINUS + M},
+      {"IncludeFileSwitchedOnAsksForTheName", "+i\nmy.inc\nu\n",
+       START + "Currently empty  Include file name \nEnter new   Include file name : " +
+           " Include file name  set to \"my.inc\"\n" + M + UPDATED + M,
+       {}, {{"cwd/r47.env", bytes(includeon)}}},
+      {"IncludeFileSwitchedOffStillAsks", "-i\n\nu\n",
+       LOCAL + display({{"-s\nN =", "-s\nI = include file name:  my.inc\nN ="}}) + HELPD + M +
+           "Current  Include file name  is  my.inc\nEnter new   Include file name : " +
+           " Include file name  set empty\n" + M + UPDATED + M,
+       {{"cwd/r47.env", bytes(includeon)}}, {{"cwd/r47.env", builtinfile}}},
+      {"IncludeFileToggled", "oi x.h\n",
+       START + " include file name  set to \"x.h\"\n" + M},
+
+      // The N menu.
+      {"NMenu", "ns\nnr\nnp\nnl\nnc\nnq\nnz rest\nny\nny\nu\n",
+       START + "srcdir toggled to +\n" + M + "remove toggled to -\n" + M +
+           "prototyping toggled to +\n" + M + "link reverse toggled to -\n" + M +
+           "code changed to not specified\n" + M + M + "undefined option: z = 0x7a\n" + M +
+           "runtime command enabled, 'r' specification in use\n" + M +
+           "runtime command disabled, system directory in use\n" + M + UPDATED + M,
+       {}, {{"cwd/r47.env",
+             bytes(Env{}.flag(fsrcdir, 1).flag(fremove, 0).flag(fproto, 1).flag(freverse, 0))}}},
+
+      // Extensions.
+      {"EveryExtension", "ts .src\ntc .cc\nti .int\ntd .dmp\nth .hh\nto .o\ntl .a\n.e .out\nu\n",
+       START + "Source extension set to \".src\"\n" + M + " C-code extension  set to \".cc\"\n" +
+           M + " Interface extension  set to \".int\"\n" + M +
+           " Dump extension  set to \".dmp\"\n" + M + " Header extension  set to \".hh\"\n" + M +
+           " Object extension  set to \".o\"\n" + M + " Library extension  set to \".a\"\n" + M +
+           " Executable extension  set to \".out\"\n" + M + UPDATED + M,
+       {}, {{"cwd/r47.env", bytes(types)}}},
+      {"ExtensionAskedLineByLine", "t\ns\n\nt\nd\nlst\nd\n",
+       START + TYPE + "Current Source extension is  .p\nEnter new  Source extension: " +
+           "Source extension set empty\n" + M + TYPE +
+           "Current  Dump extension  is  .lst\nEnter new   Dump extension : " +
+           " Dump extension  set to \"lst\"\n" + DOT + M +
+           display({{"Source   : " + pad9(".p"), "Source   : " + pad9("")},
+                    {"Dump     : " + pad9(".lst"), "Dump     : " + pad9("lst")}}) +
+           HELPD + M},
+      {"ExtensionMenuQuitAndUnknown", "tq more\ntz\n",
+       START + M + "Unknown typ: z = 0x7a\n" + M},
+
+      // Paths and name length.
+      {"Paths", "i\n/usr/mod/\nr c:\\rt\\\nd\nu\n",
+       START + "Current  Interface path  is  @BUILTIN@\nEnter new   Interface path : " +
+           " Interface path  set to \"/usr/mod/\"\n" + SLASH + M +
+           " Runtime path  set to \"c:\\rt\\\"\n" + NY + M +
+           display({{"+lv +y", "+lv -y"}, {"files: @BUILTIN@", "files: /usr/mod/"},
+                    {"is system directory @SYS@", ": c:\\rt\\"}}) +
+           HELPD + M + UPDATED + M,
+       {}, {{"cwd/r47.env", bytes(paths)}}},
+      {"EmptyPaths", "i\n\nr\n\n",
+       START + "Current  Interface path  is  @BUILTIN@\nEnter new   Interface path : " +
+           " Interface path  set empty\n" + M +
+           "Current  Runtime path  is  @BUILTIN@\nEnter new   Runtime path : " +
+           " Runtime path  set empty\n" + NY + M},
+      {"RuntimePathAfterDisabled", "r /x\n",
+       LOCAL + display({{"+lv +y", "+lv -y"}, {"is system directory @SYS@", ": @BUILTIN@"}}) +
+           HELPD + M + " Runtime path  set to \"/x\"\n" + NY + SLASH + M,
+       {{"cwd/r47.env", bytes(sysrtsoff)}}, {}},
+      {"NameLengths",
+       "l 5\nl 6\nl 255\nl 256\nl 0\nl -1\nl\n\nl abc\nl 99999999999999999999\nl  +7x\nu\n",
+       START + "Specify a value between 6 and 255\n" + M + "Namelength set to 6\n" + M +
+           "Namelength set to 255\n" + M + "Specify a value between 6 and 255\n" + M +
+           "Namelength set to unlimited\n" + M + "Specify a value between 6 and 255\n" + M +
+           "Current  Namelength  is  0\nEnter new   Namelength : " +
+           "Namelength set to unlimited\n" + M + "Namelength set to unlimited\n" + M +
+           "Specify a value between 6 and 255\n" + M + "Namelength set to 7\n" + M + UPDATED + M,
+       {}, {{"cwd/r47.env", bytes(loaded(7))}}},
+      {"RefusedLengthIsNoChange", "l 5\nq\n", START + "Specify a value between 6 and 255\n" + M},
+
+      // Deleting the settings file.
+      {"DeleteWithoutFile", "k\ny\n", START + BESURE + "Error: Remove failed! \n" + M},
+      {"DeleteWithUnsavedChanges", "+l\nk\ny\n",
+       LOCAL + DISPLAY + HELPD + M + "listing switched on.\n" + M + BESURE,
+       {{"cwd/r47.env", builtinfile}, {"usr/r47.env", builtinfile}},
+       {{"cwd/r47.env", std::nullopt}, {"usr/r47.env", builtinfile}}, SYS | USR},
+      {"DeleteDeclined", "kn\nq\n", LOCAL + DISPLAY + HELPD + M + BEWARE + M,
+       {{"cwd/r47.env", builtinfile}}, {{"cwd/r47.env", builtinfile}}},
+      {"DeleteRefusesADirectory", "ky\nq\n",
+       M + BEWARE + "Error: Remove failed! \n" + M, {{"cwd/r47.env/", ""}},
+       {{"cwd/r47.env/", ""}}, SYS, helpinsys, true},
+
+      // Help.
+      {"HelpOverview", "?\n", START + "(help ?)\n" + M},
+      {"HelpAloneAsksAfterTopicH", "h\nd\n", START + "(help H)\n" + HELPQ + "(help d)\n" + BACK + M},
+      {"HelpTypedAhead", "hd\n", START + "(help d)\n" + BACK + M},
+      {"HelpQuestionMark", "h\n?\no\n",
+       START + "(help H)\n" + HELPQ + "(help H)\n" + HELPQ + "(help o)\n" + BACK + M},
+      {"HelpOnAKeyWithoutTopic", "he\n", START + BACK + M},
+      {"QuestionMarkAtEverySubMenu", "+?q\n-?q\no?q\nn?q\nt?q\n",
+       START + "(help &)\n" + M + "(help _)\n" + M + "(help O)\n" + M + "(help N)\n" + M +
+           "(help T)\n" + M},
+      {"QuestionMarkAsksAgain", "t\n?\ns .x\n",
+       START + TYPE + "(help T)\n" + TYPE + "Source extension set to \".x\"\n" + M},
+      {"Help23LinesWithoutPageBreak", "hy\nq\n", START + xlines('Y', 1, 23) + BACK + M},
+      {"Help24LinesGoOnWithReturn", "hx\n\nq\n",
+       START + xlines('X', 1, 23) + PAGE + "X24\n" + BACK + M},
+      {"Help24LinesQuit", "hx\nq\nq\n", START + xlines('X', 1, 23) + PAGE + BACK + M},
+      {"HelpFromTheCurrentDirectory", "?\n",
+       NOTFOUND + DISPLAY + "Local help file found. \n" + HELPD + M + "(help ?)\n" + M, {}, {},
+       SYS, helpincwd},
+      {"NoHelpFileAnywhere", "?\n",
+       NOTFOUND + display({{"directory @SYS@", "directory @BUILTIN@"}}) +
+           "Help file @BUILTIN@cqrv.hlp not found.\n" + M +
+           "Help file @BUILTIN@cqrv.hlp not found.\n" + M,
+       {}, {}, none, nohelp},
+
+      // Unknown commands and the end of input inside a command.
+      {"UnknownCommandDiscardsTheLine", "x abc\n\xc4\n",
+       START + "Unknown command: x = 0x78\n" + M + "Unknown command: \xc4 = 0xc4\n" + M},
+      {"InputEndsAtASubMenu", "+", START},
+      {"InputEndsAtTheHelpQuestion", "h", START + BACK},
+      {"InputEndsAtTheDeleteQuestion", "k", START + BEWARE},
+  };
+}
+
+class Transcript : public ::testing::TestWithParam<Case> {};
+
+std::string substitute(std::string s, const std::map<std::string, std::string>& names)
+{
+  for (const auto& [name, value] : names) {
+    for (std::size_t at = s.find(name); at != std::string::npos; at = s.find(name, at + value.size()))
+      s.replace(at, name.size(), value);
+  }
+  return s;
+}
+
+TEST_P(Transcript, Run)
+{
+  const Case& c = GetParam();
+  if (fileexists(builtin + "r47.env") || fileexists(builtin + "cqrv.hlp"))
+    GTEST_SKIP() << "the built-in system directory " << builtin << " holds editor files";
+  TempDir root;
+  for (const char* d : {"cwd", "sys", "usr", "home/pqrv"})
+    makedirs(root / d);
+  const std::map<std::string, std::string> names = {
+      {"@SYS@", root / "sys/"}, {"@USR@", root / "usr/"}, {"@HOME@", root / "home"},
+      {"@BUILTIN@", builtin}};
+  if (c.help == helpinsys)
+    writefile(root / "sys/cqrv.hlp", helpfixture());
+  if (c.help == helpincwd)
+    writefile(root / "cwd/cqrv.hlp", helpfixture());
+  for (const auto& [path, content] : c.before) {
+    if (path.back() == '/')
+      makedirs(root / path);
+    else
+      writefile(root / path, content);
+  }
+
+  RunSpec spec;
+  spec.argv = {builtprog("pqrvcfg")};
+  if (std::string(c.name) == "ArgumentsAreIgnored")
+    spec.argv.insert(spec.argv.end(), {"-x", "r47.env", "q"});
+  spec.input = c.input;
+  spec.cwd = root / "cwd";
+  if (c.env & SYS)
+    spec.env["PQRV_SYS"] = root / "sys/";
+  if (c.env & USR)
+    spec.env["PQRV_USR"] = root / "usr/";
+  if (c.env & HOME)
+    spec.env["HOME"] = root / "home";
+  RunResult r = runprog(spec);
+
+  std::string expected = substitute(c.out, names);
+  std::string out = r.out;
+  if (c.fromprompt) {
+    std::size_t first = out.find(M);
+    ASSERT_NE(first, std::string::npos) << out;
+    out = out.substr(first);
+  }
+  EXPECT_EQ(out, expected);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
+  for (const auto& [path, content] : c.after) {
+    SCOPED_TRACE(path);
+    if (!content)
+      EXPECT_FALSE(fileexists(root / path));
+    else if (path.back() == '/')
+      EXPECT_TRUE(fileexists(root / path));
+    else
+      EXPECT_EQ(readfile(root / path), *content);
+  }
+  // Nothing but the settings file is ever left in the working directory.
+  for (const std::string& name : listdir(root / "cwd")) {
+    bool known = name == "r47.env" || name == "cqrv.hlp" || c.before.count("cwd/" + name) ||
+                 c.before.count("cwd/" + name + "/");
+    EXPECT_TRUE(known) << "left behind: " << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, Transcript, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
