@@ -47,7 +47,7 @@ static const char* const usage[] = {
     "\n",
 };
 
-// Refusals at a limit; each ends the run with status -1 before anything starts.
+// Refusals at a limit; before the first start each ends the run with status -1.
 static const char nametoolong[] = "Source name %s is too long.\n";
 static const char optstoolong[] = "C compiler options of _c exceed %d characters.\n";
 static const char cmdtoolong[] = "The %s command does not fit in %d characters.\n";
@@ -194,10 +194,6 @@ static void takearg(const char* arg, bool& havesource)
     }
     return;
   }
-  if (!addstr(sys_call, syscalllimit, " ") || !addstr(sys_call, syscalllimit, arg)) {
-    std::printf(cmdtoolong, "translator", static_cast<int>(syscalllimit - 1));
-    finish(-1);
-  }
   if (arg[0] != '+' && arg[0] != '-') {
     if (std::strlen(arg) >= fnbufflimit || !fnaminit(arg)) {
       std::printf(nametoolong, arg);
@@ -206,22 +202,36 @@ static void takearg(const char* arg, bool& havesource)
     std::strcpy(fnbuff, arg);  // fits: checked above
     havesource = true;
   }
+  if (!addstr(sys_call, syscalllimit, " ") || !addstr(sys_call, syscalllimit, arg)) {
+    std::printf(cmdtoolong, "translator", static_cast<int>(syscalllimit - 1));
+    finish(-1);
+  }
 }
 
-static void checkcommand(const char* what, bool fits, const char* cmd, std::size_t limit)
+// False, after saying why, when a command did not fit its storage or has too many words.
+static bool startable(const char* what, bool fits, const char* cmd, std::size_t limit)
 {
   if (!fits) {
     std::printf(cmdtoolong, what, static_cast<int>(limit - 1));
-    finish(-1);
+    return false;
   }
   if (cmdwords(cmd) > maxwords) {
     std::printf(toomanywords, what, maxwords, cmd);
-    finish(-1);
+    return false;
   }
+  return true;
 }
 
-// Every name and command that the run may need is formed once before the first
-// program starts, so that a run is refused whole rather than cut off half done.
+static void mustfit(const char* what, bool fits, const char* cmd, std::size_t limit)
+{
+  if (!startable(what, fits, cmd, limit))
+    finish(-1);
+}
+
+// Every name and command of the road to a built program is formed once before
+// the first program starts, so that a run is refused whole rather than cut off
+// half done. The error lister and the display, needed only after a failed
+// translation, are checked there.
 static void checkrun()
 {
   char* (*const names[])() = {srcfnam, codfnam, dclfnam, lstfnam, objmain, exefnam};
@@ -233,18 +243,16 @@ static void checkrun()
     }
   }
   char cmd[syscalllimit];
-  checkcommand("translator", true, sys_call, syscalllimit);
-  checkcommand("error lister", list(cmd), cmd, syscalllimit);
-  checkcommand("display", type(cmd), cmd, syscalllimit);
-  checkcommand("C compiler", comp(cmd), cmd, syscalllimit);
-  checkcommand("linker", linkcommand(), res, reslimit);
+  mustfit("translator", true, sys_call, syscalllimit);
+  mustfit("C compiler", comp(cmd), cmd, syscalllimit);
+  mustfit("linker", linkcommand(), res, reslimit);
   if (runexe)
-    checkcommand("run", runcmd(cmd), cmd, syscalllimit);
+    mustfit("run", runcmd(cmd), cmd, syscalllimit);
   if (ed_name != nullptr && editsrc)
-    checkcommand("editor", editcmd(cmd, "", srcfnam()), cmd, editlimit);
+    mustfit("editor", editcmd(cmd, "", srcfnam()), cmd, editlimit);
   if (ed_name != nullptr && editout) {
     for (auto output : outputs)
-      checkcommand("editor", editcmd(cmd, "", output()), cmd, editlimit);
+      mustfit("editor", editcmd(cmd, "", output()), cmd, editlimit);
   }
 }
 
@@ -309,14 +317,16 @@ int main(int argc, char** argv)
   if (!succeeded(codfnam())) {
     if (verbose)
       std::printf("\nPascal Compilation unsuccessful. \n\n");
-    list(sys_call);
-    if (on_debug)
-      std::printf("list= %s\n", sys_call);
-    msc_system(sys_call);
-    type(sys_call);
-    if (on_debug)
-      std::printf("type= %s\n", sys_call);
-    msc_system(sys_call);
+    if (startable("error lister", list(sys_call), sys_call, syscalllimit)) {
+      if (on_debug)
+        std::printf("list= %s\n", sys_call);
+      msc_system(sys_call);
+    }
+    if (startable("display", type(sys_call), sys_call, syscalllimit)) {
+      if (on_debug)
+        std::printf("type= %s\n", sys_call);
+      msc_system(sys_call);
+    }
     if (verbose)
       std::printf("\nThis Listing is placed in file %s\n", lstfnam());
     finish(2);

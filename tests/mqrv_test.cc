@@ -1,0 +1,519 @@
+// Black-box runs of the built mqrv: stand-ins for the translator, the error
+// lister and the editor first on PATH (tests/standin), the real gcc compiling
+// and linking, each run in a fresh directory.
+#include "testutil.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string notfound = " environment file /usr/pqrv/sys/r47.env   n o t   found.\n";
+const std::string noeditor =
+    " No editor available. Define the environment variable PQRV_EDIT.\n";
+const std::string banner = "Manager for the PASCAL-QRV to C Compiler\n";
+const std::string start = notfound + noeditor + banner;
+const std::string translated = "translating prog.p\nPascal Compiler successful\n";
+const std::string compiled = "C-compiler successful\n";
+const std::string linked = "\nLinkage complete. \n";
+
+using Names = std::vector<std::string>;
+
+// One length-prefixed string of the settings file.
+std::string envstr(const std::string& s)
+{
+  return std::string(1, static_cast<char>(s.size() + 1)) + s;
+}
+
+// A settings file with the manager's built-in values but the two flags given.
+std::string envfilewith(char srcdir, char remove)
+{
+  const char flags[20] = {1, 0, 1, 0, 0, 0, 1, 1, 0, 0, 1, 0, srcdir, remove, 0, 1, 0, 1, 0, 0};
+  std::string s = "\no" + std::string(flags, sizeof flags);
+  s += "\ni" + envstr("") + envstr("") + envstr("") + envstr("");
+  s += "\ne";
+  for (const char* ext : {".c", ".h", ".mod", ".p", ".lst", ".o", ".a", ".exe", "", ""})
+    s += envstr(ext);
+  s += "\np" + envstr("/usr/pqrv/sys/") + envstr("/usr/pqrv/sys/") + envstr("") + envstr("");
+  s += "\nn\x08\nc\x01\x01\nu\nv\nw\nx\ny\nz";
+  return s;
+}
+
+// A plain run of a helper program in the given directory.
+RunResult helper(const std::vector<std::string>& argv, const std::string& cwd = "")
+{
+  RunSpec s;
+  s.argv = argv;
+  s.cwd = cwd;
+  return runprog(s);
+}
+
+class Mqrv : public ::testing::Test {
+protected:
+  // The run-time library of every run, built once: sys/rts.a, and sysrts.a
+  // beside the folder for a system directory given without its separator.
+  static void SetUpTestSuite()
+  {
+    lib = new TempDir;
+    makedirs(*lib / "sys");
+    writefile(*lib / "rts.c", "void rts_init(void) {}\n");
+    RunResult r = helper({"gcc", "-c", "-o", *lib / "rts.o", *lib / "rts.c"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const std::string& archive : {*lib / "sys/rts.a", *lib / "sysrts.a", *lib / "my.a"}) {
+      r = helper({"ar", "rcs", archive, *lib / "rts.o"});
+      ASSERT_EQ(r.status, 0) << r.err;
+    }
+  }
+  static void TearDownTestSuite()
+  {
+    delete lib;
+    lib = nullptr;
+  }
+  static std::string sysdir() { return *lib / "sys/"; }
+
+  RunSpec spec(const std::vector<std::string>& args)
+  {
+    RunSpec s;
+    s.argv = {builtprog("mqrv")};
+    s.argv.insert(s.argv.end(), args.begin(), args.end());
+    s.cwd = dir.path();
+    const char* path = std::getenv("PATH");
+    s.env["PATH"] = testsdir() + "/standin:" + (path != nullptr ? path : "/usr/bin:/bin");
+    s.env["HOME"] = dir / "home";
+    s.env["PQRV_SYS"] = sysdir();
+    s.env["STANDIN_LOG"] = dir / "log";
+    return s;
+  }
+  RunResult run(const std::vector<std::string>& args) { return runprog(spec(args)); }
+  std::string log() { return readfile(dir / "log"); }
+  void source(const std::string& text, const std::string& name = "prog.p")
+  {
+    writefile(dir / name, text);
+  }
+  // The listing of files left in the run's directory, the log aside.
+  Names left(const std::string& sub = "")
+  {
+    Names names;
+    for (const std::string& n : listdir(sub.empty() ? dir.path() : dir / sub)) {
+      if (n != "log")
+        names.push_back(n);
+    }
+    return names;
+  }
+  // The text of the C compiler's command as _t shows it.
+  static std::string ccline(const std::string& user, const std::string& sys,
+                            const std::string& rest)
+  {
+    return "cc= gcc -c -w               " + user + " -I" + sys + " " + rest + "  \n";
+  }
+
+  static TempDir* lib;
+  TempDir dir;
+};
+
+TempDir* Mqrv::lib = nullptr;
+
+TEST_F(Mqrv, MainProgramIsTranslatedCompiledAndLinked)
+{
+  source("print hello\n");
+  RunResult r = run({"prog"});
+  EXPECT_EQ(r.out, start + translated + compiled + linked);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(log(), "pqrv [prog]\n");
+  // Listing, C file, object and link information removed; header and option file kept.
+  EXPECT_EQ(left(), (Names{"lqrv.opt", "prog.exe", "prog.h", "prog.p"}));
+  EXPECT_EQ(readfile(dir / "lqrv.opt"), "prog.o\n" + sysdir() + "rts.a\n");
+}
+
+TEST_F(Mqrv, RunAfterLinkShowsEveryCommandInOrder)
+{
+  source("print hello from prog\n");
+  RunResult r = run({"_t", "_x", "prog"});
+  EXPECT_EQ(r.out, notfound + noeditor + "Configuration file not found\n" + banner +
+                       "pas= pqrv     prog\n" + translated + ccline("", sysdir(), "prog.c") +
+                       compiled + "link= gcc -o prog.exe @lqrv.opt  \n" + linked +
+                       "run= ./prog.exe\nhello from prog\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(Mqrv, ModuleIsCompiledButNotLinked)
+{
+  source("module\n");
+  RunResult r = run({"_x", "prog"});
+  EXPECT_EQ(r.out, start + translated + compiled + "\nprog is module : no linker call\n" +
+                       "no executable file\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(left(), (Names{"prog.h", "prog.o", "prog.p"}));
+}
+
+TEST_F(Mqrv, FailedTranslationListsTheErrorsAndShowsTheListing)
+{
+  source("fail\n");
+  const std::string listing = "listing of prog.p\nerror in line 1\nerrors of prog.p\n";
+  RunResult r = run({"prog"});
+  EXPECT_EQ(r.out, start + "translating prog.p\n\nPascal Compilation unsuccessful. \n\n" +
+                       listing + "\nThis Listing is placed in file prog.lst\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(log(), "pqrv [prog]\neqrv [prog.p] [prog.lst]\n");
+  EXPECT_EQ(left(), (Names{"prog.lst", "prog.p"}));
+
+  r = run({"_v", "_t", "prog"});
+  EXPECT_EQ(r.out, notfound + noeditor + "Configuration file not found\n" +
+                       "pas= pqrv     prog\ntranslating prog.p\n" +
+                       "list= eqrv prog.p prog.lst\n" + "type= cat prog.lst\n" + listing);
+  EXPECT_EQ(r.status, 2);
+}
+
+TEST_F(Mqrv, TranslatorThatCanNotRunOrIsKilledFailsTheTranslation)
+{
+  source("kill\n");
+  RunResult r = run({"_v", "prog"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(log(), "pqrv [prog]\neqrv [prog.p] [prog.lst]\n");
+
+  // A PATH without the translator: the error lister and cat are still found.
+  makedirs(dir / "bin");
+  writefile(dir / "bin/eqrv", "#!/bin/sh\necho \"eqrv $*\" >>\"$STANDIN_LOG\"\n");
+  helper({"chmod", "+x", dir / "bin/eqrv"});
+  RunSpec s = spec({"_v", "prog"});
+  s.env["PATH"] = dir / "bin" + ":/usr/bin:/bin";
+  std::remove((dir / "log").c_str());
+  r = runprog(s);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(log(), "eqrv prog.p prog.lst\n");
+}
+
+TEST_F(Mqrv, FailedCompilationEndsWithStatus3)
+{
+  source("badc\n");
+  RunResult r = run({"prog"});
+  EXPECT_EQ(r.out, start + translated + "\nC-compiler unsuccessful : errors occured in compile\n");
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(left(), (Names{"linkinfo.tmp", "prog.c", "prog.h", "prog.p"}));
+}
+
+TEST_F(Mqrv, FailedLinkEndsWithStatus4)
+{
+  source("calls not_defined_anywhere\n");
+  RunResult r = run({"_x", "prog"});
+  EXPECT_EQ(r.out, start + translated + compiled + "\nLinker unsuccessful. \n");
+  EXPECT_EQ(r.status, 4);
+  EXPECT_EQ(left(), (Names{"linkinfo.tmp", "lqrv.opt", "prog.h", "prog.o", "prog.p"}));
+}
+
+TEST_F(Mqrv, NoArgumentsShowsTheUsageAndStartsTheTranslator)
+{
+  RunResult r = run({});
+  EXPECT_EQ(r.out, "\nSyntax : " + builtprog("mqrv") +
+                       " [opt] [_v] [_e] [_x] pascalfile\n"
+                       "\n"
+                       "  opt are options for the PASCAL-QRV COMPILER\n"
+                       "  _e    : edit source-file before compilation \n"
+                       "  _v    : suppress manager infos \n"
+                       "  _t    : display commands as executed \n"
+                       "  _c... : add a C-compiler option\n"
+                       "  _x    : execute program after linkage\n"
+                       "\n");
+  EXPECT_EQ(r.status, 255);
+  EXPECT_EQ(log(), "pqrv\n");
+}
+
+TEST_F(Mqrv, InvalidOptionEndsTheRunBeforeAnythingStarts)
+{
+  source("print hello\n");
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"_X", "prog"}, {"_", "prog"}, {"prog", "_q"}, {"prog", "_Ttext"}, {"_x", "prog", "_"}}) {
+    RunResult r = run(args);
+    EXPECT_EQ(r.out, notfound + noeditor + "option not valid\n") << args[0];
+    EXPECT_EQ(r.status, 255);
+  }
+  EXPECT_EQ(log(), "");
+  EXPECT_EQ(left(), (Names{"prog.p"}));
+}
+
+TEST_F(Mqrv, MissingSourceEndsWithStatus255)
+{
+  RunResult r = run({"prog"});
+  EXPECT_EQ(r.out, start + "Pascal source file prog.p not found.\n");
+  EXPECT_EQ(r.status, 255);
+  EXPECT_EQ(log(), "");
+}
+
+TEST_F(Mqrv, ArgumentsWithoutSourceNameAreRefused)
+{
+  RunResult r = run({"+a", "-b", "_t"});
+  EXPECT_EQ(r.out, notfound + noeditor + "No Pascal source file given.\n");
+  EXPECT_EQ(r.status, 255);
+  EXPECT_EQ(log(), "");
+}
+
+TEST_F(Mqrv, TranslatorGetsEveryArgumentButTheManagersOptions)
+{
+  source("module\n");
+  RunResult r = run({"+a", "_v", "prog", "-b"});
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(log(), "pqrv [+a] [prog] [-b]\n");
+
+  // Of several source names the manager takes the last.
+  std::remove((dir / "log").c_str());
+  r = run({"_v", "other", "prog"});
+  EXPECT_EQ(r.out, notfound + noeditor + "translating prog.p\n\nprog is module : no linker call\n");
+  EXPECT_EQ(log(), "pqrv [other] [prog]\n");
+}
+
+TEST_F(Mqrv, COptionsAccumulateInOrder)
+{
+  source("module\n");
+  RunResult r = run({"_c-O2", "_t", "_c-g", "_v", "prog"});
+  EXPECT_EQ(r.out, notfound + noeditor + "Configuration file not found\n" +
+                       "pas= pqrv     prog\ntranslating prog.p\n" +
+                       ccline("-O2 -g ", sysdir(), "prog.c") + "\nprog is module : no linker call\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(Mqrv, LinkOptionFileListsObjectsThenLibrariesThenTheRunTimeLibrary)
+{
+  // a: a plain module; b: marker and library; c: marker only; d: library only.
+  for (const char* m : {"a", "b", "c", "d"}) {
+    writefile(dir / (std::string(m) + ".c"), "void " + std::string(m) + "(void) {}\n");
+    RunResult r = helper({"gcc", "-c", std::string(m) + ".c"}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+  }
+  for (const char* m : {"b", "d"}) {
+    RunResult r = helper({"ar", "rcs", std::string(m) + ".a", std::string(m) + ".o"}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::remove((dir / (std::string(m) + ".o")).c_str());
+  }
+  writefile(dir / "b.0", "");
+  writefile(dir / "c.0", "");
+  source("calls a b d\nlink a.o\nlink b.o\nlink c.o\nlink d.o\n");
+  RunResult r = run({"_v", "_x", "prog"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(readfile(dir / "lqrv.opt"), "prog.o\na.o\nb.a\nd.a\n" + sysdir() + "rts.a\n");
+  EXPECT_TRUE(fileexists(dir / "prog.exe"));
+}
+
+TEST_F(Mqrv, WithoutRemovalOnlyTheListingGoes)
+{
+  source("print hello\n");
+  writefile(dir / "r47.env", envfilewith(0, 0));
+  RunResult r = run({"_t", "prog"});
+  const std::string found = noeditor + "Configuration file r47.env found\n";
+  EXPECT_EQ(r.out.substr(0, found.size()), found);
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(left(), (Names{"linkinfo.tmp", "lqrv.opt", "prog.c", "prog.exe", "prog.h",
+                           "prog.o", "prog.p", "r47.env"}));
+
+  // The same file with removal on: the manager's built-in behaviour.
+  for (const char* f : {"linkinfo.tmp", "prog.c", "prog.exe", "prog.o"})
+    std::remove((dir / f).c_str());
+  writefile(dir / "r47.env", envfilewith(0, 1));
+  r = run({"_v", "prog"});
+  EXPECT_EQ(r.out, noeditor + "translating prog.p\n");
+  EXPECT_EQ(left(), (Names{"lqrv.opt", "prog.exe", "prog.h", "prog.p", "r47.env"}));
+}
+
+TEST_F(Mqrv, DerivedFilesBesideTheSource)
+{
+  makedirs(dir / "src");
+  source("print beside\n", "src/prog.p");
+  writefile(dir / "r47.env", envfilewith(1, 1));
+  RunSpec s = spec({"_v", "_t", "_x", "src/prog"});
+  s.env["STANDIN_SRCDIR"] = "1";
+  RunResult r = runprog(s);
+  EXPECT_EQ(r.out, noeditor + "Configuration file r47.env found\n" +
+                       "pas= pqrv     src/prog\ntranslating src/prog.p\n" +
+                       ccline("", sysdir(), "src/prog.c -o src/prog.o") +
+                       "link= gcc -o src/prog.exe @lqrv.opt  \n" +
+                       "run= src/prog.exe\nbeside\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(left("src"), (Names{"prog.exe", "prog.h", "prog.p"}));
+  EXPECT_EQ(readfile(dir / "lqrv.opt"), "src/prog.o\n" + sysdir() + "rts.a\n");
+
+  // The executable's name is the argument as typed, extension and all.
+  s.argv = {builtprog("mqrv"), "_v", "_t", "src/prog.p"};
+  r = runprog(s);
+  EXPECT_NE(r.out.find("link= gcc -o src/prog.p.exe @lqrv.opt  \n"), std::string::npos) << r.out;
+}
+
+TEST_F(Mqrv, SystemDirectoryWithoutSeparatorIsJoinedAsItStands)
+{
+  source("print hello\n");
+  RunSpec s = spec({"_v", "_t", "prog"});
+  std::string bare = *lib / "sys";
+  s.env["PQRV_SYS"] = bare;
+  RunResult r = runprog(s);
+  EXPECT_NE(r.out.find(ccline("", bare, "prog.c")), std::string::npos) << r.out;
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(readfile(dir / "lqrv.opt"), "prog.o\n" + bare + "rts.a\n");
+}
+
+TEST_F(Mqrv, RunTimeLibraryFromTheEnvironment)
+{
+  source("print hello\n");
+  RunSpec s = spec({"_v", "prog"});
+  s.env["PQRV_LIB"] = *lib / "my.a";
+  RunResult r = runprog(s);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(readfile(dir / "lqrv.opt"), "prog.o\n" + *lib / "my.a" + "\n");
+}
+
+TEST_F(Mqrv, EditorOpensTheSourceAndTheOutputsThatExist)
+{
+  source("print hello\n");
+  RunSpec s = spec({"_e", "_o", "_t", "_v", "prog"});
+  s.env["PQRV_EDIT"] = "edstub";
+  RunResult r = runprog(s);
+  EXPECT_EQ(r.out, notfound + "Configuration file not found\n" + "ed= edstub prog.p\n" +
+                       "pas= pqrv     prog\ntranslating prog.p\n" + "ed= edstub prog.c\n" +
+                       "ed= edstub prog.h\n" + ccline("", sysdir(), "prog.c") +
+                       "link= gcc -o prog.exe @lqrv.opt  \n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(log(), "edstub [prog.p]\npqrv [prog]\nedstub [prog.c]\nedstub [prog.h]\n");
+}
+
+TEST_F(Mqrv, WithoutAnEditorTheEditStepsArePassedOver)
+{
+  source("print hello\n");
+  for (const char* editor : {static_cast<const char*>(nullptr), "", "   "}) {
+    std::remove((dir / "log").c_str());
+    RunSpec s = spec({"_e", "_o", "_v", "prog"});
+    if (editor != nullptr)
+      s.env["PQRV_EDIT"] = editor;
+    RunResult r = runprog(s);
+    EXPECT_EQ(r.out, notfound + noeditor + "translating prog.p\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(log(), "pqrv [prog]\n");
+  }
+}
+
+TEST_F(Mqrv, WaitPointsReadALineEachAndEndAtTheEndOfInput)
+{
+  source("print hello\n");
+  const std::string prompt = "press <ENTER> to go on\n";
+  RunSpec s = spec({"_w", "_e", "_o", "_v", "prog"});
+  s.env["PQRV_EDIT"] = "edstub";
+  s.input = "first line\n\n\n\n\n";
+  RunResult r = runprog(s);
+  EXPECT_EQ(r.out, notfound + prompt + "translating prog.p\n" + prompt + prompt + prompt + prompt);
+  EXPECT_EQ(r.status, 0);
+
+  s.input = "no line feed";
+  r = runprog(s);
+  EXPECT_EQ(r.out, notfound + prompt + "translating prog.p\n" + prompt + prompt + prompt + prompt);
+  EXPECT_EQ(r.status, 0);
+
+  s.input.reset();  // standard input at its end from the start
+  r = runprog(s);
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(Mqrv, BlankInsideAFileNameSplitsIt)
+{
+  source("module\n", "my prog.p");
+  source("module\n");
+  RunResult r = run({"_v", "my prog"});
+  EXPECT_EQ(log(), "pqrv [my] [prog]\n");
+  EXPECT_EQ(r.status, 3);  // gcc is given "my" and "prog.c"
+}
+
+TEST_F(Mqrv, CommandsOfNineWordsStart)
+{
+  source("module\n");
+  RunResult r = run({"_v", "+a", "+b", "+c", "+d", "+e", "+f", "+g", "prog"});
+  EXPECT_EQ(log(), "pqrv [+a] [+b] [+c] [+d] [+e] [+f] [+g] [prog]\n");
+  EXPECT_EQ(r.status, 0) << r.out;
+  r = run({"_v", "_c-O1", "_c-g", "_c-Wall", "_c-Wextra", "prog"});
+  EXPECT_EQ(r.status, 0) << r.out;
+}
+
+// Each limit refuses the run before the first program starts.
+TEST_F(Mqrv, LimitsRefuseTheRunBeforeAnythingStarts)
+{
+  source("print hello\n");
+  const std::string longname(300, 'n');
+  const std::string longopt = "_c" + std::string(99, 'o');
+  const std::string longeditor(95, 'e');
+  std::vector<std::string> manyargs = {"prog"};
+  for (int i = 0; i < 60; ++i)
+    manyargs.push_back("+abc");
+  struct Case {
+    std::vector<std::string> args;
+    const char* editor;
+    std::string message;
+  } cases[] = {
+      {{longname}, nullptr, "Source name " + longname + " is too long.\n"},
+      // "pqrv    ", a blank and the name fill the translator's command.
+      {{std::string(247, 'n')}, nullptr, "The translator command does not fit in 255 characters.\n"},
+      {{std::string(240, 'n')}, nullptr, "The C compiler command does not fit in 255 characters.\n"},
+      {{longopt, "prog"}, nullptr, "C compiler options of _c exceed 99 characters.\n"},
+      {manyargs, nullptr, "The translator command does not fit in 255 characters.\n"},
+      {{"+a", "+b", "+c", "+d", "+e", "+f", "+g", "+h", "prog"}, nullptr,
+       "The translator command has more than 9 words: pqrv     +a +b +c +d +e +f +g +h prog\n"},
+      {{"_c-a", "_c-b", "_c-c", "_c-d", "_c-e", "prog"}, nullptr,
+       "The C compiler command has more than 9 words: gcc -c -w               -a -b -c -d -e  -I" +
+           sysdir() + " prog.c  \n"},
+      {{"_e", "prog"}, longeditor.c_str(), "The editor command does not fit in 99 characters.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    RunSpec s = spec(c.args);
+    if (c.editor != nullptr)
+      s.env["PQRV_EDIT"] = c.editor;
+    RunResult r = runprog(s);
+    EXPECT_EQ(r.out, notfound + (c.editor != nullptr ? "" : noeditor) + c.message);
+    EXPECT_EQ(r.status, 255);
+  }
+  EXPECT_EQ(log(), "");
+  EXPECT_EQ(left(), (Names{"prog.p"}));
+}
+
+// Error lister and display are needed only after a failed translation; a
+// command of theirs that does not fit is not started, and the status stays 2.
+TEST_F(Mqrv, FailedTranslationWithANameTooLongForTheErrorLister)
+{
+  const std::string stem(125, 'n');
+  source("fail\n", stem + ".p");
+  RunResult r = run({stem});
+  EXPECT_EQ(r.out, start + "translating " + stem + ".p\n\nPascal Compilation unsuccessful. \n\n" +
+                       "The error lister command does not fit in 255 characters.\n" +
+                       "listing of " + stem + ".p\nerror in line 1\n" +
+                       "\nThis Listing is placed in file " + stem + ".lst\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(log(), "pqrv [" + stem + "]\n");
+}
+
+// An installation rewrites the system directory in the program file itself.
+TEST_F(Mqrv, PatchedSystemDirectoryIsUsed)
+{
+  std::string program = readfile(builtprog("mqrv"));
+  const std::string marker = std::string("patch-area:") + '\0';
+  const std::string builtin = std::string("/usr/pqrv/sys/") + '\0';
+  std::size_t at = program.find(marker);
+  while (at != std::string::npos && program.compare(at + 17, builtin.size(), builtin) != 0)
+    at = program.find(marker, at + 1);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(program.substr(at + 12, 4), std::string("/\0\0\0", 4));
+
+  const std::string patched = "/opt/patched/pqrv/";
+  std::string field = patched + std::string(64 - patched.size(), '\0');
+  program.replace(at + 17, 64, field);
+  const std::string copy = dir / "mqrvcopy";
+  writefile(copy, program);
+  ASSERT_EQ(helper({"chmod", "+x", copy}).status, 0);
+
+  source("print hello\n");
+  RunSpec s = spec({"_v", "_t", "prog"});
+  s.argv[0] = copy;
+  s.env["PQRV_SYS"] = std::nullopt;
+  s.env["PQRV_LIB"] = *lib / "my.a";
+  RunResult r = runprog(s);
+  const std::string patchednotfound =
+      " environment file /opt/patched/pqrv/r47.env   n o t   found.\n";
+  EXPECT_EQ(r.out.substr(0, patchednotfound.size()), patchednotfound);
+  EXPECT_NE(r.out.find(ccline("", patched, "prog.c")), std::string::npos) << r.out;
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+}  // namespace
