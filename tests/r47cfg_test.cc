@@ -1,11 +1,16 @@
 // The configuration editor pqrvcfg as its users meet it: transcripts of whole
 // runs (standard input, environment, files before) compared byte for byte with
 // what it writes, its exit status and the settings file it leaves.
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "testutil.h"
 
@@ -568,5 +573,178 @@ INSTANTIATE_TEST_SUITE_P(Editor, Transcript, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
                            return std::string(info.param.name);
                          });
+
+}  // namespace
+
+// ---- in a real terminal ---------------------------------------------------------
+
+namespace {
+
+// A tmux server of its own, on a socket in the test's directory, killed at the end.
+class Tmux {
+public:
+  explicit Tmux(const std::string& socket) : socket_(socket) {}
+  ~Tmux() { run({"kill-server"}); }
+  RunResult run(const std::vector<std::string>& args) const
+  {
+    RunSpec spec;
+    spec.argv = {"tmux", "-f", "/dev/null", "-S", socket_};
+    spec.argv.insert(spec.argv.end(), args.begin(), args.end());
+    spec.env["TMUX"] = std::nullopt;
+    spec.timeout = 10;
+    return runprog(spec);
+  }
+  // The visible lines of the pane, without the empty ones at the bottom.
+  std::vector<std::string> screen() const
+  {
+    std::vector<std::string> lines;
+    std::string text = run({"capture-pane", "-p", "-t", "editor"}).out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+      std::size_t end = text.find('\n', start);
+      if (end == std::string::npos)
+        end = text.size();
+      lines.push_back(text.substr(start, end - start));
+      start = end + 1;
+    }
+    while (!lines.empty() && lines.back().empty())
+      lines.pop_back();
+    return lines;
+  }
+  // Waits until the last lines of the screen are these; false after 10 seconds.
+  bool waitfor(const std::vector<std::string>& last) const
+  {
+    for (int i = 0; i < 200; ++i) {
+      std::vector<std::string> s = screen();
+      if (s.size() >= last.size() &&
+          std::equal(last.begin(), last.end(), s.end() - static_cast<long>(last.size())))
+        return true;
+      usleep(50 * 1000);
+    }
+    return false;
+  }
+  std::string shown() const
+  {
+    std::string all;
+    for (const std::string& line : screen())
+      all += line + "\n";
+    return all;
+  }
+
+private:
+  std::string socket_;
+};
+
+bool havetmux()
+{
+  RunSpec spec;
+  spec.argv = {"tmux", "-V"};
+  return runprog(spec).status == 0;
+}
+
+const std::string mainq = "Command (o/n/t/i/r/h/d/u/e/q/k/+/-) or ? for help :";
+const std::string typeq = "Enter first character (s/c/d/i/h/o/l/e) or ? for help :";
+
+struct Step {
+  std::string keys;                // one line of input, RETURN added
+  std::vector<std::string> shows;  // the last lines of the screen afterwards
+};
+
+// Starts the editor in a pane, its standard input the terminal or the named
+// file, and checks the screen after every line given; then the file written.
+void terminalrun(const std::string& input, const std::vector<Step>& steps)
+{
+  if (!havetmux())
+    GTEST_SKIP() << "tmux is not installed";
+  TempDir root;
+  makedirs(root / "cwd");
+  makedirs(root / "sys");
+  writefile(root / "sys/cqrv.hlp", helpfixture());
+  int fifo = -1;
+  std::string redirect;
+  if (input == "fifo") {
+    ASSERT_EQ(mkfifo((root / "in").c_str(), 0600), 0);
+    fifo = open((root / "in").c_str(), O_RDWR);  // does not wait for the reader
+    ASSERT_GE(fifo, 0);
+    redirect = " <'" + root / "in" + "'";
+  }
+  Tmux tmux(root / "tmux.sock");
+  const std::string command = "cd '" + root / "cwd" + "' && PQRV_SYS='" + root / "sys/" +
+                              "' '" + builtprog("pqrvcfg") + "'" + redirect +
+                              "; echo \"exit status $?\"; sleep 60";
+  ASSERT_EQ(tmux.run({"new-session", "-d", "-s", "editor", "-x", "200", "-y", "60", command})
+                .status,
+            0);
+  bool first = true;
+  for (const Step& step : steps) {
+    SCOPED_TRACE("typed: \"" + step.keys + "\"");
+    if (!first && fifo >= 0) {
+      std::string line = step.keys + "\n";
+      ASSERT_EQ(write(fifo, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+    } else if (!first) {
+      std::vector<std::string> keys = {"send-keys", "-t", "editor"};
+      if (!step.keys.empty())
+        keys.insert(keys.end(), {"-l", step.keys});
+      ASSERT_EQ(tmux.run(keys).status, 0);
+      ASSERT_EQ(tmux.run({"send-keys", "-t", "editor", "Enter"}).status, 0);
+    }
+    first = false;
+    ASSERT_TRUE(tmux.waitfor(step.shows)) << tmux.shown();
+  }
+  if (fifo >= 0)
+    close(fifo);
+  Env written;
+  written.ext[2] = "inc";
+  EXPECT_EQ(readfile(root / "cwd/r47.env"), bytes(written));
+}
+
+// Keys typed one line at a time: each question is on the screen, and the
+// editor waits, before its answer is typed (trailing blanks are not part of a
+// captured line).
+TEST(Terminal, EveryQuestionIsShownBeforeItsAnswerIsTyped)
+{
+  terminalrun("keys",
+              {
+                  {"", {"L = length of C identifiers = 8", "(help D)", mainq}},
+                  {"t", {mainq + " t", typeq}},
+                  {"i",
+                   {typeq + " i", "Current  Interface extension  is  .mod",
+                    "Enter new   Interface extension :"}},
+                  {"inc",
+                   {"Enter new   Interface extension : inc",
+                    " Interface extension  set to \"inc\"",
+                    "An extension should start with a \".\".", mainq}},
+                  {"hx",
+                   {"X22", "X23",
+                    " <<< Press the RETURN key to continue  or  q RETURN to quit >>>"}},
+                  {"", {"X24", "", "Now you are back in the main menu.", mainq}},
+                  {"u", {mainq + " u", "File r47.env updated", mainq}},
+                  {"q", {mainq + " q", "exit status 0"}},
+              });
+}
+
+// The same with standard input from a pipe: the terminal no longer echoes,
+// and its line discipline no longer pushes the questions out; the editor's
+// own flushing must.
+TEST(Terminal, QuestionsAreFlushedWhenInputIsNoTerminal)
+{
+  terminalrun("fifo",
+              {
+                  {"", {"L = length of C identifiers = 8", "(help D)", mainq}},
+                  {"t", {mainq + " " + typeq}},
+                  {"i",
+                   {mainq + " " + typeq + " Current  Interface extension  is  .mod",
+                    "Enter new   Interface extension :"}},
+                  {"inc",
+                   {"Enter new   Interface extension :  Interface extension  set to \"inc\"",
+                    "An extension should start with a \".\".", mainq}},
+                  {"hx",
+                   {"X22", "X23",
+                    " <<< Press the RETURN key to continue  or  q RETURN to quit >>>"}},
+                  {"", {"X24", "", "Now you are back in the main menu.", mainq}},
+                  {"u", {mainq + " File r47.env updated", mainq}},
+                  {"q", {mainq + " exit status 0"}},
+              });
+}
 
 }  // namespace
