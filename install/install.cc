@@ -1,0 +1,272 @@
+// The installer's dialogue and steps: drive and directory questions, the
+// label of the distribution disk, the disk check and the outside commands.
+#include "install.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+int startdrive;
+char srcdrive, dstdrive;
+int pascal;
+int full, update, hardware;
+char prodname[prodlimit];
+char sysanswer[answerlimit];
+const char* sysdir;
+char cmdbuf[cmdlimit];
+ffblk label;
+int inputended;
+
+namespace {
+
+constexpr int esc = 27;
+constexpr std::size_t markpos = 0, kindpos = 1, spacepos = 2, pointpos = 3, spaceend = 5,
+                      diskpos = 6, productpos = 7, qrvpos = 8;
+
+const char installing[] = "Installing %s system";
+
+struct product {
+  char mark;          // at productpos; 0: any other
+  const char* name;
+  const char* dir;    // the default system directory
+};
+const product products[] = {
+    {'P', "PASCAL-QRV", "PQRV"},
+    {0, "C-QRV", "CQRV"},
+};
+
+struct kinddesc {
+  char mark;          // at kindpos; 0: any other
+  int* flag;          // nullptr: a plain installation
+  const char* heading;
+  const char* note;   // nullptr: none
+};
+const kinddesc kinds[] = {
+    {'S', &full, installing, "DO NOT FORGET TO READ README.1ST FIRST !!!\n"},
+    {'U', &update, "Updating the %s system", "DO NOT FORGET TO READ README.UPD FIRST !!!\n"},
+    {'H', &hardware, "Installing Hardware adaptation to the %s system",
+     "DO NOT FORGET TO READ README.R87 FIRST !!!\n"},
+    {0, nullptr, installing, nullptr},
+};
+
+const product& productof(int ispascal)
+{
+  return products[ispascal ? 0 : 1];
+}
+
+const kinddesc& kindof()
+{
+  for (const auto& k : kinds)
+    if (k.flag != nullptr && *k.flag)
+      return k;
+  return kinds[sizeof kinds / sizeof kinds[0] - 1];
+}
+
+// The name from pos to its end equals text; a shorter name has no such part.
+bool tailis(const char* name, std::size_t pos, const char* text)
+{
+  return std::strlen(name) >= pos && std::strcmp(name + pos, text) == 0;
+}
+
+// Makes the report of a failed system call: message, ": ", the system's text.
+void errreport(const char* message)
+{
+  std::fflush(stdout);
+  std::fprintf(stderr, "%s: %s\n", message, dos_errtext());
+}
+
+// One key, echoed, in upper case; ESC or the end of input ends the program.
+int readkey()
+{
+  int key = dos_getche();
+  if (key < 0 || key == esc)
+    quit(escstatus);
+  if (key >= 'a' && key <= 'z')
+    key -= 'a' - 'A';
+  return key;
+}
+
+// The answer goes into command lines, so only plain names pass.
+bool saneanswer(const char* answer)
+{
+  for (const char* p = answer; *p != '\0'; ++p) {
+    char c = *p;
+    bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+              std::strchr("_-.\\", c) != nullptr;
+    if (!ok)
+      return false;
+  }
+  return true;
+}
+
+// Fills cmdbuf; a text that would not fit is never cut, the run ends instead.
+void vmakecmd(const char* format, std::va_list ap)
+{
+  int n = std::vsnprintf(cmdbuf, cmdlimit, format, ap);
+  if (n < 0 || static_cast<std::size_t>(n) >= cmdlimit) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "\nCommand too long for the command buffer: %s\n", format);
+    quit(escstatus);
+  }
+}
+
+__attribute__((format(printf, 1, 2))) void makecmd(const char* format, ...)
+{
+  std::va_list ap;
+  va_start(ap, format);
+  vmakecmd(format, ap);
+  va_end(ap);
+}
+
+// Results of the commands are not examined; only a processor that cannot be
+// started at all is reported.
+__attribute__((format(printf, 1, 2))) void runcmd(const char* format, ...)
+{
+  std::va_list ap;
+  va_start(ap, format);
+  vmakecmd(format, ap);
+  va_end(ap);
+  if (dos_system(cmdbuf) < 0)
+    errreport("\nUnable to start the command processor");
+}
+
+}  // namespace
+
+void quit(int status)
+{
+  std::fflush(stdout);
+  std::exit(status);
+}
+
+char askdrive(const char* word)
+{
+  int drives = dos_setdrive(dos_getdrive());
+  std::printf("\nEnter %s drive ", word);
+  for (;;) {
+    int key = readkey();
+    if (key < 'A' || key > 'Z')
+      std::printf("\nIt is a wrong drive letter !");
+    else if (key - 'A' < drives)
+      return static_cast<char>(key);
+    else
+      std::printf("\nNo such drive");
+    std::printf("\nEnter %s drive ", word);
+  }
+}
+
+const char* asksysdir(int hardware, int pascal)
+{
+  const char* fallback = productof(pascal).dir;
+  for (;;) {
+    sysanswer[0] = '\0';
+    std::printf("\nEnter system directory\n");
+    if (!hardware)
+      std::printf("Default is %s \n", fallback);
+    long len = dos_gets(sysanswer, answerlimit);
+    if (len < 0) {
+      inputended = 1;
+      sysanswer[0] = '\0';
+      break;
+    }
+    if (static_cast<std::size_t>(len) < answerlimit && saneanswer(sysanswer))
+      break;
+    std::printf("\nNot a valid directory name: at most %d letters, digits, '_', '-', '.' or '\\' !",
+                static_cast<int>(answerlimit - 1));
+  }
+  if (hardware || sysanswer[0] != '\0')
+    return sysanswer;
+  return fallback;
+}
+
+std::int16_t disknum(char drive)
+{
+  ffblk rec{};
+  makecmd("%c:*.*", drive);
+  if (dos_findfirst(cmdbuf, &rec, FA_LABEL) != 0)
+    return 0;
+  rec.ff_name[FF_NAMESIZE - 1] = '\0';
+  if (rec.ff_name[markpos] != label.ff_name[markpos])
+    return 0;
+  if (tailis(rec.ff_name, productpos, "PQRV"))
+    return 1;
+  return static_cast<std::int16_t>(rec.ff_name[diskpos] - '0');
+}
+
+void decodelabel()
+{
+  char* name = label.ff_name;
+  name[FF_NAMESIZE - 1] = '\0';
+  full = update = hardware = 0;
+  if (tailis(name, qrvpos, "QRV")) {
+    pascal = 0;
+    full = 1;
+  } else {
+    pascal = name[productpos] == productof(1).mark;
+    for (const auto& k : kinds)
+      if (k.flag != nullptr && name[kindpos] == k.mark)
+        *k.flag = 1;
+  }
+  std::snprintf(prodname, prodlimit, "%s", productof(pascal).name);
+  name[spaceend] = '\0';
+  name[pointpos] = '.';
+}
+
+const char* diskspace()
+{
+  return label.ff_name + spacepos;
+}
+
+int install()
+{
+  startdrive = dos_getdrive();
+  std::printf("ESC aborts!\n");
+  srcdrive = askdrive("source");
+  makecmd("%c:*.*", srcdrive);
+  dos_findfirst(cmdbuf, &label, FA_LABEL);
+  decodelabel();
+  std::printf("\nInstallation program for %s\n", prodname);
+  std::printf("\nInstallation requires at least %s MB disk space !\n", diskspace());
+  std::printf("Be sure that you have them on your target disk !\n");
+
+  dstdrive = askdrive("target");
+  dos_setdrive(dstdrive - 'A');
+  if (dos_chdir("\\") != 0)
+    errreport("\nUnable to go to root directory\n");
+
+  for (;;) {
+    // Once the input has ended the question cannot be answered again.
+    if (inputended)
+      quit(escstatus);
+    sysdir = asksysdir(hardware, pascal);
+    if (full && dos_mkdir(sysdir) != 0) {
+      errreport("\nThe directory might already exist !");
+      continue;
+    }
+    if (dos_chdir(sysdir) != 0) {
+      errreport("\nUnable to go to this directory");
+      continue;
+    }
+    break;
+  }
+  std::printf(kindof().heading, prodname);
+
+  while (disknum(srcdrive) != expecteddisk) {
+    std::printf("\nEnter disk %d into drive %c and press a key", expecteddisk, srcdrive);
+    readkey();
+  }
+
+  std::printf("\nCopying files ...\n");
+  runcmd("xcopy %c:*.* %c:\\%s /s", srcdrive, dstdrive, sysdir);
+  std::printf("\nUnpacking files ...\n");
+  runcmd("pkunzip -d zipfile.zip");
+  runcmd("erase zipfile.zip");
+  dos_setdrive(startdrive);
+
+  std::printf("\n\tIMPORTANT !!!\n\n");
+  if (const char* note = kindof().note)
+    std::fputs(note, stdout);
+  std::printf("\n END OF THE INSTALLATION \n");
+  std::fflush(stdout);
+  return 0;
+}

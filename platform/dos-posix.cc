@@ -1,0 +1,481 @@
+// DOS services on POSIX: drive letters stand for directories named by the
+// environment, a volume label is the first line of a file, keys come raw from
+// the terminal, and the command processor is a program started without a shell.
+#include "dos.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+#include <vector>
+
+#include "process.h"
+
+std::FILE* dos_in = stdin;
+std::FILE* dos_out = stdout;
+
+namespace {
+
+constexpr int maxdrives = 26;            // A to Z
+constexpr char defaultlast = 'E';        // DOS's default LASTDRIVE
+constexpr char defaultcurrent = 'C';
+constexpr std::size_t labelmax = 11;     // characters of a DOS volume label
+constexpr std::size_t labelbase = 8;     // a '.' follows the eighth character
+constexpr int esc = 27;
+const char labelfile[] = ".label";
+const char processor[] = "qrvcmd";       // beside the program that uses the layer
+
+bool inited = false;
+int curdrive = 0;
+// Each drive's current directory: the names below its root, as on disk.
+std::vector<std::string> curdirs[maxdrives];
+int lasterr = 0;
+
+int fail(int err)
+{
+  lasterr = err;
+  return -1;
+}
+
+char upper(char c)
+{
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string uppername(const std::string& name)
+{
+  std::string s = name;
+  for (char& c : s)
+    c = upper(c);
+  return s;
+}
+
+// The drive letter an environment variable names; fallback when it is unset
+// or not a single letter.
+char envletter(const char* name, char fallback)
+{
+  const char* v = std::getenv(name);
+  if (v == nullptr || v[0] == '\0' || v[1] != '\0')
+    return fallback;
+  char c = upper(v[0]);
+  return c >= 'A' && c <= 'Z' ? c : fallback;
+}
+
+int drivecount()
+{
+  return envletter("DOS_LASTDRIVE", defaultlast) - 'A' + 1;
+}
+
+bool havedrive(int drive)
+{
+  return drive >= 0 && drive < drivecount();
+}
+
+// The host directory that stands for drive, resolved afresh (so re-pointing
+// a link there changes the disk in the drive).
+int driveroot(int drive, std::string& root)
+{
+  if (!havedrive(drive))
+    return fail(ENODEV);
+  char name[] = "DOS_DRIVE_?";
+  name[sizeof name - 2] = static_cast<char>('A' + drive);
+  const char* dir = std::getenv(name);
+  if (dir == nullptr || dir[0] == '\0')
+    return fail(ENODEV);
+  char* real = realpath(dir, nullptr);
+  if (real == nullptr)
+    return fail(errno);
+  root = real;
+  std::free(real);
+  struct stat st;
+  if (stat(root.c_str(), &st) != 0)
+    return fail(errno);
+  if (!S_ISDIR(st.st_mode))
+    return fail(ENOTDIR);
+  return 0;
+}
+
+std::string join(const std::string& root, const std::vector<std::string>& names)
+{
+  std::string path = root;
+  for (const auto& n : names)
+    path += "/" + n;
+  return path;
+}
+
+// Finds name in the host directory dir: the upper-case name, else any entry
+// that differs only in case, else the upper-case name for a new entry.
+// Links are refused: none may lead out of the drive.
+int lookup(const std::string& dir, const std::string& name, std::string& found)
+{
+  std::string up = uppername(name);
+  struct stat st;
+  found.clear();
+  if (lstat((dir + "/" + up).c_str(), &st) == 0) {
+    found = up;
+  } else if (DIR* d = opendir(dir.c_str())) {
+    std::vector<std::string> matches;
+    while (dirent* e = readdir(d))
+      if (strcasecmp(e->d_name, up.c_str()) == 0)
+        matches.push_back(e->d_name);
+    closedir(d);
+    if (!matches.empty()) {
+      std::sort(matches.begin(), matches.end());
+      found = matches.front();
+      if (lstat((dir + "/" + found).c_str(), &st) != 0)
+        return fail(errno);
+    }
+  }
+  if (found.empty()) {
+    found = up;
+    return 0;
+  }
+  if (S_ISLNK(st.st_mode))
+    return fail(EACCES);
+  return 0;
+}
+
+bool separator(char c)
+{
+  return c == '\\' || c == '/';
+}
+
+// A DOS path taken apart: its drive, and the names below that drive's root.
+struct dospath {
+  int drive;
+  std::string root;
+  std::vector<std::string> names;
+};
+
+int resolve(const char* path, dospath& out)
+{
+  out.drive = curdrive;
+  if (path[0] != '\0' && path[1] == ':') {
+    char c = upper(path[0]);
+    if (c < 'A' || c > 'Z')
+      return fail(ENOENT);
+    out.drive = c - 'A';
+    path += 2;
+  }
+  if (driveroot(out.drive, out.root) != 0)
+    return -1;
+  out.names.clear();
+  if (!separator(path[0]))
+    out.names = curdirs[out.drive];
+  std::string name;
+  for (const char* p = path;; ++p) {
+    if (*p != '\0' && !separator(*p)) {
+      name += *p;
+      continue;
+    }
+    if (name == "..") {
+      if (out.names.empty())
+        return fail(EACCES);  // above the root of the drive
+      out.names.pop_back();
+    } else if (!name.empty() && name != ".") {
+      std::string found;
+      if (lookup(join(out.root, out.names), name, found) != 0)
+        return -1;
+      out.names.push_back(found);
+    }
+    name.clear();
+    if (*p == '\0')
+      break;
+  }
+  return 0;
+}
+
+// The working directory follows the current drive's current directory, so
+// programs started from here run in it. A drive without a directory leaves
+// it where it is.
+void followdrive()
+{
+  std::string root;
+  if (driveroot(curdrive, root) == 0 && chdir(join(root, curdirs[curdrive]).c_str()) != 0)
+    lasterr = errno;
+}
+
+void ensureinit()
+{
+  if (!inited)
+    dos_init();
+}
+
+// Raw key mode is on only while one key is read; a signal in that time puts
+// the terminal back before the program ends.
+volatile sig_atomic_t rawfd = -1;
+termios rawsaved;
+
+void onsignal(int sig)
+{
+  if (rawfd >= 0)
+    tcsetattr(rawfd, TCSANOW, &rawsaved);
+  std::signal(sig, SIG_DFL);
+  std::raise(sig);
+}
+
+void catchsignals()
+{
+  static bool caught = false;
+  if (caught)
+    return;
+  caught = true;
+  for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) {
+    struct sigaction old;
+    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_DFL)
+      std::signal(sig, onsignal);
+  }
+}
+
+// The directory of the running program, for the command processor beside it.
+std::string selfdir()
+{
+  std::vector<char> buf(PATH_MAX + 1);
+  ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+  if (n <= 0)
+    return {};
+  std::string path(buf.data(), static_cast<std::size_t>(n));
+  return path.substr(0, path.rfind('/') + 1);
+}
+
+}  // namespace
+
+void dos_init()
+{
+  inited = true;
+  for (auto& dirs : curdirs)
+    dirs.clear();
+  curdrive = envletter("DOS_CURDRIVE", defaultcurrent) - 'A';
+  if (!havedrive(curdrive))
+    curdrive = havedrive(defaultcurrent - 'A') ? defaultcurrent - 'A' : 0;
+  // Started inside the current drive's directory (as a program started
+  // through the command processor is), that place is the drive's current
+  // directory; started elsewhere, the drive's root is.
+  std::string root;
+  if (driveroot(curdrive, root) != 0)
+    return;
+  char* cwd = getcwd(nullptr, 0);
+  std::string here = cwd != nullptr ? cwd : "";
+  std::free(cwd);
+  if (here.compare(0, root.size(), root) == 0 &&
+      (here.size() == root.size() || here[root.size()] == '/')) {
+    std::string rest = here.substr(root.size());
+    std::size_t start = 0;
+    while (start < rest.size()) {
+      std::size_t end = rest.find('/', start + 1);
+      if (end == std::string::npos)
+        end = rest.size();
+      std::string name = rest.substr(start + 1, end - start - 1);
+      if (!name.empty())
+        curdirs[curdrive].push_back(name);
+      start = end;
+    }
+  }
+  followdrive();
+}
+
+int dos_getdrive()
+{
+  ensureinit();
+  return curdrive;
+}
+
+int dos_setdrive(int drive)
+{
+  ensureinit();
+  if (havedrive(drive) && drive != curdrive) {
+    curdrive = drive;
+    followdrive();
+  }
+  return drivecount();
+}
+
+int dos_findfirst(const char* pattern, ffblk* rec, int attrib)
+{
+  ensureinit();
+  if ((attrib & FA_LABEL) == 0)
+    return fail(ENOSYS);
+  // A drive has one label, so the name part of the pattern selects nothing.
+  dospath where;
+  where.drive = curdrive;
+  if (pattern[0] != '\0' && pattern[1] == ':') {
+    char c = upper(pattern[0]);
+    if (c < 'A' || c > 'Z')
+      return fail(ENOENT);
+    where.drive = c - 'A';
+  }
+  if (driveroot(where.drive, where.root) != 0)
+    return -1;
+  int fd = open((where.root + "/" + labelfile).c_str(), O_RDONLY | O_NOFOLLOW);
+  if (fd < 0)
+    return fail(errno);
+  char line[labelmax + 1];
+  ssize_t n = read(fd, line, labelmax);
+  int readerr = errno;
+  struct stat st;
+  bool stated = fstat(fd, &st) == 0;
+  close(fd);
+  if (n < 0)
+    return fail(readerr);
+  std::size_t len = 0;
+  while (len < static_cast<std::size_t>(n) && line[len] != '\n' && line[len] != '\r' &&
+         line[len] != '\0')
+    ++len;
+  if (len == 0)
+    return fail(ENOENT);
+
+  std::memset(rec, 0, sizeof *rec);
+  rec->ff_attrib = FA_LABEL;
+  if (stated) {
+    std::tm tm{};
+    if (localtime_r(&st.st_mtime, &tm) != nullptr && tm.tm_year >= 80) {
+      unsigned time = static_cast<unsigned>(tm.tm_hour << 11 | tm.tm_min << 5 | tm.tm_sec / 2);
+      unsigned date =
+          static_cast<unsigned>((tm.tm_year - 80) << 9 | (tm.tm_mon + 1) << 5 | tm.tm_mday);
+      rec->ff_ftime[0] = static_cast<unsigned char>(time & 0xff);
+      rec->ff_ftime[1] = static_cast<unsigned char>(time >> 8);
+      rec->ff_fdate[0] = static_cast<unsigned char>(date & 0xff);
+      rec->ff_fdate[1] = static_cast<unsigned char>(date >> 8);
+    }
+  }
+  // 11 characters of label, a '.' and the zero fill the name exactly.
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < len; ++i) {
+    if (i == labelbase)
+      rec->ff_name[out++] = '.';
+    rec->ff_name[out++] = line[i];
+  }
+  return 0;
+}
+
+int dos_mkdir(const char* path)
+{
+  ensureinit();
+  if (path[0] == '\0')
+    return fail(ENOENT);
+  dospath p;
+  if (resolve(path, p) != 0)
+    return -1;
+  if (mkdir(join(p.root, p.names).c_str(), 0777) != 0)
+    return fail(errno);
+  return 0;
+}
+
+int dos_chdir(const char* path)
+{
+  ensureinit();
+  if (path[0] == '\0')
+    return fail(ENOENT);
+  dospath p;
+  if (resolve(path, p) != 0)
+    return -1;
+  std::string host = join(p.root, p.names);
+  struct stat st;
+  if (stat(host.c_str(), &st) != 0)
+    return fail(errno);
+  if (!S_ISDIR(st.st_mode))
+    return fail(ENOTDIR);
+  if (p.drive == curdrive && chdir(host.c_str()) != 0)
+    return fail(errno);
+  curdirs[p.drive] = p.names;
+  return 0;
+}
+
+int dos_hostpath(const char* path, std::string& host)
+{
+  ensureinit();
+  dospath p;
+  if (resolve(path, p) != 0)
+    return -1;
+  host = join(p.root, p.names);
+  return 0;
+}
+
+int dos_getche()
+{
+  std::fflush(stdout);
+  std::fflush(dos_out);
+  int fd = fileno(dos_in);
+  termios saved;
+  bool raw = fd >= 0 && isatty(fd) && tcgetattr(fd, &saved) == 0;
+  if (raw) {
+    catchsignals();
+    termios keys = saved;
+    keys.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    keys.c_cc[VMIN] = 1;
+    keys.c_cc[VTIME] = 0;
+    rawsaved = saved;
+    rawfd = fd;
+    // TCSANOW keeps what was typed ahead.
+    tcsetattr(fd, TCSANOW, &keys);
+  }
+  int c = std::getc(dos_in);
+  if (raw) {
+    tcsetattr(fd, TCSANOW, &saved);
+    rawfd = -1;
+  }
+  if (c == EOF)
+    return -1;
+  // ESC is not echoed: on a terminal it would start a control sequence.
+  if (c != esc) {
+    std::putc(c, dos_out);
+    std::fflush(dos_out);
+  }
+  return c;
+}
+
+long dos_gets(char* buf, std::size_t size)
+{
+  std::fflush(stdout);
+  std::fflush(dos_out);
+  long len = 0;
+  std::size_t kept = 0;
+  int c;
+  while ((c = std::getc(dos_in)) != EOF && c != '\n') {
+    if (kept + 1 < size)
+      buf[kept++] = static_cast<char>(c);
+    ++len;
+  }
+  if (size > 0)
+    buf[kept] = '\0';
+  if (c == EOF && len == 0)
+    return -1;
+  return len;
+}
+
+int dos_system(const char* command)
+{
+  ensureinit();
+  std::fflush(stdout);
+  std::fflush(dos_out);
+  std::fflush(stderr);
+  const char* comspec = std::getenv("COMSPEC");
+  std::string prog = comspec != nullptr && comspec[0] != '\0' ? comspec : selfdir() + processor;
+  // The command processor sees the same current drive.
+  char letter[] = {static_cast<char>('A' + curdrive), '\0'};
+  setenv("DOS_CURDRIVE", letter, 1);
+  std::string slashc = "/C", text = command;
+  char* argv[] = {prog.data(), slashc.data(), text.data(), nullptr};
+  int status = runwait(argv);
+  if (status < 0) {
+    if (prog.find('/') == std::string::npos || access(prog.c_str(), X_OK) == 0)
+      lasterr = ENOEXEC;
+    else
+      lasterr = errno;
+  }
+  return status;
+}
+
+const char* dos_errtext()
+{
+  return std::strerror(lasterr);
+}
