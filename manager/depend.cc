@@ -10,8 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
-#include <vector>
+#include <initializer_list>
 
 const char* r47_name = "pqrv    ";
 const char* binpath = nullptr;
@@ -153,65 +152,57 @@ bool linkcommand()
          addstr(res, reslimit, " ") && std::strlen(res) + 1 < reslimit;
 }
 
-// One module of the link information file: its base name, and which of its
-// two marker files exist (each probed once for both passes).
-struct linkmodule {
-  std::string base;
-  bool noobject;  // base + noofext exists
-  bool library;   // base + libext() exists
-};
-
-static bool exists_with(const std::string& base, const char* ext)
+static std::size_t lengthof(const char* s)
 {
-  fn[0] = '\0';
-  // Fits: readlinkinfo admits only bases that leave room for every extension.
-  addstr(fn, fnlimit, base.c_str());
-  addstr(fn, fnlimit, ext);
-  return exist(fn, "") != 0;
+  return s != nullptr ? std::strlen(s) : 0;
 }
 
-static std::size_t longerof(std::size_t a, const char* s)
+static void skipline(std::FILE* info)
 {
-  std::size_t n = std::strlen(s != nullptr ? s : "");
-  return n > a ? n : a;
-}
-
-// Reads the name lines (the first line is not used) into modules. A line
-// without a base name (not longer than the object extension) is passed over.
-// False, after a message, when a line holds a NUL byte or its base name with
-// an extension would not fit fn: such a name can not be formed unchanged.
-static bool readlinkinfo(std::FILE* info, std::vector<linkmodule>& modules)
-{
-  const std::size_t objlen = static_cast<std::size_t>(objelen());
-  const std::size_t extroom = longerof(longerof(longerof(0, noofext), libext()), objext());
   int c;
   while ((c = std::getc(info)) != EOF && c != '\n') {
   }
-  for (int lineno = 2; c != EOF; ++lineno) {
-    std::size_t len = 0;
-    bool valid = true;
-    while ((c = std::getc(info)) != EOF && c != '\n') {
-      if (c == '\0' || len + 1 >= fnlimit)
-        valid = false;
-      else
-        fn[len++] = static_cast<char>(c);
-    }
-    if (c == EOF && len == 0 && valid)
-      break;
-    if (valid && len > objlen && len - objlen + extroom >= fnlimit)
+}
+
+constexpr long endoffile = -1;
+constexpr long invalidline = -2;
+
+// Reads the next name line into fn and cuts it to its base name: the line
+// without as many last characters as the object extension has. Returns the
+// base name's length (0: a line not longer than the extension, which has none),
+// endoffile, or invalidline for a line holding a NUL byte or one whose base
+// name with the longest of the extensions put behind it would not fit fn:
+// such a name can not be formed unchanged.
+static long nameline(std::FILE* info)
+{
+  const std::size_t objlen = lengthof(objext());
+  std::size_t extroom = lengthof(noofext);
+  for (const char* ext : {libext(), objext()})
+    extroom = lengthof(ext) > extroom ? lengthof(ext) : extroom;
+  std::size_t len = 0;
+  bool valid = true;
+  int c;
+  while ((c = std::getc(info)) != EOF && c != '\n') {
+    if (c == '\0' || len + 1 >= fnlimit)
       valid = false;
-    if (!valid) {
-      std::printf("Invalid name line %d in file %s\n", lineno, lnkfnam());
-      return false;
-    }
-    if (len > objlen)
-      modules.push_back({std::string(fn, len - objlen), false, false});
+    else
+      fn[len++] = static_cast<char>(c);
   }
-  for (linkmodule& m : modules) {
-    m.noobject = exists_with(m.base, noofext);
-    m.library = exists_with(m.base, libext());
-  }
-  return true;
+  if (c == EOF && len == 0 && valid)
+    return endoffile;
+  if (!valid || (len > objlen && len - objlen + extroom >= fnlimit))
+    return invalidline;
+  std::size_t base = len > objlen ? len - objlen : 0;
+  fn[base] = '\0';
+  return static_cast<long>(base);
+}
+
+// The base name in fn with ext put behind it (fits: nameline left room).
+static const char* withext(long base, const char* ext)
+{
+  fn[base] = '\0';
+  addstr(fn, fnlimit, ext);
+  return fn;
 }
 
 static void putline(std::FILE* f, const char* line)
@@ -220,6 +211,9 @@ static void putline(std::FILE* f, const char* line)
   std::fputc('\n', f);
 }
 
+// The link information file is read three times: to check every line before
+// the option file is touched, for the objects and for the libraries. Whether a
+// module has a library is probed once and kept for the library pass.
 char* linkstring()
 {
   if (!linkcommand())
@@ -229,27 +223,58 @@ char* linkstring()
     std::printf("Can not read file %s\n", lnkfnam());
     return nullptr;
   }
-  std::vector<linkmodule> modules;
-  bool valid = readlinkinfo(info, modules);
-  std::fclose(info);
-  if (!valid)
-    return nullptr;
+  std::size_t modules = 0;
+  skipline(info);
+  for (int lineno = 2;; ++lineno) {
+    long base = nameline(info);
+    if (base == endoffile)
+      break;
+    if (base == invalidline) {
+      std::printf("Invalid name line %d in file %s\n", lineno, lnkfnam());
+      std::fclose(info);
+      return nullptr;
+    }
+    if (base > 0)
+      ++modules;
+  }
+  unsigned char* library = static_cast<unsigned char*>(std::calloc(modules + 1, 1));
+  if (library == nullptr)
+    memerr();
 
   std::FILE* opt = std::fopen(loptname, "w");
   if (opt == nullptr) {
     std::printf(cantwrite, loptname);
+    std::fclose(info);
+    std::free(library);
     return nullptr;
   }
   putline(opt, objmain());
-  for (const linkmodule& m : modules) {
-    if (!m.noobject && !m.library)
-      putline(opt, (m.base + objext()).c_str());
+  // Object pass; a line that changed since the check is passed over.
+  std::rewind(info);
+  skipline(info);
+  std::size_t i = 0;
+  for (long base; i < modules && (base = nameline(info)) != endoffile;) {
+    if (base <= 0)
+      continue;
+    library[i] = exist(withext(base, libext()), "") != 0;
+    bool noobject = exist(withext(base, noofext), "") != 0;
+    if (!noobject && !library[i])
+      putline(opt, withext(base, objext()));
+    ++i;
   }
   addstr(res, reslimit, " ");  // fits: linkcommand keeps room for it
-  for (const linkmodule& m : modules) {
-    if (m.library)
-      putline(opt, (m.base + libext()).c_str());
+  // Library pass.
+  std::rewind(info);
+  skipline(info);
+  i = 0;
+  for (long base; i < modules && (base = nameline(info)) != endoffile;) {
+    if (base <= 0)
+      continue;
+    if (library[i++])
+      putline(opt, withext(base, libext()));
   }
+  std::fclose(info);
+  std::free(library);
   if (r47_lib != nullptr)
     putline(opt, r47_lib);
   bool written = std::ferror(opt) == 0;
