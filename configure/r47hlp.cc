@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "settings.h"
+#include "stralloc.h"
 
 int tty = '\n';
 int mainmenu = 1;
@@ -74,7 +75,7 @@ char* scan()
     ttynext();
   }
   line[len] = '\0';
-  char* answer = static_cast<char*>(std::malloc(len + 1));
+  char* answer = static_cast<char*>(stralloc(len + 1));
   if (answer == nullptr) {
     std::fputs("\n insufficient memory\n\n", stdout);
     std::exit(-999);

@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "settings.h"
+#include "stralloc.h"
 #include "testutil.h"
 
 namespace {
@@ -169,6 +173,37 @@ TEST_F(Dialogue, ScanTakesTheRestOfTheLine)
     EXPECT_EQ(rest(), c.left);
     std::free(answer);
   }
+}
+
+TEST_F(Dialogue, ScanWithoutMemoryEndsTheProgram)
+{
+  input("answer\n");
+  readtty();
+  // In a child process, its standard output a pipe.
+  RunResult r;
+  {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    std::fflush(stdout);
+    pid_t pid = fork();
+    if (pid == 0) {
+      dup2(fds[1], 1);
+      stralloc_failafter = 0;
+      scan();
+      _exit(0);
+    }
+    close(fds[1]);
+    char buf[256];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0)
+      r.out.append(buf, static_cast<std::size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  EXPECT_EQ(r.out, "\n insufficient memory\n\n");
+  EXPECT_EQ(r.status, -999 & 0xFF);
 }
 
 // ---- ask ------------------------------------------------------------------
