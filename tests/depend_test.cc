@@ -189,6 +189,13 @@ TEST_F(Depend, RunTimeLibraryPath)
   unsetenv("PQRV_SYS");
 }
 
+// The shell sees exit statuses modulo 256.
+TEST_F(Depend, ExhaustedMemoryEndsWithStatus25)
+{
+  EXPECT_EXIT(memerr(), testing::ExitedWithCode(25), "^Insufficient memory. Compilation abort.\n$");
+  EXPECT_EXIT(finish(-1), testing::ExitedWithCode(255), "");
+}
+
 TEST_F(Depend, ExecutableName)
 {
   ASSERT_TRUE(fnaminit("dir/prog.p"));

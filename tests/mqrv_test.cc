@@ -371,6 +371,13 @@ TEST_F(Mqrv, EditorOpensTheSourceAndTheOutputsThatExist)
                        "link= gcc -o prog.exe @lqrv.opt  \n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(log(), "edstub [prog.p]\npqrv [prog]\nedstub [prog.c]\nedstub [prog.h]\n");
+  // The editor's text may carry options of its own.
+  std::remove((dir / "log").c_str());
+  s = spec({"_e", "_v", "prog"});
+  s.env["PQRV_EDIT"] = "edstub -w";
+  r = runprog(s);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(log(), "edstub [-w] [prog.p]\npqrv [prog]\n");
 }
 
 TEST_F(Mqrv, WithoutAnEditorTheEditStepsArePassedOver)
