@@ -23,13 +23,13 @@ unsigned char ok_retc = 1;
 // Manager options besides _c, which collects C compiler options.
 static unsigned char editsrc, editout, waitkey, runexe;
 
-struct option {
+struct manopt {
   char letter;
   unsigned char* flag;  // null: _c
   unsigned char value;
 };
 
-static const option options[] = {
+static const manopt options[] = {
     {'c', nullptr, 0},       {'e', &editsrc, 1}, {'o', &editout, 1}, {'t', &on_debug, 1},
     {'v', &verbose, 0},      {'w', &waitkey, 1}, {'x', &runexe, 1},
 };
@@ -132,7 +132,7 @@ static bool runcmd(char* cmd)
     return false;
   if (r_command != nullptr)
     return addstr(cmd, syscalllimit, r_command) && addstr(cmd, syscalllimit, exe);
-  if (std::strchr(exe, pathch()) == nullptr && !addstr(cmd, syscalllimit, "./"))
+  if (std::strchr(exe, '/') == nullptr && !addstr(cmd, syscalllimit, "./"))
     return false;
   return addstr(cmd, syscalllimit, exe);
 }
@@ -148,7 +148,7 @@ void linkp()
   // No link option file, no link: the program was not built.
   if (cmd == nullptr) {
     if (verbose)
-      std::printf(linkfailed);
+      std::fputs(linkfailed, stdout);
     finish(4);
   }
   if (on_debug)
@@ -156,7 +156,7 @@ void linkp()
   retc = msc_system(cmd);
   if (!succeeded(exefnam())) {
     if (verbose)
-      std::printf(linkfailed);
+      std::fputs(linkfailed, stdout);
     finish(4);
   }
   if (verbose)
@@ -167,9 +167,9 @@ void linkp()
   }
 }
 
-static const option* findoption(char letter)
+static const manopt* findoption(char letter)
 {
-  for (const option& o : options) {
+  for (const manopt& o : options) {
     if (o.letter == letter)
       return &o;
   }
@@ -180,7 +180,7 @@ static const option* findoption(char letter)
 static void takearg(const char* arg, bool& havesource)
 {
   if (arg[0] == '_') {
-    const option* o = arg[1] != '\0' ? findoption(arg[1]) : nullptr;
+    const manopt* o = arg[1] != '\0' ? findoption(arg[1]) : nullptr;
     if (o == nullptr) {
       std::printf("option not valid\n");
       finish(-1);
@@ -286,7 +286,7 @@ int main(int argc, char** argv)
   for (int i = 1; i < argc; ++i)
     takearg(argv[i], havesource);
   if (!havesource) {
-    std::printf(nosource);
+    std::fputs(nosource, stdout);
     finish(-1);
   }
   checkrun();

@@ -202,6 +202,26 @@ TEST_F(Mqrv, FailedLinkEndsWithStatus4)
   EXPECT_EQ(left(), (Names{"linkinfo.tmp", "lqrv.opt", "prog.h", "prog.o", "prog.p"}));
 }
 
+// Without a link option file there is no program: the link has failed.
+TEST_F(Mqrv, LinkWithoutOptionFileFails)
+{
+  source("print hello\n");
+  makedirs(dir / "lqrv.opt");
+  RunResult r = run({"_x", "prog"});
+  EXPECT_EQ(r.out, start + translated + compiled + "Can not write on file lqrv.opt\n" +
+                       "\nLinker unsuccessful. \n");
+  EXPECT_EQ(r.status, 4);
+
+  std::remove((dir / "lqrv.opt").c_str());
+  source("link " + std::string(300, 'm') + ".o\n");
+  r = run({"_v", "prog"});
+  EXPECT_EQ(r.out, notfound + noeditor + "translating prog.p\n" +
+                       "Invalid name line 2 in file linkinfo.tmp\n");
+  EXPECT_EQ(r.status, 4);
+  EXPECT_FALSE(fileexists(dir / "lqrv.opt"));
+  EXPECT_FALSE(fileexists(dir / "prog.exe"));
+}
+
 TEST_F(Mqrv, NoArgumentsShowsTheUsageAndStartsTheTranslator)
 {
   RunResult r = run({});
