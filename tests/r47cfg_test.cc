@@ -99,6 +99,7 @@ const std::string SLASH = "A pathname should end with a \"\\\".\n";
 
 const std::string NOTFOUND =
     "Environment file @BUILTIN@r47.env not found.  Initializing file r47.env\n";
+const std::string INVALID = "invalid environment-file\n\n";
 const std::string LOCAL = "Local environment file found.   Modifying file r47.env.\n";
 
 // The display of the built-in settings with PQRV_SYS set to @SYS@.
@@ -215,6 +216,11 @@ std::vector<Case> cases()
   Env carried;
   carried.first = "carried along";
   Env sysrtsoff = Env{}.flag(fsysrts, 0);
+  // A file that ends after two flags: the other flags keep their values, the
+  // strings read after the end are empty.
+  Env cutflags = Env{}.flag(flist, 1);
+  cutflags.ext = {"", "", "", "", "", "", "", ""};
+  cutflags.findmod = cutflags.runtime = "";
 
   Env plusall = Env{}.flag(fsverbose, 1).flag(fscode, 1);
   for (int i : {fverbose, flist, fwarning, fmerge, fcode, findex, fnumber, fdump, fterminal,
@@ -304,6 +310,21 @@ std::vector<Case> cases()
        "Environment file @SYS@r47.env found.  Copying to file r47.env" +
            display({{"= 8", "= 13"}}) + HELPD + M,
        {{"sys/r47.env", bytes(loaded(13))}}, {{"cwd/r47.env", std::nullopt}}, SYS | USR},
+      {"FileCutInsideTheFlags", "u\n",
+       LOCAL + INVALID + INVALID + INVALID + INVALID +
+           display({{" v -l", " v +l"},
+                     {"Source   : " + pad9(".p"), "Source   : " + pad9("")},
+                     {"C-code   : " + pad9(".c"), "C-code   : " + pad9("")},
+                     {"Dump     : " + pad9(".lst"), "Dump     : " + pad9("")},
+                     {"Interface: " + pad9(".mod"), "Interface: " + pad9("")},
+                     {"Header   : " + pad9(".h"), "Header   : " + pad9("")},
+                     {"Object   : " + pad9(".obj"), "Object   : " + pad9("")},
+                     {"Library  : " + pad9(".lib"), "Library  : " + pad9("")},
+                     {"Execute  : " + pad9(".exe"), "Execute  : " + pad9("")},
+                     {"files: @BUILTIN@", "files: "}}) +
+           HELPD + M + UPDATED + M,
+       {{"cwd/r47.env", std::string("\no\x01\x01", 4)}},
+       {{"cwd/r47.env", bytes(cutflags)}}},
       {"CarriesTheFirstIncludeString", "u\n", LOCAL + DISPLAY + HELPD + M + UPDATED + M,
        {{"cwd/r47.env", bytes(carried)}}, {{"cwd/r47.env", bytes(carried)}}},
 
@@ -575,6 +596,40 @@ INSTANTIATE_TEST_SUITE_P(Editor, Transcript, ::testing::ValuesIn(cases()),
                          });
 
 }  // namespace
+
+// A search place whose path does not fit the 256-byte name buffer is passed over.
+TEST(Loading, PlaceTooLongForTheFileNameIsPassedOver)
+{
+  if (fileexists(builtin + "r47.env") || fileexists(builtin + "cqrv.hlp"))
+    GTEST_SKIP() << "the built-in system directory " << builtin << " holds editor files";
+  TempDir root;
+  makedirs(root / "cwd");
+  makedirs(root / "home/pqrv");
+  writefile(root / "home/pqrv/r47.env", bytes(loaded(12)));
+  // 248 characters and "r47.env" fit in 255; 249 do not.
+  for (std::size_t length : {248u, 249u}) {
+    SCOPED_TRACE(length);
+    std::string usr = root.path() + "/u" + std::to_string(length) + "/";
+    usr.insert(usr.size() - 1, std::string(length - usr.size(), 'u'));
+    ASSERT_EQ(usr.size(), length);
+    makedirs(usr);
+    writefile(usr + "r47.env", bytes(loaded(11)));
+    RunSpec spec;
+    spec.argv = {builtprog("pqrvcfg")};
+    spec.input = "q\n";
+    spec.cwd = root / "cwd";
+    spec.env["PQRV_USR"] = usr;
+    spec.env["HOME"] = root / "home";
+    RunResult r = runprog(spec);
+    std::string found = length == 248 ? usr + "r47.env" : root / "home/pqrv/r47.env";
+    std::string expected =
+        "Environment file " + found + " found.  Copying to file r47.env" +
+        display({{"= 8", length == 248 ? "= 11" : "= 12"}}) +
+        "Help file @BUILTIN@cqrv.hlp not found.\n" + M;
+    EXPECT_EQ(r.out, substitute(expected, {{"@BUILTIN@", builtin}, {"@SYS@", builtin}}));
+    EXPECT_EQ(r.status, 0);
+  }
+}
 
 // ---- in a real terminal ---------------------------------------------------------
 
