@@ -342,16 +342,18 @@ static void types(int&)
 
 static void interfacepath(int&)
 {
-  ask(" Interface path ", &findmod);
-  display(" Interface path ", &findmod);
+  static const char label[] = " Interface path ";
+  ask(label, &findmod);
+  display(label, &findmod);
   pathcheck(findmod);
   changed = 1;
 }
 
 static void runtimepath(int&)
 {
-  ask(" Runtime path ", &runtime);
-  display(" Runtime path ", &runtime);
+  static const char label[] = " Runtime path ";
+  ask(label, &runtime);
+  display(label, &runtime);
   on_sysrts = 0;
   std::fputs(" Note: Use the 'ny' command to switch to normal usage.\n", stdout);
   pathcheck(runtime);
