@@ -9,6 +9,7 @@
 #include "testutil.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdio_ext.h>
 #include <string>
@@ -185,6 +186,8 @@ TEST_F(Depend, RunTimeLibraryPath)
     libinit();
     ASSERT_NE(r47_lib, nullptr);
     EXPECT_STREQ(r47_lib, c.expect);
+    std::free(const_cast<char*>(r47_lib));  // the program keeps it for good
+    r47_lib = nullptr;
   }
   unsetenv("PQRV_SYS");
 }
