@@ -355,6 +355,13 @@ TEST_F(Mqrv, DerivedFilesBesideTheSource)
   s.argv = {builtprog("mqrv"), "_v", "_t", "src/prog.p"};
   r = runprog(s);
   EXPECT_NE(r.out.find("link= gcc -o src/prog.p.exe @lqrv.opt  \n"), std::string::npos) << r.out;
+
+  // A source without a directory part: gcc leaves the object where it is looked for.
+  source("print here\n");
+  s.argv = {builtprog("mqrv"), "_v", "_t", "prog"};
+  r = runprog(s);
+  EXPECT_NE(r.out.find(ccline("", sysdir(), "prog.c")), std::string::npos) << r.out;
+  EXPECT_EQ(r.status, 0) << r.err;
 }
 
 TEST_F(Mqrv, SystemDirectoryWithoutSeparatorIsJoinedAsItStands)
