@@ -1,0 +1,436 @@
+// C code generator of the stand-in translator: the C file and the header
+// of a unit, calling the run-time library for every check Pascal asks for.
+#include "cgen.h"
+
+#include "intf.h"
+
+#include <cstdio>
+
+namespace {
+
+const char* ctype(Ty t)
+{
+  switch (t) {
+  case Ty::integer: return "pqrv_int";
+  case Ty::real: return "double";
+  case Ty::boolean: return "pqrv_bool";
+  case Ty::chr: return "pqrv_char";
+  case Ty::str: return "pqrv_str";
+  default: return "void";
+  }
+}
+
+const char* zero(Ty t)
+{
+  return t == Ty::str ? "{0}" : "0";
+}
+
+// A C string literal holding exactly the bytes of s: everything but letters,
+// digits and blanks as an octal escape, so no byte can end or change it.
+std::string cstring(const std::string& s)
+{
+  std::string out = "\"";
+  for (unsigned char c : s) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ') {
+      out += static_cast<char>(c);
+    } else {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\%03o", c);
+      out += buf;
+    }
+  }
+  return out + "\"";
+}
+
+std::string creal(double v)
+{
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.17g", v);
+  std::string s = buf;
+  if (s.find_first_of(".en") == std::string::npos)
+    s += ".0";
+  return "(" + s + ")";
+}
+
+std::string cint(int64_t v)
+{
+  return "(" + std::to_string(v) + "LL)";
+}
+
+std::string prototype(const Routine& r, bool names)
+{
+  std::string s = std::string(ctype(r.isfunc ? r.result : Ty::none)) + " " + r.cname + "(";
+  if (r.params.empty())
+    s += "void";
+  for (std::size_t i = 0; i < r.params.size(); ++i) {
+    const Param& p = r.params[i];
+    s += (i > 0 ? ", " : "") + std::string(ctype(p.type)) + (p.byref ? " *" : " ");
+    if (names)
+      s += "u_" + p.name;
+  }
+  return s + ")";
+}
+
+class Gen {
+public:
+  explicit Gen(const Unit& u) : u(u) {}
+  std::string cfile(const std::string& srcname);
+
+private:
+  const Unit& u;
+  std::string out;
+  int temps = 0;
+
+  void line(int indent, const std::string& text);
+  std::string ex(const Expr& e);
+  std::string addr(const Expr& e);
+  std::string bi(const Expr& e);
+  std::string relation(const Expr& e);
+  void stmt(const Stmt& s, int in);
+  void write(const Stmt& s, int in);
+  void read(const Stmt& s, int in);
+  void forloop(const Stmt& s, int in);
+  void caseof(const Stmt& s, int in);
+  void routine(const Routine& r);
+};
+
+void Gen::line(int indent, const std::string& text)
+{
+  out.append(static_cast<std::size_t>(indent) * 2, ' ');
+  out += text;
+  out += '\n';
+}
+
+// The address of a variable, for var parameters and reading.
+std::string Gen::addr(const Expr& e)
+{
+  if (e.sym->store == Sym::varparam)
+    return e.sym->cname;
+  return "&" + e.sym->cname;
+}
+
+std::string Gen::relation(const Expr& e)
+{
+  static const struct {
+    Tk op;
+    const char* c;
+  } ops[] = {{Tk::eq, "=="}, {Tk::ne, "!="}, {Tk::lt, "<"}, {Tk::le, "<="}, {Tk::gt, ">"}, {Tk::ge, ">="}};
+  const char* c = "==";
+  for (const auto& o : ops)
+    if (o.op == e.op)
+      c = o.c;
+  const Expr& l = *e.args[0];
+  const Expr& r = *e.args[1];
+  if (l.type == Ty::str)
+    return "(pqrv_cmp(" + ex(l) + ", " + ex(r) + ") " + c + " 0)";
+  return "(" + ex(l) + " " + c + " " + ex(r) + ")";
+}
+
+std::string Gen::bi(const Expr& e)
+{
+  auto arg = [&](std::size_t i) { return ex(*e.args[i]); };
+  Ty t = e.args.empty() ? Ty::none : e.args[0]->type;
+  switch (e.bi) {
+  case Bi::abs: return (t == Ty::integer ? "pqrv_abs(" : "pqrv_fabs(") + arg(0) + ")";
+  case Bi::sqr: return (t == Ty::integer ? "pqrv_sqr(" : "pqrv_sqrr(") + arg(0) + ")";
+  case Bi::odd: return "pqrv_odd(" + arg(0) + ")";
+  case Bi::ord: return "((pqrv_int)" + arg(0) + ")";
+  case Bi::chr: return "pqrv_chr(" + arg(0) + ")";
+  case Bi::succ:
+    return "((" + std::string(ctype(t)) + ")pqrv_succ(" + arg(0) + ", " +
+           (t == Ty::integer ? "LLONG_MAX" : t == Ty::chr ? "255" : "1") + "))";
+  case Bi::pred:
+    return "((" + std::string(ctype(t)) + ")pqrv_pred(" + arg(0) + ", " +
+           (t == Ty::integer ? "LLONG_MIN" : "0") + "))";
+  case Bi::trunc: return "pqrv_trunc(" + arg(0) + ")";
+  case Bi::round: return "pqrv_round(" + arg(0) + ")";
+  case Bi::length: return "pqrv_len(" + arg(0) + ")";
+  case Bi::eof: return "pqrv_eof()";
+  case Bi::eoln: return "pqrv_eoln()";
+  case Bi::copy: return "pqrv_copy(" + arg(0) + ", " + arg(1) + ", " + arg(2) + ")";
+  case Bi::pos: return "pqrv_pos(" + arg(0) + ", " + arg(1) + ")";
+  default: return "?";
+  }
+}
+
+std::string Gen::ex(const Expr& e)
+{
+  switch (e.kind) {
+  case Ek::intlit:
+    return e.type == Ty::integer ? cint(e.ival) : std::to_string(e.ival);
+  case Ek::reallit:
+    return creal(e.rval);
+  case Ek::strlit:
+    return "pqrv_lit(" + std::to_string(e.sval.size()) + ", " + cstring(e.sval) + ")";
+  case Ek::var:
+    return e.sym->store == Sym::varparam ? "(*" + e.sym->cname + ")" : e.sym->cname;
+  case Ek::result:
+    return "pqrv_result";
+  case Ek::call: {
+    std::string s = e.rt->cname + "(";
+    for (std::size_t i = 0; i < e.args.size(); ++i)
+      s += (i > 0 ? ", " : "") + (e.rt->params[i].byref ? addr(*e.args[i]) : ex(*e.args[i]));
+    return s + ")";
+  }
+  case Ek::builtin:
+    return bi(e);
+  case Ek::unop:
+    if (e.op == Tk::knot)
+      return "(!" + ex(*e.args[0]) + ")";
+    return e.type == Ty::integer ? "pqrv_neg(" + ex(*e.args[0]) + ")" : "(-" + ex(*e.args[0]) + ")";
+  case Ek::binop: {
+    const Expr& l = *e.args[0];
+    const Expr& r = *e.args[1];
+    std::string a = ex(l), b = ex(r);
+    switch (e.op) {
+    case Tk::plus:
+      if (e.type == Ty::str)
+        return "pqrv_cat(" + a + ", " + b + ")";
+      return e.type == Ty::integer ? "pqrv_add(" + a + ", " + b + ")" : "(" + a + " + " + b + ")";
+    case Tk::minus:
+      return e.type == Ty::integer ? "pqrv_sub(" + a + ", " + b + ")" : "(" + a + " - " + b + ")";
+    case Tk::star:
+      return e.type == Ty::integer ? "pqrv_mul(" + a + ", " + b + ")" : "(" + a + " * " + b + ")";
+    case Tk::slash:
+      return "pqrv_rdiv(" + a + ", " + b + ")";
+    case Tk::kdiv:
+      return "pqrv_div(" + a + ", " + b + ")";
+    case Tk::kmod:
+      return "pqrv_mod(" + a + ", " + b + ")";
+    case Tk::kand:
+      return "(" + a + " && " + b + ")";
+    case Tk::kor:
+      return "(" + a + " || " + b + ")";
+    default:
+      return relation(e);
+    }
+  }
+  case Ek::index:
+    return "pqrv_at(" + ex(*e.args[0]) + ", " + ex(*e.args[1]) + ")";
+  case Ek::toreal:
+    return "((double)" + ex(*e.args[0]) + ")";
+  case Ek::tostr:
+    return "pqrv_chs(" + ex(*e.args[0]) + ")";
+  }
+  return "?";
+}
+
+void Gen::write(const Stmt& s, int in)
+{
+  for (const WArg& a : s.wargs) {
+    std::string w = a.width ? ex(*a.width) : "0";
+    std::string x = ex(*a.e);
+    switch (a.e->type) {
+    case Ty::integer: line(in, "pqrv_wint(" + x + ", " + w + ");"); break;
+    case Ty::real:
+      if (a.decimals)
+        line(in, "pqrv_wfix(" + x + ", " + w + ", " + ex(*a.decimals) + ");");
+      else
+        line(in, "pqrv_wexp(" + x + ", " + (a.width ? w : "17") + ");");
+      break;
+    case Ty::boolean: line(in, "pqrv_wbool(" + x + ", " + w + ");"); break;
+    case Ty::chr: line(in, "pqrv_wchr(" + x + ", " + w + ");"); break;
+    default: line(in, "pqrv_wstr(" + x + ", " + w + ");"); break;
+    }
+  }
+  if (s.bi == Bi::writeln)
+    line(in, "pqrv_wln();");
+}
+
+void Gen::read(const Stmt& s, int in)
+{
+  for (const ExprP& v : s.rargs) {
+    const char* f = v->type == Ty::integer ? "pqrv_rint"
+                    : v->type == Ty::real  ? "pqrv_rreal"
+                    : v->type == Ty::chr   ? "pqrv_rchr"
+                                           : "pqrv_rstr";
+    line(in, std::string(f) + "(" + addr(*v) + ");");
+  }
+  if (s.bi == Bi::readln)
+    line(in, "pqrv_rln();");
+}
+
+// Bounds are evaluated once; a hidden counter runs the loop, so the loop
+// ends after the last value without stepping past it (no overflow at maxint)
+// and whatever the body does to the control variable.
+void Gen::forloop(const Stmt& s, int in)
+{
+  std::string n = std::to_string(++temps);
+  std::string lo = "pqrv_from" + n, hi = "pqrv_to" + n, k = "pqrv_k" + n;
+  line(in, "{");
+  line(in + 1, "pqrv_int " + lo + " = " + ex(*s.from) + ";");
+  line(in + 1, "pqrv_int " + hi + " = " + ex(*s.to) + ";");
+  line(in + 1, "if (" + lo + (s.down ? " >= " : " <= ") + hi + ") {");
+  line(in + 2, "pqrv_int " + k + " = " + lo + ";");
+  line(in + 2, "for (;;) {");
+  line(in + 3, s.ctl->cname + " = (" + ctype(s.ctl->type) + ")" + k + ";");
+  stmt(*s.body[0], in + 3);
+  line(in + 3, "if (" + k + " == " + hi + ")");
+  line(in + 4, "break;");
+  line(in + 3, std::string(s.down ? "--" : "++") + k + ";");
+  line(in + 2, "}");
+  line(in + 1, "}");
+  line(in, "}");
+}
+
+void Gen::caseof(const Stmt& s, int in)
+{
+  std::string sel = "pqrv_sel" + std::to_string(++temps);
+  line(in, "{");
+  line(in + 1, "pqrv_int " + sel + " = " + ex(*s.selector) + ";");
+  std::string kw = "if";
+  for (const Arm& a : s.arms) {
+    std::string cond;
+    for (const auto& [lo, hi] : a.labels) {
+      if (!cond.empty())
+        cond += " || ";
+      if (lo == hi)
+        cond += sel + " == " + cint(lo);
+      else
+        cond += "(" + sel + " >= " + cint(lo) + " && " + sel + " <= " + cint(hi) + ")";
+    }
+    line(in + 1, kw + " (" + cond + ") {");
+    stmt(*a.body, in + 2);
+    line(in + 1, "}");
+    kw = "else if";
+  }
+  if (s.arms.empty()) {
+    line(in + 1, "{");
+  } else {
+    line(in + 1, "else {");
+  }
+  if (s.hasother)
+    stmt(*s.other, in + 2);
+  else
+    line(in + 2, "pqrv_nocase(" + sel + ");");
+  line(in + 1, "}");
+  line(in, "}");
+}
+
+void Gen::stmt(const Stmt& s, int in)
+{
+  if (s.kind != Sk::empty && s.kind != Sk::block)
+    line(in, "PQRV_AT(" + std::to_string(s.pos.line) + ");");
+  switch (s.kind) {
+  case Sk::empty:
+    break;
+  case Sk::assign:
+    line(in, ex(*s.target) + " = " + ex(*s.value) + ";");
+    break;
+  case Sk::setchar:
+    line(in, "pqrv_setat(" + addr(*s.target) + ", " + ex(*s.index) + ", " + ex(*s.value) + ");");
+    break;
+  case Sk::call:
+    line(in, ex(*s.call) + ";");
+    break;
+  case Sk::write:
+    write(s, in);
+    break;
+  case Sk::read:
+    read(s, in);
+    break;
+  case Sk::ifs:
+    line(in, "if (" + ex(*s.value) + ") {");
+    stmt(*s.then, in + 1);
+    if (s.other) {
+      line(in, "} else {");
+      stmt(*s.other, in + 1);
+    }
+    line(in, "}");
+    break;
+  case Sk::whiles:
+    line(in, "while (" + ex(*s.value) + ") {");
+    stmt(*s.body[0], in + 1);
+    line(in + 1, "PQRV_AT(" + std::to_string(s.pos.line) + ");");
+    line(in, "}");
+    break;
+  case Sk::repeats:
+    line(in, "do {");
+    for (const StmtP& b : s.body)
+      stmt(*b, in + 1);
+    line(in + 1, "PQRV_AT(" + std::to_string(s.value->pos.line) + ");");
+    line(in, "} while (!" + ex(*s.value) + ");");
+    break;
+  case Sk::fors:
+    forloop(s, in);
+    break;
+  case Sk::cases:
+    caseof(s, in);
+    break;
+  case Sk::block:
+    for (const StmtP& b : s.body)
+      stmt(*b, in);
+    break;
+  }
+}
+
+void Gen::routine(const Routine& r)
+{
+  line(0, std::string(r.imported || u.ismodule ? "" : "static ") + prototype(r, true));
+  line(0, "{");
+  // the caller's position comes back on return, for its run-time errors
+  line(1, "const char *pqrv_callerfile = pqrv_srcfile;");
+  line(1, "long pqrv_callerline = pqrv_line;");
+  if (r.isfunc)
+    line(1, std::string(ctype(r.result)) + " pqrv_result = " + zero(r.result) + ";");
+  for (const Sym* v : r.locals)
+    line(1, std::string(ctype(v->type)) + " " + v->cname + " = " + zero(v->type) + ";");
+  stmt(*r.body, 1);
+  line(1, "pqrv_srcfile = pqrv_callerfile;");
+  line(1, "pqrv_line = pqrv_callerline;");
+  if (r.isfunc)
+    line(1, "return pqrv_result;");
+  line(0, "}");
+  line(0, "");
+}
+
+std::string Gen::cfile(const std::string& srcname)
+{
+  line(0, "/* " + std::string(u.ismodule ? "Module " : "Program ") + u.name + ", translated from " +
+              srcname + " by the PASCAL-QRV stand-in translator. */");
+  line(0, "#include \"pqrvrts.h\"");
+  line(0, "");
+  line(0, "static const char pqrv_file[] = " + cstring(srcname) + ";");
+  line(0, "");
+  for (const ModInfo* m : u.direct)
+    for (const auto& r : m->routines)
+      line(0, prototype(*r, false) + ";  /* module " + m->name + " */");
+  for (const Sym* v : u.globals)
+    line(0, "static " + std::string(ctype(v->type)) + " " + v->cname + " = " + zero(v->type) + ";");
+  for (const auto& r : u.routines)
+    line(0, std::string(u.ismodule ? "" : "static ") + prototype(*r, false) + ";");
+  line(0, "");
+  for (const auto& r : u.routines)
+    routine(*r);
+  if (!u.ismodule) {
+    line(0, "int main(void)");
+    line(0, "{");
+    line(1, "pqrv_start();");
+    stmt(*u.main, 1);
+    line(1, "return pqrv_stop();");
+    line(0, "}");
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string cfile(const Unit& u, const std::string& srcname)
+{
+  return Gen(u).cfile(srcname);
+}
+
+std::string hfile(const Unit& u)
+{
+  std::string guard = "PQRV_" + std::string(u.ismodule ? "MODULE_" : "PROGRAM_");
+  for (char c : u.name)
+    guard += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  guard += "_H";
+  std::string s = "/* Declarations of " + std::string(u.ismodule ? "module " : "program ") + u.name +
+                  ", written by the PASCAL-QRV stand-in translator. */\n";
+  s += "#ifndef " + guard + "\n#define " + guard + "\n\n#include \"pqrvrts.h\"\n\n";
+  if (u.ismodule)
+    for (const auto& r : u.routines)
+      s += prototype(*r, true) + ";\n";
+  return s + "\n#endif\n";
+}

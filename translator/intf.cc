@@ -1,0 +1,148 @@
+// Interface files of modules: the search along the current, source and
+// system directories, reading with the parser, and writing.
+#include "intf.h"
+
+#include "pars.h"
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+
+const char intfext[] = ".mod";
+const char objext[] = ".o";
+
+std::vector<std::string> intfdirs = {""};
+
+namespace {
+
+std::map<std::string, std::unique_ptr<ModInfo>> loaded;
+std::set<std::string> loading;  // modules whose imports are being loaded: a cycle test
+
+std::string dirname(const std::string& d)
+{
+  return d.empty() ? "the current directory" : d;
+}
+
+}  // namespace
+
+void intfreset()
+{
+  loaded.clear();
+  loading.clear();
+}
+
+std::string exportname(const std::string& mod, const std::string& name)
+{
+  // the length keeps module a_b with routine c apart from module a with routine b_c
+  return "m" + std::to_string(mod.size()) + "_" + mod + "_" + name;
+}
+
+const ModInfo* intfload(const std::string& name, std::string& err)
+{
+  auto done = loaded.find(name);
+  if (done != loaded.end())
+    return done->second.get();
+  if (loading.count(name) != 0) {
+    err = "modules " + std::string("'") + name + "' and the modules it imports import each other";
+    return nullptr;
+  }
+  std::string file = name + intfext;
+  std::string path, text;
+  bool found = false;
+  std::string searched;
+  for (const std::string& dir : intfdirs) {
+    path = dir + file;
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+      std::ostringstream s;
+      s << in.rdbuf();
+      text = s.str();
+      found = true;
+      break;
+    }
+    searched += (searched.empty() ? "" : ", ") + dirname(dir);
+  }
+  if (!found) {
+    err = "module '" + name + "' not found: no interface file " + file + " in " + searched;
+    return nullptr;
+  }
+  auto m = std::make_unique<ModInfo>();
+  Err e;
+  if (!parseintf(text, *m, e)) {
+    err = "interface file " + path + " is damaged: line " + std::to_string(e.pos.line) + ", column " +
+          std::to_string(e.pos.col) + ": " + e.msg;
+    return nullptr;
+  }
+  if (m->name != name) {
+    err = "interface file " + path + " belongs to module '" + m->name + "'";
+    return nullptr;
+  }
+  m->path = path;
+  m->objpath = path.substr(0, path.size() - std::string(intfext).size()) + objext;
+  loading.insert(name);
+  for (const std::string& dep : m->imports) {
+    if (intfload(dep, err) == nullptr) {
+      loading.erase(name);
+      err = "module '" + name + "' imports a module that cannot be used: " + err;
+      return nullptr;
+    }
+  }
+  loading.erase(name);
+  const ModInfo* raw = m.get();
+  loaded[name] = std::move(m);
+  return raw;
+}
+
+static void visit(const ModInfo* m, std::set<const ModInfo*>& seen, std::vector<const ModInfo*>& post)
+{
+  if (!seen.insert(m).second)
+    return;
+  for (const std::string& dep : m->imports) {
+    auto f = loaded.find(dep);
+    if (f != loaded.end())
+      visit(f->second.get(), seen, post);
+  }
+  post.push_back(m);
+}
+
+std::vector<const ModInfo*> intforder(const std::vector<const ModInfo*>& direct)
+{
+  std::set<const ModInfo*> seen;
+  std::vector<const ModInfo*> post;  // every module after the modules it imports
+  for (const ModInfo* m : direct)
+    visit(m, seen, post);
+  return {post.rbegin(), post.rend()};
+}
+
+static std::string paramtext(const Routine& r)
+{
+  if (r.params.empty())
+    return "";
+  std::string s = "(";
+  for (std::size_t i = 0; i < r.params.size(); ++i) {
+    const Param& p = r.params[i];
+    s += (i > 0 ? "; " : "") + std::string(p.byref ? "var " : "") + p.name + ": " + tyname(p.type);
+  }
+  return s + ")";
+}
+
+std::string intftext(const Unit& u)
+{
+  std::string s = "{ Interface of module " + u.name +
+                  ", written by the PASCAL-QRV stand-in translator }\nmodule " + u.name + ";\n";
+  if (!u.direct.empty()) {
+    s += "import ";
+    for (std::size_t i = 0; i < u.direct.size(); ++i)
+      s += (i > 0 ? ", " : "") + u.direct[i]->name;
+    s += ";\n";
+  }
+  for (const auto& r : u.routines) {
+    if (r->isfunc)
+      s += "function " + r->name + paramtext(*r) + ": " + tyname(r->result) + ";\n";
+    else
+      s += "procedure " + r->name + paramtext(*r) + ";\n";
+  }
+  return s + "end.\n";
+}
