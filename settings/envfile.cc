@@ -25,12 +25,23 @@ static bool envjoin(const char* a, const char* b, const char* c)
   return true;
 }
 
+// A place holds the file when it opens and reads; a directory of that name
+// opens on some systems but cannot be read, and is passed over.
 static bool envtry(const char* a, const char* b, const char* c)
 {
   if (!envjoin(a, b, c))
     return false;
   envfile = std::fopen(envname, "rb");
-  return envfile != nullptr;
+  if (envfile == nullptr)
+    return false;
+  int first = std::getc(envfile);
+  if (first == EOF && std::ferror(envfile)) {
+    std::fclose(envfile);
+    envfile = nullptr;
+    return false;
+  }
+  std::ungetc(first, envfile);
+  return true;
 }
 
 int envsearch()

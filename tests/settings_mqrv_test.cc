@@ -117,6 +117,18 @@ TEST_F(ManagerSettings, SearchPlacesInOrder)
   EXPECT_EQ(load(), " environment file /usr/pqrv/sys/r47.env   n o t   found.\n");
 }
 
+TEST_F(ManagerSettings, DirectoryOfTheFilesNameIsPassedOver)
+{
+  TempDir sys;
+  makedirs("r47.env");
+  writefile(sys / "r47.env", editorfile);
+  setenv("PQRV_SYS", (sys.path() + "/").c_str(), 1);
+  char* name = nullptr;
+  EXPECT_EQ(load(&name), "");
+  EXPECT_EQ(std::string(name), sys / "r47.env");
+  EXPECT_STREQ(objfext, ".obj");
+}
+
 TEST_F(ManagerSettings, HomeUnsetUsesTheUserDirectoryAlone)
 {
   // Without HOME the third place is usrdir followed by the name: /pqrv/r47.env.
