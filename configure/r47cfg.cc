@@ -487,7 +487,7 @@ static void runcommand(int& c)
     std::printf("Unknown command: %c = 0x%x\n", c, c);
 }
 
-int main()
+int cfgmain()
 {
   hlpinit("cqrv.hlp");
   envopen();

@@ -12,3 +12,7 @@ void display(const char* name, const char* const* value);
 extern int changed;
 extern const char* const mainprompt;
 extern const char* const normalstatus;
+
+// The editor's run: loads, shows, then loops over commands until 'e', 'q',
+// 'k' or the end of input; returns the exit status.
+int cfgmain();

@@ -1,0 +1,7 @@
+// Program entry of the configuration editor.
+#include "r47cfg.h"
+
+int main()
+{
+  return cfgmain();
+}
