@@ -4,6 +4,7 @@
 #   READMES   the README files named by the installer's closing notes
 #   SYSFILES  files of the system directory, packed into zipfile.zip
 #   MKENV     helper that writes the editor's settings file into its working directory
+#   STRIP     the strip program, for the programs on the disk (may be empty)
 # The volume label (file .label) is "PSa_b_1P": disk set P, full installation
 # (S), a.b megabytes needed, disk 1 of its set, product PASCAL-QRV (P).
 foreach(var DISK PROGRAMS READMES SYSFILES MKENV)
@@ -18,6 +19,16 @@ file(MAKE_DIRECTORY "${stage}")
 
 foreach(f IN LISTS PROGRAMS READMES)
   file(COPY "${f}" DESTINATION "${DISK}" USE_SOURCE_PERMISSIONS)
+endforeach()
+# A disk carries no debugging information.
+foreach(f IN LISTS PROGRAMS)
+  if(STRIP)
+    get_filename_component(name "${f}" NAME)
+    execute_process(COMMAND "${STRIP}" "${DISK}/${name}" RESULT_VARIABLE rc)
+    if(NOT rc EQUAL 0)
+      message(FATAL_ERROR "stripping ${name} failed: ${rc}")
+    endif()
+  endif()
 endforeach()
 
 foreach(f IN LISTS SYSFILES)

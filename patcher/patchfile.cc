@@ -180,7 +180,7 @@ long findarea(const std::vector<unsigned char>& image, std::string& error)
     return -1;
   }
   if (!inwritabledata(segs, static_cast<std::uint64_t>(found))) {
-    error = "the patch-area marker is not in the program's writable data";
+    error = "the patch area does not lie in the program's writable data";
     return -1;
   }
   const unsigned char* a = image.data() + found;
