@@ -1,3 +1,9 @@
 # The installer: its DOS-services layer, its dialogue and steps, and the
 # command processor it starts.
 pqrv_test(dos_test SOURCES dos_test.cc LIBS platform_dos)
+
+# Label decoding and steps against a fake DOS layer, and black-box runs of the
+# built installer and command processor.
+pqrv_test(install_test SOURCES install_test.cc LIBS installer ${PQRV_ZIP_LIBRARY})
+target_include_directories(install_test PRIVATE ${PQRV_ZIP_INCLUDE_DIR})
+add_dependencies(install_test qrvinstall qrvcmd)

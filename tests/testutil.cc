@@ -117,6 +117,11 @@ static double now()
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
 
+std::vector<std::string> runenv(const RunSpec& spec)
+{
+  return makeenv(spec);
+}
+
 RunResult runprog(const RunSpec& spec)
 {
   RunResult result;

@@ -58,6 +58,8 @@ struct RunResult {
 };
 
 RunResult runprog(const RunSpec& spec);
+// The environment runprog gives the program, as NAME=VALUE entries.
+std::vector<std::string> runenv(const RunSpec& spec);
 
 // Built programs and test data.
 std::string builtprog(const std::string& name);  // a built program: <build>/bin/<name>
