@@ -99,20 +99,22 @@ static void visit(const ModInfo* m, std::set<const ModInfo*>& seen, std::vector<
 {
   if (!seen.insert(m).second)
     return;
-  for (const std::string& dep : m->imports) {
-    auto f = loaded.find(dep);
+  for (auto dep = m->imports.rbegin(); dep != m->imports.rend(); ++dep) {
+    auto f = loaded.find(*dep);
     if (f != loaded.end())
       visit(f->second.get(), seen, post);
   }
   post.push_back(m);
 }
 
+// Depth first from the last import backwards, reversed at the end: modules
+// that do not import each other keep the order in which they were named.
 std::vector<const ModInfo*> intforder(const std::vector<const ModInfo*>& direct)
 {
   std::set<const ModInfo*> seen;
   std::vector<const ModInfo*> post;  // every module after the modules it imports
-  for (const ModInfo* m : direct)
-    visit(m, seen, post);
+  for (auto m = direct.rbegin(); m != direct.rend(); ++m)
+    visit(*m, seen, post);
   return {post.rbegin(), post.rend()};
 }
 

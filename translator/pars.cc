@@ -718,14 +718,18 @@ StmtP Parser::identstmt()
   Pos p = tok.pos;
   std::string name = tok.text;
   Sym* s = lookup(name);
+  advance();
   if (s == nullptr) {
     error(p, "undeclared name " + quoted(name));
     s = newsym(Sym::var, name, p);  // reported once: later uses find it
     s->type = Ty::err;
     s->cname = "?";
     scopes.back()[name] = s;
+    if (tok.kind == Tk::lparen) {  // a call of an unknown procedure
+      arglist();
+      return mkstmt(Sk::empty, p);
+    }
   }
-  advance();
   switch (s->kind) {
   case Sym::var: {
     ExprP target = mkexpr(Ek::var, s->type, p);
@@ -1167,6 +1171,10 @@ ExprP Parser::identfactor()
     s->type = Ty::err;
     s->cname = "?";
     scopes.back()[name] = s;
+    if (tok.kind == Tk::lparen) {  // a call of an unknown function
+      arglist();
+      return mkexpr(Ek::intlit, Ty::err, p);
+    }
   }
   ExprP e;
   switch (s->kind) {
@@ -1442,7 +1450,8 @@ ExprP Parser::binop(Tk op, ExprP l, ExprP r, Pos p)
     l = coerce(std::move(l), Ty::real, "");
     r = coerce(std::move(r), Ty::real, "");
   }
-  ExprP e = mkexpr(Ek::binop, result, p);
+  // messages about the whole expression point at its start
+  ExprP e = mkexpr(Ek::binop, result, l->pos);
   e->op = op;
   e->args.push_back(std::move(l));
   e->args.push_back(std::move(r));
