@@ -7,3 +7,8 @@ pqrv_test(dos_test SOURCES dos_test.cc LIBS platform_dos)
 pqrv_test(install_test SOURCES install_test.cc LIBS installer ${PQRV_ZIP_LIBRARY})
 target_include_directories(install_test PRIVATE ${PQRV_ZIP_INCLUDE_DIR})
 add_dependencies(install_test qrvinstall qrvcmd)
+
+# The command processor, run as the installer runs it.
+pqrv_test(qrvcmd_test SOURCES qrvcmd_test.cc LIBS ${PQRV_ZIP_LIBRARY})
+target_include_directories(qrvcmd_test PRIVATE ${PQRV_ZIP_INCLUDE_DIR})
+add_dependencies(qrvcmd_test qrvcmd)
