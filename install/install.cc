@@ -155,13 +155,13 @@ char askdrive(const char* word)
   }
 }
 
-const char* asksysdir(int hardware, int pascal)
+const char* asksysdir(int ishardware, int ispascal)
 {
-  const char* fallback = productof(pascal).dir;
+  const char* fallback = productof(ispascal).dir;
   for (;;) {
     sysanswer[0] = '\0';
     std::printf("\nEnter system directory\n");
-    if (!hardware)
+    if (!ishardware)
       std::printf("Default is %s \n", fallback);
     long len = dos_gets(sysanswer, answerlimit);
     if (len < 0) {
@@ -174,7 +174,7 @@ const char* asksysdir(int hardware, int pascal)
     std::printf("\nNot a valid directory name: at most %d letters, digits, '_', '-', '.' or '\\' !",
                 static_cast<int>(answerlimit - 1));
   }
-  if (hardware || sysanswer[0] != '\0')
+  if (ishardware || sysanswer[0] != '\0')
     return sysanswer;
   return fallback;
 }

@@ -31,7 +31,7 @@ extern int inputended;                  // the directory question met end of inp
 // Asks for the "source" or "target" drive; returns its letter in upper case.
 char askdrive(const char* word);
 // Asks for the system directory; returns the name to use.
-const char* asksysdir(int hardware, int pascal);
+const char* asksysdir(int ishardware, int ispascal);
 // The number of the disk in drive; 0 without a label or for another set.
 std::int16_t disknum(char drive);
 // Decodes label's name into the product and the kind, fills prodname, and

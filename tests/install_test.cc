@@ -760,20 +760,35 @@ protected:
     return false;
   }
   static std::string quoted(const std::string& s) { return "'" + s + "'"; }
+
+  // Starts the installer in a new terminal; afterwards the shell there shows
+  // its status and writes the terminal's settings to the file stty.
+  void start()
+  {
+    // The shell outlives a ^C that ends the program.
+    std::string cmd = "trap : INT; env DOS_DRIVE_A=" + quoted(disk.path()) + " DOS_DRIVE_C=" +
+                      quoted(hard.path()) + " COMSPEC=" +
+                      quoted(testsdir() + "/comspec-record.sh") + " COMSPEC_LOG=" +
+                      quoted(work / "log") + " " + quoted(builtprog("install")) +
+                      "; echo \"status $?\"; stty -a > " + quoted(work / "stty") +
+                      "; echo done; exec sleep 60";
+    ASSERT_EQ(
+        tmux({"new-session", "-d", "-s", "t", "-x", "100", "-y", "40", "sh", "-c", cmd}).status,
+        0);
+  }
+  void expectsane()
+  {
+    std::string stty = readfile(work / "stty");
+    EXPECT_NE(stty.find(" icanon"), std::string::npos) << stty;
+    EXPECT_NE(stty.find(" echo "), std::string::npos) << stty;
+    EXPECT_EQ(stty.find("-icanon"), std::string::npos) << stty;
+  }
 };
 
 TEST_F(InstallTerminal, KeysWithoutReturnAndASaneTerminalAfterEsc)
 {
   makedisk("PS2.5x2P");
-  std::string cmd = "env DOS_DRIVE_A=" + quoted(disk.path()) + " DOS_DRIVE_C=" +
-                    quoted(hard.path()) + " COMSPEC=" +
-                    quoted(testsdir() + "/comspec-record.sh") + " COMSPEC_LOG=" +
-                    quoted(work / "log") + " " + quoted(builtprog("install")) +
-                    "; echo \"status $?\"; stty -a > " + quoted(work / "stty") +
-                    "; echo done; exec sleep 60";
-  ASSERT_EQ(tmux({"new-session", "-d", "-s", "t", "-x", "100", "-y", "40", "sh", "-c", cmd})
-                .status,
-            0);
+  start();
   ASSERT_TRUE(showing("Enter source drive")) << screen();
   tmux({"send-keys", "-t", "t", "-l", "a"});
   // The key is taken without RETURN: the program goes on at once.
@@ -797,11 +812,19 @@ TEST_F(InstallTerminal, KeysWithoutReturnAndASaneTerminalAfterEsc)
   ASSERT_TRUE(showing("done")) << screen();
   EXPECT_NE(screen().find("status 1"), std::string::npos) << screen();
   EXPECT_TRUE(fs::is_directory(hard / "PQRV"));
-  std::string stty = readfile(work / "stty");
-  EXPECT_NE(stty.find(" icanon"), std::string::npos) << stty;
-  EXPECT_NE(stty.find(" echo "), std::string::npos) << stty;
-  EXPECT_EQ(stty.find("-icanon"), std::string::npos) << stty;
+  expectsane();
   EXPECT_EQ(received(), std::vector<std::string>{});
+}
+
+TEST_F(InstallTerminal, InterruptedWhileWaitingForAKey)
+{
+  makedisk("PS2.5x1P");
+  start();
+  ASSERT_TRUE(showing("Enter source drive")) << screen();
+  tmux({"send-keys", "-t", "t", "C-c"});
+  ASSERT_TRUE(showing("done")) << screen();
+  EXPECT_NE(screen().find("status 130"), std::string::npos) << screen();
+  expectsane();
 }
 
 }  // namespace
