@@ -14,9 +14,9 @@ set(_have_installer 0)
 if(TARGET qrvinstall AND TARGET qrvcmd)
   set(_have_installer 1)
 endif()
-set(_have_runtime 0)
-if(TARGET rts)
-  set(_have_runtime 1)
+set(_have_translator 0)
+if(TARGET rts AND TARGET pqrv AND TARGET eqrv)
+  set(_have_translator 1)
 endif()
 target_compile_definitions(packaging_test PRIVATE
   SOURCE_DIR="${PROJECT_SOURCE_DIR}"
@@ -30,5 +30,5 @@ target_compile_definitions(packaging_test PRIVATE
   NESTED_CXX="${CMAKE_CXX_COMPILER}"
   NESTED_C="${CMAKE_C_COMPILER}"
   HAVE_INSTALLER=${_have_installer}
-  HAVE_RUNTIME=${_have_runtime})
+  HAVE_TRANSLATOR=${_have_translator})
 add_dependencies(packaging_test disk manpages mqrv pqrvcfg pqrvpatch)
