@@ -5,6 +5,8 @@
 #include "intf.h"
 
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -81,7 +83,10 @@ private:
   std::string out;
   int temps = 0;
 
+  using Make = std::function<std::string(const std::vector<std::string>&)>;
+
   void line(int indent, const std::string& text);
+  std::string ordered(const std::vector<const Expr*>& ops, const Make& make);
   std::string ex(const Expr& e);
   std::string addr(const Expr& e);
   std::string bi(const Expr& e);
@@ -101,6 +106,51 @@ void Gen::line(int indent, const std::string& text)
   out += '\n';
 }
 
+bool hascall(const Expr& e)
+{
+  if (e.kind == Ek::call)
+    return true;
+  for (const ExprP& a : e.args)
+    if (hascall(*a))
+      return true;
+  return false;
+}
+
+bool isconst(const Expr& e)
+{
+  return e.kind == Ek::intlit || e.kind == Ek::reallit || e.kind == Ek::strlit;
+}
+
+// The C text that combines the operands ops (a null operand stands for a
+// variable passed by address) with make. C leaves the order of evaluating
+// operands open; when a later operand calls a function, which may change
+// what an earlier one reads, the operands are evaluated into temporaries
+// from left to right first (a GNU C statement expression).
+std::string Gen::ordered(const std::vector<const Expr*>& ops, const Make& make)
+{
+  bool later = false;
+  for (std::size_t i = 1; i < ops.size(); ++i)
+    if (ops[i] != nullptr && hascall(*ops[i]))
+      later = true;
+  std::vector<std::string> texts;
+  if (!later) {
+    for (const Expr* o : ops)
+      texts.push_back(o != nullptr ? ex(*o) : "");
+    return make(texts);
+  }
+  std::string s = "({ ";
+  for (const Expr* o : ops) {
+    if (o == nullptr || isconst(*o)) {
+      texts.push_back(o != nullptr ? ex(*o) : "");
+      continue;
+    }
+    std::string name = "pqrv_e" + std::to_string(++temps);
+    s += std::string(ctype(o->type)) + " " + name + " = " + ex(*o) + "; ";
+    texts.push_back(name);
+  }
+  return s + make(texts) + "; })";
+}
+
 // The address of a variable, for var parameters and reading.
 std::string Gen::addr(const Expr& e)
 {
@@ -115,15 +165,25 @@ std::string Gen::relation(const Expr& e)
     Tk op;
     const char* c;
   } ops[] = {{Tk::eq, "=="}, {Tk::ne, "!="}, {Tk::lt, "<"}, {Tk::le, "<="}, {Tk::gt, ">"}, {Tk::ge, ">="}};
-  const char* c = "==";
+  std::string c = "==";
   for (const auto& o : ops)
     if (o.op == e.op)
       c = o.c;
-  const Expr& l = *e.args[0];
-  const Expr& r = *e.args[1];
-  if (l.type == Ty::str)
-    return "(pqrv_cmp(" + ex(l) + ", " + ex(r) + ") " + c + " 0)";
-  return "(" + ex(l) + " " + c + " " + ex(r) + ")";
+  bool str = e.args[0]->type == Ty::str;
+  return ordered({e.args[0].get(), e.args[1].get()}, [&](const std::vector<std::string>& a) {
+    if (str)
+      return "(pqrv_cmp(" + a[0] + ", " + a[1] + ") " + c + " 0)";
+    return "(" + a[0] + " " + c + " " + a[1] + ")";
+  });
+}
+
+// fn applied to the operands of e, evaluated from left to right.
+static std::string joinargs(const std::string& fn, const std::vector<std::string>& a)
+{
+  std::string s = fn + "(";
+  for (std::size_t i = 0; i < a.size(); ++i)
+    s += (i > 0 ? ", " : "") + a[i];
+  return s + ")";
 }
 
 std::string Gen::bi(const Expr& e)
@@ -147,8 +207,14 @@ std::string Gen::bi(const Expr& e)
   case Bi::length: return "pqrv_len(" + arg(0) + ")";
   case Bi::eof: return "pqrv_eof()";
   case Bi::eoln: return "pqrv_eoln()";
-  case Bi::copy: return "pqrv_copy(" + arg(0) + ", " + arg(1) + ", " + arg(2) + ")";
-  case Bi::pos: return "pqrv_pos(" + arg(0) + ", " + arg(1) + ")";
+  case Bi::copy:
+  case Bi::pos: {
+    std::vector<const Expr*> ops;
+    for (const ExprP& a : e.args)
+      ops.push_back(a.get());
+    std::string fn = e.bi == Bi::copy ? "pqrv_copy" : "pqrv_pos";
+    return ordered(ops, [&](const std::vector<std::string>& a) { return joinargs(fn, a); });
+  }
   default: return "?";
   }
 }
@@ -167,10 +233,16 @@ std::string Gen::ex(const Expr& e)
   case Ek::result:
     return "pqrv_result";
   case Ek::call: {
-    std::string s = e.rt->cname + "(";
+    std::vector<const Expr*> ops;
     for (std::size_t i = 0; i < e.args.size(); ++i)
-      s += (i > 0 ? ", " : "") + (e.rt->params[i].byref ? addr(*e.args[i]) : ex(*e.args[i]));
-    return s + ")";
+      ops.push_back(e.rt->params[i].byref ? nullptr : e.args[i].get());
+    return ordered(ops, [&](const std::vector<std::string>& a) {
+      std::vector<std::string> args = a;
+      for (std::size_t i = 0; i < args.size(); ++i)
+        if (e.rt->params[i].byref)
+          args[i] = addr(*e.args[i]);
+      return joinargs(e.rt->cname, args);
+    });
   }
   case Ek::builtin:
     return bi(e);
@@ -179,31 +251,24 @@ std::string Gen::ex(const Expr& e)
       return "(!" + ex(*e.args[0]) + ")";
     return e.type == Ty::integer ? "pqrv_neg(" + ex(*e.args[0]) + ")" : "(-" + ex(*e.args[0]) + ")";
   case Ek::binop: {
-    const Expr& l = *e.args[0];
-    const Expr& r = *e.args[1];
-    std::string a = ex(l), b = ex(r);
-    switch (e.op) {
-    case Tk::plus:
-      if (e.type == Ty::str)
-        return "pqrv_cat(" + a + ", " + b + ")";
-      return e.type == Ty::integer ? "pqrv_add(" + a + ", " + b + ")" : "(" + a + " + " + b + ")";
-    case Tk::minus:
-      return e.type == Ty::integer ? "pqrv_sub(" + a + ", " + b + ")" : "(" + a + " - " + b + ")";
-    case Tk::star:
-      return e.type == Ty::integer ? "pqrv_mul(" + a + ", " + b + ")" : "(" + a + " * " + b + ")";
-    case Tk::slash:
-      return "pqrv_rdiv(" + a + ", " + b + ")";
-    case Tk::kdiv:
-      return "pqrv_div(" + a + ", " + b + ")";
-    case Tk::kmod:
-      return "pqrv_mod(" + a + ", " + b + ")";
-    case Tk::kand:
-      return "(" + a + " && " + b + ")";
-    case Tk::kor:
-      return "(" + a + " || " + b + ")";
-    default:
+    if (e.op == Tk::kand || e.op == Tk::kor)  // C evaluates these from left to right
+      return "(" + ex(*e.args[0]) + (e.op == Tk::kand ? " && " : " || ") + ex(*e.args[1]) + ")";
+    if (e.op != Tk::plus && e.op != Tk::minus && e.op != Tk::star && e.op != Tk::slash &&
+        e.op != Tk::kdiv && e.op != Tk::kmod)
       return relation(e);
+    bool integer = e.type == Ty::integer;
+    std::string fn, infix;
+    switch (e.op) {
+    case Tk::plus: fn = e.type == Ty::str ? "pqrv_cat" : integer ? "pqrv_add" : ""; infix = " + "; break;
+    case Tk::minus: fn = integer ? "pqrv_sub" : ""; infix = " - "; break;
+    case Tk::star: fn = integer ? "pqrv_mul" : ""; infix = " * "; break;
+    case Tk::slash: fn = "pqrv_rdiv"; break;
+    case Tk::kdiv: fn = "pqrv_div"; break;
+    default: fn = "pqrv_mod"; break;
     }
+    return ordered({e.args[0].get(), e.args[1].get()}, [&](const std::vector<std::string>& a) {
+      return fn.empty() ? "(" + a[0] + infix + a[1] + ")" : joinargs(fn, a);
+    });
   }
   case Ek::index:
     return "pqrv_at(" + ex(*e.args[0]) + ", " + ex(*e.args[1]) + ")";
@@ -218,20 +283,23 @@ std::string Gen::ex(const Expr& e)
 void Gen::write(const Stmt& s, int in)
 {
   for (const WArg& a : s.wargs) {
-    std::string w = a.width ? ex(*a.width) : "0";
-    std::string x = ex(*a.e);
-    switch (a.e->type) {
-    case Ty::integer: line(in, "pqrv_wint(" + x + ", " + w + ");"); break;
-    case Ty::real:
-      if (a.decimals)
-        line(in, "pqrv_wfix(" + x + ", " + w + ", " + ex(*a.decimals) + ");");
-      else
-        line(in, "pqrv_wexp(" + x + ", " + (a.width ? w : "17") + ");");
-      break;
-    case Ty::boolean: line(in, "pqrv_wbool(" + x + ", " + w + ");"); break;
-    case Ty::chr: line(in, "pqrv_wchr(" + x + ", " + w + ");"); break;
-    default: line(in, "pqrv_wstr(" + x + ", " + w + ");"); break;
-    }
+    Ty t = a.e->type;
+    std::string fn = t == Ty::integer ? "pqrv_wint"
+                     : t == Ty::real  ? (a.decimals ? "pqrv_wfix" : "pqrv_wexp")
+                     : t == Ty::boolean ? "pqrv_wbool"
+                     : t == Ty::chr   ? "pqrv_wchr"
+                                      : "pqrv_wstr";
+    std::vector<const Expr*> ops = {a.e.get()};
+    if (a.width)
+      ops.push_back(a.width.get());
+    if (a.decimals)
+      ops.push_back(a.decimals.get());
+    line(in, ordered(ops, [&](const std::vector<std::string>& x) {
+               std::vector<std::string> args = x;
+               if (!a.width)  // the default widths: the exponent form in 17 places, else the value's own
+                 args.push_back(t == Ty::real ? "17" : "0");
+               return joinargs(fn, args);
+             }) + ";");
   }
   if (s.bi == Bi::writeln)
     line(in, "pqrv_wln();");
@@ -318,7 +386,9 @@ void Gen::stmt(const Stmt& s, int in)
     line(in, ex(*s.target) + " = " + ex(*s.value) + ";");
     break;
   case Sk::setchar:
-    line(in, "pqrv_setat(" + addr(*s.target) + ", " + ex(*s.index) + ", " + ex(*s.value) + ");");
+    line(in, ordered({nullptr, s.index.get(), s.value.get()}, [&](const std::vector<std::string>& a) {
+               return "pqrv_setat(" + addr(*s.target) + ", " + a[1] + ", " + a[2] + ")";
+             }) + ";");
     break;
   case Sk::call:
     line(in, ex(*s.call) + ";");
