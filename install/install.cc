@@ -169,7 +169,9 @@ const char* asksysdir(int ishardware, int ispascal)
       sysanswer[0] = '\0';
       break;
     }
-    if (static_cast<std::size_t>(len) < answerlimit && saneanswer(sysanswer))
+    // A zero byte would hide the rest of the line from the check.
+    if (static_cast<std::size_t>(len) < answerlimit &&
+        std::strlen(sysanswer) == static_cast<std::size_t>(len) && saneanswer(sysanswer))
       break;
     std::printf("\nNot a valid directory name: at most %d letters, digits, '_', '-', '.' or '\\' !",
                 static_cast<int>(answerlimit - 1));

@@ -554,15 +554,16 @@ TEST_F(InstallRun, EndOfInputAtTheDirectoryQuestion)
 
 TEST_F(InstallRun, RefusedDirectoryNames)
 {
-  const char* names[] = {
+  const std::string names[] = {
       "a b",  "x;rm -rf x", "$HOME",  "a/b",   "C:\\X",  "PQRV*", "`id`", "a\tb",
       "\xc3\xa4", "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", "\"x\"",
+      std::string("PQRV\0;x", 7), "\x1b",
   };
-  for (const char* name : names) {
+  for (const std::string& name : names) {
     makedisk("PS2.5x1P");
     fs::remove_all(hard / "PQRV");
     fs::remove(work / "log");
-    RunResult r = run(std::string("ac") + name + "\n\n");
+    RunResult r = run("ac" + name + "\n\n");
     EXPECT_EQ(r.out, opening("PASCAL-QRV", "2.5") + dirquestion("PQRV") + refused +
                          dirquestion("PQRV") + "Installing PASCAL-QRV system" + steps +
                          closing(note1st))
