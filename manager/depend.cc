@@ -112,11 +112,7 @@ int exist(const char* path, const char* name)
   char joined[existlimit] = "";
   if (!addstr(joined, existlimit, path) || !addstr(joined, existlimit, name))
     return 0;
-  std::FILE* f = std::fopen(joined, "r");
-  if (f == nullptr)
-    return 0;
-  std::fclose(f);
-  return 1;
+  return readable(joined) ? 1 : 0;
 }
 
 // A new string of a and b, allocated at its exact length and never freed.

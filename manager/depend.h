@@ -54,8 +54,8 @@ char* exefnam();
 // word or more than maxwords words, 128 plus the signal number when a signal ended it.
 int msc_system(char* command);
 
-// 1 when path joined with name can be opened for reading, else 0 (also when
-// the joined name does not fit existlimit).
+// 1 when path joined with name can be opened for reading (and is no
+// directory), else 0, also when the joined name does not fit existlimit.
 int exist(const char* path, const char* name);
 
 // Sets r47_lib: PQRV_LIB, or the system directory followed by post_l_opt.

@@ -117,13 +117,14 @@ static bool dummyjoin(std::initializer_list<const char*> pieces)
   return true;
 }
 
-static bool readable(const char* fn)
+bool readable(const char* fn)
 {
   std::FILE* f = std::fopen(fn, "r");
   if (f == nullptr)
     return false;
+  bool reads = std::getc(f) != EOF || std::ferror(f) == 0;
   std::fclose(f);
-  return true;
+  return reads;
 }
 
 char* modfnam(const char* module)

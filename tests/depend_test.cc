@@ -156,6 +156,9 @@ TEST_F(Depend, ExistJoinsPathAndName)
   EXPECT_EQ(exist("", "d/f.txt"), 1);
   EXPECT_EQ(exist("d", "f.txt"), 0);
   EXPECT_EQ(exist("", "missing"), 0);
+  writefile(dir / "empty", "");
+  EXPECT_EQ(exist("", "empty"), 1);
+  EXPECT_EQ(exist("", "d"), 0);  // a directory is no file
   // A joined name beyond the buffer is no name of an existing file.
   std::string longpath = "./" + std::string(existlimit, '/') + "d/";
   EXPECT_EQ(exist(longpath.c_str(), "f.txt"), 0);

@@ -257,6 +257,11 @@ TEST_F(Mqrv, MissingSourceEndsWithStatus255)
   RunResult r = run({"prog"});
   EXPECT_EQ(r.out, start + "Pascal source file prog.p not found.\n");
   EXPECT_EQ(r.status, 255);
+  // A directory of the source's name is no source.
+  makedirs(dir / "prog.p");
+  r = run({"prog"});
+  EXPECT_EQ(r.out, start + "Pascal source file prog.p not found.\n");
+  EXPECT_EQ(r.status, 255);
   EXPECT_EQ(log(), "");
 }
 

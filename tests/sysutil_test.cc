@@ -226,6 +226,13 @@ TEST_F(InterfaceSearch, FirstCandidateInTheOrderWins)
   }
 }
 
+TEST_F(InterfaceSearch, DirectoryOfTheInterfacesNameIsPassedOver)
+{
+  makedirs(candidate(0, "mod.mod"));
+  writefile(candidate(2, "mod.mod"), "");
+  EXPECT_EQ(std::string(modfnam("mod")), candidate(2, "mod.mod"));
+}
+
 TEST_F(InterfaceSearch, NothingFoundGivesTheBareName)
 {
   EXPECT_STREQ(modfnam("mod"), "mod.mod");
