@@ -157,6 +157,17 @@ TEST(StagedInstall, ProgramsFindTheirFilesInTheConfiguredSystemDirectory)
   r = run({builtprog("pqrvpatch"), stage + "/bin/mqrv", "sysdir"});
   EXPECT_EQ(r.out, stagesys + "\n");
 
+  // Staging under DESTDIR moves the system directory along with the rest.
+  std::string dest = t / "dest";
+  r = run({CMAKE_EXE, "--install", build, "--component", "help"}, "", std::nullopt,
+          {{"DESTDIR", dest}});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(listdir(dest + stagesys), std::vector<std::string>{"cqrv.hlp"});
+  r = run({CMAKE_EXE, "--install", build, "--component", "mqrv"}, "", std::nullopt,
+          {{"DESTDIR", dest}});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(listdir(dest + stage + "/bin"), std::vector<std::string>{"mqrv"});
+
   // The editor finds its help file there and, no settings file existing yet,
   // names the one it would have read there.
   std::map<std::string, std::optional<std::string>> env{{"HOME", home.path()}};
