@@ -5,3 +5,8 @@ pqrv_test(pars_test SOURCES pars_test.cc LIBS transl)
 # Builds translated programs with gcc and the run-time library of the build tree.
 pqrv_test(cgen_test SOURCES cgen_test.cc LIBS transl)
 add_dependencies(cgen_test rts)
+# Black-box runs of the built translator and error lister.
+pqrv_test(pqrv_test SOURCES pqrv_test.cc)
+add_dependencies(pqrv_test pqrv)
+pqrv_test(eqrv_test SOURCES eqrv_test.cc)
+add_dependencies(eqrv_test eqrv)

@@ -1,0 +1,75 @@
+// Black-box runs of the built error lister eqrv on listings of the
+// translator: each error with its source line and a caret under its column.
+#include "testutil.h"
+
+#include <string>
+
+namespace {
+
+class Eqrv : public InTempDir {
+protected:
+  RunResult eqrv(const std::vector<std::string>& args)
+  {
+    RunSpec s;
+    s.argv = {builtprog("eqrv")};
+    s.argv.insert(s.argv.end(), args.begin(), args.end());
+    return runprog(s);
+  }
+};
+
+const std::string listing = "PASCAL-QRV stand-in translator, listing of t.p\n\n"
+                            "    1  program t;\n"
+                            "    2  \tx := 1;   \n"
+                            "*** line 2, column 2: undeclared name 'x'\n"
+                            "*** line 2, column 12: ';' expected\n"
+                            "    3  end.\n"
+                            "*** line 9, column 1: 'end' expected, found end of file\n"
+                            "*** line two, column 1: not an error line\n"
+                            "*** line 2, column 99999999999: not an error line either\n"
+                            "\n3 errors\n";
+
+TEST_F(Eqrv, ShowsEachErrorWithItsLineAndACaret)
+{
+  writefile("t.p", "program t;\r\n\tx := 1;   \r\nend.\r\n");
+  writefile("t.lst", listing);
+  RunResult r = eqrv({"t.p", "t.lst"});
+  EXPECT_EQ(r.out, "t.p:2:2: undeclared name 'x'\n"
+                   "\tx := 1;   \n"
+                   "\t^\n"
+                   "t.p:2:12: ';' expected\n"
+                   "\tx := 1;   \n"
+                   "\t          ^\n"
+                   "t.p:9:1: 'end' expected, found end of file\n");
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(Eqrv, WithoutTheSourceOnlyTheMessages)
+{
+  writefile("t.lst", listing);
+  RunResult r = eqrv({"t.p", "t.lst"});
+  EXPECT_EQ(r.out, "t.p:2:2: undeclared name 'x'\nt.p:2:12: ';' expected\n"
+                   "t.p:9:1: 'end' expected, found end of file\n"
+                   "eqrv: source file t.p not found; its lines are not shown\n");
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(Eqrv, ListingWithoutErrors)
+{
+  writefile("t.p", "program t; begin end.\n");
+  writefile("t.lst", "PASCAL-QRV stand-in translator, listing of t.p\n\n    1  program t; begin end.\n\nno errors\n");
+  RunResult r = eqrv({"t.p", "t.lst"});
+  EXPECT_EQ(r.out, "eqrv: no errors in t.lst\n");
+  EXPECT_EQ(r.status, 0);
+}
+
+TEST_F(Eqrv, CommandLineFaults)
+{
+  const std::string usage = "Error lister of the PASCAL-QRV stand-in translator\nSyntax : eqrv source listing\n";
+  EXPECT_EQ(eqrv({}).out, usage);
+  EXPECT_EQ(eqrv({"t.p"}).status, 2);
+  RunResult r = eqrv({"t.p", "none.lst"});
+  EXPECT_EQ(r.out, "eqrv: cannot read the listing none.lst\n");
+  EXPECT_EQ(r.status, 2);
+}
+
+}  // namespace
