@@ -9,13 +9,16 @@
 #include <elf.h>
 
 // The layout is the programs' own, taken from the declaration they are built with.
-#define FIELD(f, kind) {#f, offsetof(patcharea, f), sizeof(patcharea::f), kind}
 const patchfield fieldlist[nofields] = {
-    FIELD(pathchar, charword), FIELD(point, charbyte),   FIELD(sysdir, dirtext),
-    FIELD(usrdir, dirtext),    FIELD(envfnam, nametext), FIELD(patterns, nametext),
-    FIELD(linkinfo, nametext), FIELD(rtifnam, nametext),
+    {"pathchar", offsetof(patcharea, pathchar), sizeof(patcharea::pathchar), charword},
+    {"point", offsetof(patcharea, point), sizeof(patcharea::point), charbyte},
+    {"sysdir", offsetof(patcharea, sysdir), sizeof(patcharea::sysdir), dirtext},
+    {"usrdir", offsetof(patcharea, usrdir), sizeof(patcharea::usrdir), dirtext},
+    {"envfnam", offsetof(patcharea, envfnam), sizeof(patcharea::envfnam), nametext},
+    {"patterns", offsetof(patcharea, patterns), sizeof(patcharea::patterns), nametext},
+    {"linkinfo", offsetof(patcharea, linkinfo), sizeof(patcharea::linkinfo), nametext},
+    {"rtifnam", offsetof(patcharea, rtifnam), sizeof(patcharea::rtifnam), nametext},
 };
-#undef FIELD
 
 constexpr std::size_t areasize = sizeof(patcharea);
 constexpr char marker[] = "patch-area:";  // with its NUL, the comment field

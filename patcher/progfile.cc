@@ -19,13 +19,19 @@ static std::string syserr(const std::string& what)
 
 bool readprog(const std::string& path, std::vector<unsigned char>& image, std::string& error)
 {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking, so that a named pipe is refused rather than waited on.
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     error = syserr("cannot open");
     return false;
   }
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (fstat(fd, &st) != 0) {
+    error = syserr("cannot stat");
+    close(fd);
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
     error = S_ISDIR(st.st_mode) ? "not a program file (a directory)"
                                 : "not a program file (not a regular file)";
     close(fd);

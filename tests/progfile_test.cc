@@ -56,12 +56,15 @@ TEST_F(ProgFile, ReadsTheWholeFile)
 TEST_F(ProgFile, RefusesWhatItCannotRead)
 {
   makedirs("dir");
+  ASSERT_EQ(mkfifo("pipe", 0644), 0);
   image_t img;
   std::string error;
   EXPECT_FALSE(readprog("missing", img, error));
   EXPECT_EQ(error, "cannot open: No such file or directory");
   EXPECT_FALSE(readprog("dir", img, error));
   EXPECT_EQ(error, "not a program file (a directory)");
+  EXPECT_FALSE(readprog("pipe", img, error));  // returns at once, nobody writing
+  EXPECT_EQ(error, "not a program file (not a regular file)");
 }
 
 TEST_F(ProgFile, ReplacementKeepsTheMode)
