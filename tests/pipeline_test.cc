@@ -1,0 +1,189 @@
+// Whole builds through the built compile manager mqrv with the build tree's
+// translator, error lister and run-time library: programs translated,
+// compiled, linked, run with _x and their output checked; failed builds.
+#include "testutil.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string banner = "Manager for the PASCAL-QRV to C Compiler\n";
+const std::string built = banner + "Pascal Compiler successful\nC-compiler successful\n\nLinkage complete. \n";
+const std::string failed = "\nPascal Compilation unsuccessful. \n\n";
+
+class Pipeline : public InTempDir {
+protected:
+  std::string sys = buildsysdir();
+
+  // mqrv with the built programs first on PATH, no settings file anywhere
+  // (HOME is the test's directory) and an editor named, so that the output
+  // holds only what the build itself prints. The first line, the notice that
+  // no settings file was found, is checked and dropped.
+  RunResult mqrv(const std::vector<std::string>& args, const std::string& cwd = "")
+  {
+    RunSpec s;
+    s.argv = {builtprog("mqrv")};
+    s.argv.insert(s.argv.end(), args.begin(), args.end());
+    const char* path = std::getenv("PATH");
+    s.env["PATH"] = std::string(BUILD_DIR) + "/bin:" + (path != nullptr ? path : "/usr/bin:/bin");
+    s.env["HOME"] = dir.path();
+    s.env["PQRV_SYS"] = sys;
+    s.env["PQRV_EDIT"] = "true";
+    s.cwd = cwd;
+    RunResult r = runprog(s);
+    std::size_t nl = r.out.find('\n');
+    EXPECT_EQ(r.out.rfind(" environment file ", 0), 0u) << r.out;
+    r.out = nl == std::string::npos ? "" : r.out.substr(nl + 1);
+    return r;
+  }
+};
+
+struct Program {
+  const char* name;
+  const char* src;
+  const char* out;
+};
+
+const Program programs[] = {
+  {"arithmetic with precedence",
+   "program prog;\nvar a, b: integer;\nbegin\n  a := 7; b := 3;\n"
+   "  writeln(a + b * 2, ' ', (a + b) * 2, ' ', a - b - 1, ' ', a div b, ' ', a mod b, ' ', -a * b + 1);\n"
+   "  writeln(a / 2:0:2, ' ', a < b, ' ', (a > b) and not (b = 0), ' ', a * b mod 4)\nend.\n",
+   "13 20 3 2 1 -20\n3.50 FALSE TRUE 1\n"},
+  {"recursion",
+   "program prog;\nfunction fact(n: integer): integer;\nbegin\n  if n = 0 then fact := 1 else fact := n * fact(n - 1)\nend;\n"
+   "procedure hanoi(n: integer; a, b, c: char);\nbegin\n  if n > 0 then\n  begin\n    hanoi(n - 1, a, c, b);\n"
+   "    write(a, b, ' ');\n    hanoi(n - 1, c, b, a)\n  end\nend;\n"
+   "begin\n  writeln(fact(10));\n  hanoi(3, 'a', 'b', 'c');\n  writeln\nend.\n",
+   "3628800\nab ac bc ab ca cb ab \n"},
+  {"var parameters",
+   "program prog;\nvar x, y: integer; s: string;\n"
+   "procedure swap(var a, b: integer);\nvar t: integer;\nbegin t := a; a := b; b := t end;\n"
+   "procedure order(var a, b: integer);\nbegin if a > b then swap(a, b) end;\n"
+   "procedure shout(var s: string);\nbegin s := s + '!' end;\n"
+   "begin\n  x := 9; y := 4; order(x, y); s := 'hey'; shout(s); shout(s);\n  writeln(x, ' ', y, ' ', s)\nend.\n",
+   "4 9 hey!!\n"},
+  {"loops",
+   "program prog;\nvar i, j, n: integer;\nbegin\n  for i := 1 to 4 do\n  begin\n    for j := i downto 1 do write(j);\n    write(' ')\n  end;\n"
+   "  n := 1;\n  while n < 100 do n := n * 3;\n  repeat n := n - 50 until n < 0;\n  writeln(n)\nend.\n",
+   "1 21 321 4321 -7\n"},
+  {"case",
+   "program prog;\nvar i: integer; c: char;\nbegin\n  for i := 1 to 6 do\n    case i of\n      1: write('one ');\n"
+   "      2, 3: write('few ');\n      4..5: write('some ')\n    else write('many ')\n    end;\n"
+   "  c := 'q';\n  case c of 'a'..'m': writeln('first half'); 'n'..'z': writeln('second half') end\nend.\n",
+   "one few few some some many second half\n"},
+  {"strings and reals in write",
+   "program prog;\nconst pi = 3.14159265;\nvar s: string; r: real;\nbegin\n  s := 'PASCAL' + '-' + 'QRV';\n"
+   "  writeln('[', s, '] [', s:12, '] [', s[1], '] ', length(s));\n  r := pi * 2;\n"
+   "  writeln(r:8:3, ' ', r:0:1, ' ', r, ' ', -r:10, ' ', 100:6, ' ', 'x':3)\nend.\n",
+   "[PASCAL-QRV] [  PASCAL-QRV] [P] 10\n   6.283 6.3  6.2831853000E+00 -6.283E+00    100   x\n"},
+};
+
+TEST_F(Pipeline, ProgramsAreBuiltAndRun)
+{
+  for (const Program& p : programs) {
+    writefile("prog.p", p.src);
+    RunResult r = mqrv({"_x", "prog"});
+    EXPECT_EQ(r.out, built + p.out) << p.name;
+    EXPECT_EQ(r.status, 0) << p.name;
+  }
+}
+
+TEST_F(Pipeline, ProgramImportingTwoModulesOneFromALibrary)
+{
+  // the module beta is installed as a library in a system directory of its own
+  makedirs("sys");
+  makedirs("lib");
+  writefile("sys/pqrvrts.h", readfile(buildsysdir() + "pqrvrts.h"));
+  writefile("sys/rts.a", readfile(buildsysdir() + "rts.a"));
+  writefile("lib/beta.p", "module beta;\nfunction greet(who: string): string;\nbegin greet := 'hello, ' + who end;\nend.\n");
+  writefile("alpha.p", "module alpha;\nfunction cube(n: integer): integer;\nbegin cube := n * n * n end;\n"
+                       "procedure twice(var n: integer);\nbegin n := 2 * n end;\nend.\n");
+  writefile("prog.p", "program prog;\nimport alpha, beta;\nvar k: integer;\n"
+                      "begin\n  k := cube(3);\n  twice(k);\n  writeln(greet('modules'), ' ', k)\nend.\n");
+  sys = dir / "sys/";
+  RunResult r = mqrv({"beta"}, dir / "lib");
+  EXPECT_EQ(r.out, banner + "Pascal Compiler successful\nC-compiler successful\n\nbeta is module : no linker call\n");
+  ASSERT_EQ(r.status, 0);
+  RunSpec ar;
+  ar.argv = {"ar", "rcs", dir / "sys/beta.a", dir / "lib/beta.o"};
+  ASSERT_EQ(runprog(ar).status, 0);
+  writefile("sys/beta.mod", readfile(dir / "lib/beta.mod"));
+  EXPECT_EQ(mqrv({"alpha"}).status, 0);
+  r = mqrv({"_x", "prog"});
+  EXPECT_EQ(r.out, built + "hello, modules 54\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(readfile("lqrv.opt"), "prog.o\nalpha.o\n" + dir / "sys/beta.a\n" + dir / "sys/rts.a\n");
+}
+
+TEST_F(Pipeline, TheExampleProgram)
+{
+  for (const char* f : {"numbers.p", "demo.p"})
+    writefile(f, readfile(testsdir() + "/../examples/" + f));
+  ASSERT_EQ(mqrv({"numbers"}).status, 0);
+  RunResult r = mqrv({"_x", "demo"});
+  EXPECT_EQ(r.out, built +
+                       "PASCAL-QRV demo\nprimes below 30: 2 3 5 7 11 13 17 19 23 29\n"
+                       " 1! =        1\n 2! =        2\n 3! =        6\n 4! =       24\n 5! =      120\n"
+                       " 6! =      720\n 7! =     5040\n 8! =    40320\n 9! =   362880\n10! =  3628800\n"
+                       "gcd(84, 36) = 12\nafter swap: x = 36, y = 84\n22/7 = 3.14286 ( 3.1428571429E+00)\n"
+                       "long: stand-in has 8 characters\n");
+  EXPECT_EQ(r.status, 0);
+}
+
+struct Failure {
+  const char* name;
+  const char* src;
+  const char* lister;   // what eqrv shows
+  const char* listing;  // the listing, shown and kept
+};
+
+const Failure failures[] = {
+  {"syntax error", "program prog;\nbegin\n  writeln('a')\n  writeln('b')\nend.\n",
+   "prog.p:4:3: ';' or 'end' expected, found identifier 'writeln'\n  writeln('b')\n  ^\n",
+   "PASCAL-QRV stand-in translator, listing of prog.p\n\n    1  program prog;\n    2  begin\n    3    writeln('a')\n"
+   "    4    writeln('b')\n*** line 4, column 3: ';' or 'end' expected, found identifier 'writeln'\n    5  end.\n\n1 error\n"},
+  {"undeclared name", "program prog;\nvar total: integer;\nbegin\n  totl := 1\nend.\n",
+   "prog.p:4:3: undeclared name 'totl'\n  totl := 1\n  ^\n",
+   "PASCAL-QRV stand-in translator, listing of prog.p\n\n    1  program prog;\n    2  var total: integer;\n"
+   "    3  begin\n    4    totl := 1\n*** line 4, column 3: undeclared name 'totl'\n    5  end.\n\n1 error\n"},
+};
+
+TEST_F(Pipeline, FailedTranslation)
+{
+  for (const Failure& f : failures) {
+    writefile("prog.p", f.src);
+    RunResult r = mqrv({"prog"});
+    EXPECT_EQ(r.out, banner + "pqrv: 1 error in prog.p, see the listing prog.lst\n" + failed + f.lister + f.listing +
+                         "\nThis Listing is placed in file prog.lst\n")
+        << f.name;
+    EXPECT_EQ(r.status, 2) << f.name;
+    EXPECT_EQ(readfile("prog.lst"), f.listing) << f.name;
+    EXPECT_EQ(listdir(dir.path()), (std::vector<std::string>{"prog.lst", "prog.p"})) << f.name;
+  }
+}
+
+TEST_F(Pipeline, MissingModule)
+{
+  writefile("prog.p", "program prog;\nimport absent;\nbegin\nend.\n");
+  RunResult r = mqrv({"_v", "prog"});
+  const std::string msg = "module 'absent' not found: no interface file absent.mod in the current directory, " + sys;
+  EXPECT_EQ(r.out, "pqrv: 1 error in prog.p, see the listing prog.lst\n"
+                   "prog.p:2:8: " + msg + "\nimport absent;\n       ^\n"
+                   "PASCAL-QRV stand-in translator, listing of prog.p\n\n    1  program prog;\n    2  import absent;\n"
+                   "*** line 2, column 8: " + msg + "\n    3  begin\n    4  end.\n\n1 error\n");
+  EXPECT_EQ(r.status, 2);
+}
+
+TEST_F(Pipeline, RunTimeErrorOfTheBuiltProgram)
+{
+  writefile("prog.p", "program prog;\nvar n: integer;\nbegin\n  n := 0;\n  writeln('before');\n  writeln(10 div n)\nend.\n");
+  RunResult r = mqrv({"_v", "_x", "prog"});
+  EXPECT_EQ(r.out, "before\n");
+  EXPECT_EQ(r.err, "prog.p:6: run-time error: division by zero\n");
+  EXPECT_EQ(r.status, 0);  // the built program's status is not the manager's
+}
+
+}  // namespace
