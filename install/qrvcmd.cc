@@ -104,20 +104,24 @@ bool listnames(const std::string& host, words& names)
   return true;
 }
 
+// Names the processor makes keep the case they are given (the names on the
+// disk and in the archive), so the package's files keep their names.
+constexpr dosnames newnames = DOS_ASGIVEN;
+
 // Makes the DOS directory path unless it is there; false with a report when
 // it is neither there nor can be made.
 bool ensuredir(const std::string& path)
 {
   std::string host;
-  if (dos_hostpath(path.c_str(), host) != 0) {
+  if (dos_hostpath(path.c_str(), host, newnames) != 0) {
     report("Cannot make directory", path, dos_errtext());
     return false;
   }
   struct stat st;
   if (stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
     return true;
-  if (dos_mkdir(path.c_str()) != 0) {
-    report("Cannot make directory", path, dos_errtext());
+  if (mkdir(host.c_str(), 0777) != 0) {
+    report("Cannot make directory", path, std::strerror(errno));
     return false;
   }
   return true;
@@ -176,7 +180,7 @@ struct xcopyrun {
   {
     std::string to;
     std::string target = dosjoin(dstdos, name);
-    if (dos_hostpath(target.c_str(), to) != 0) {
+    if (dos_hostpath(target.c_str(), to, newnames) != 0) {
       report("Cannot copy", shown, dos_errtext());
       return false;
     }
@@ -291,7 +295,7 @@ int xcopy(const words& w)
   }
   // Copying a directory into itself would destroy or never end.
   std::string from, to;
-  if (dos_hostpath(dir.c_str(), from) != 0 || dos_hostpath(dest.c_str(), to) != 0) {
+  if (dos_hostpath(dir.c_str(), from) != 0 || dos_hostpath(dest.c_str(), to, newnames) != 0) {
     report("Cannot copy", source, dos_errtext());
     return failed;
   }
@@ -427,7 +431,7 @@ int pkunzip(const words& w)
       ok = false;
       continue;
     }
-    if (dos_hostpath(path.c_str(), to) != 0) {
+    if (dos_hostpath(path.c_str(), to, newnames) != 0) {
       report("Cannot unpack", name, dos_errtext());
       ok = false;
       continue;

@@ -113,9 +113,10 @@ std::string join(const std::string& root, const std::vector<std::string>& names)
 }
 
 // Finds name in the host directory dir: the upper-case name, else any entry
-// that differs only in case, else the upper-case name for a new entry.
+// that differs only in case, else the name a new entry gets.
 // Links are refused: none may lead out of the drive.
-int lookup(const std::string& dir, const std::string& name, std::string& found)
+int lookup(const std::string& dir, const std::string& name, dosnames newnames,
+           std::string& found)
 {
   std::string up = uppername(name);
   struct stat st;
@@ -136,7 +137,7 @@ int lookup(const std::string& dir, const std::string& name, std::string& found)
     }
   }
   if (found.empty()) {
-    found = up;
+    found = newnames == DOS_UPPER ? up : name;
     return 0;
   }
   if (S_ISLNK(st.st_mode))
@@ -156,7 +157,7 @@ struct dospath {
   std::vector<std::string> names;
 };
 
-int resolve(const char* path, dospath& out)
+int resolve(const char* path, dospath& out, dosnames newnames = DOS_UPPER)
 {
   out.drive = curdrive;
   if (path[0] != '\0' && path[1] == ':') {
@@ -183,7 +184,7 @@ int resolve(const char* path, dospath& out)
       out.names.pop_back();
     } else if (!name.empty() && name != ".") {
       std::string found;
-      if (lookup(join(out.root, out.names), name, found) != 0)
+      if (lookup(join(out.root, out.names), name, newnames, found) != 0)
         return -1;
       out.names.push_back(found);
     }
@@ -390,11 +391,11 @@ int dos_chdir(const char* path)
   return 0;
 }
 
-int dos_hostpath(const char* path, std::string& host)
+int dos_hostpath(const char* path, std::string& host, dosnames newnames)
 {
   ensureinit();
   dospath p;
-  if (resolve(path, p) != 0)
+  if (resolve(path, p, newnames) != 0)
     return -1;
   host = join(p.root, p.names);
   return 0;

@@ -64,9 +64,12 @@ extern std::FILE* dos_out;
 // directory goes back to its root. The first call of the layer does it itself.
 void dos_init();
 
+// How names that do not exist yet are written: upper case, as DOS stores
+// them (dos_mkdir does so), or as given.
+enum dosnames { DOS_UPPER, DOS_ASGIVEN };
+
 // For the command processor, which works on the same drive table: turns a DOS
 // path into the path of the host system. Existing names are found whatever
-// their case, new ones are upper case. Returns 0, or -1 with the reason in
-// dos_errtext() (a path that would lead outside its drive's directory is
-// refused).
-int dos_hostpath(const char* path, std::string& host);
+// their case. Returns 0, or -1 with the reason in dos_errtext() (a path that
+// would lead outside its drive's directory is refused).
+int dos_hostpath(const char* path, std::string& host, dosnames newnames = DOS_UPPER);

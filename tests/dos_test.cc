@@ -308,6 +308,8 @@ TEST_F(DosTest, HostPaths)
   std::string host;
   ASSERT_EQ(dos_hostpath("ZIPFILE.ZIP", host), 0);
   EXPECT_EQ(host, real(dir / "c/PQRV/zipfile.zip")) << "existing names are found in any case";
+  ASSERT_EQ(dos_hostpath("Lib\\new\\File.txt", host, DOS_ASGIVEN), 0);
+  EXPECT_EQ(host, real(dir / "c/PQRV/lib") + "/new/File.txt") << "new names as given";
 }
 
 // --- keys and lines ---

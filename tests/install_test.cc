@@ -316,11 +316,11 @@ TEST_F(InstallRun, FullInstallationOfPascal)
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(received(), commands(hard / "PQRV", "PQRV"));
   EXPECT_EQ(listdir(hard.path()), std::vector<std::string>{"PQRV"});
-  EXPECT_EQ(listdir(hard / "PQRV"), (std::vector<std::string>{"DOC", "LIB", "README.1ST"}))
+  EXPECT_EQ(listdir(hard / "PQRV"), (std::vector<std::string>{"LIB", "README.1ST", "doc"}))
       << "no label, and the archive is gone";
   EXPECT_EQ(readfile(hard / "PQRV/README.1ST"), "read me\n");
   EXPECT_EQ(readfile(hard / "PQRV/LIB/RTS.A"), "rts");
-  EXPECT_EQ(readfile(hard / "PQRV/DOC/GUIDE.TXT"), "guide");
+  EXPECT_EQ(readfile(hard / "PQRV/doc/guide.txt"), "guide") << "names kept as in the archive";
   EXPECT_TRUE(fileexists(disk / "zipfile.zip")) << "the disk is left as it was";
 }
 
@@ -331,7 +331,7 @@ TEST_F(InstallRun, OwnCommandProcessorWhenComspecIsUnset)
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(received(), std::vector<std::string>{});
-  EXPECT_EQ(listdir(hard / "PQRV"), (std::vector<std::string>{"DOC", "LIB", "README.1ST"}));
+  EXPECT_EQ(listdir(hard / "PQRV"), (std::vector<std::string>{"LIB", "README.1ST", "doc"}));
   EXPECT_EQ(readfile(hard / "PQRV/LIB/RTS.A"), "rts");
   EXPECT_NE(r.out.find("\nEnter source drive A"), std::string::npos) << "echoed as typed";
 }

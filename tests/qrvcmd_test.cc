@@ -69,12 +69,12 @@ TEST_F(Qrvcmd, XcopyCopiesTheDiskButNotItsLabel)
   EXPECT_EQ(r.out, "A:readme.1st\nA:sub\\.label\nA:sub\\deeper\\x.txt\n3 File(s) copied\n");
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(listdir(c / "PQRV"), (std::vector<std::string>{"README.1ST", "SUB"}))
-      << "no label, no empty directory, upper-case names";
-  EXPECT_EQ(readfile(c / "PQRV/README.1ST"), "read me");
-  EXPECT_EQ(readfile(c / "PQRV/SUB/.LABEL"), "just a file");
-  EXPECT_EQ(readfile(c / "PQRV/SUB/DEEPER/X.TXT"), "x");
-  EXPECT_EQ(fs::last_write_time(c / "PQRV/README.1ST"), fs::last_write_time(a / "readme.1st"));
+  EXPECT_EQ(listdir(c / "PQRV"), (std::vector<std::string>{"readme.1st", "sub"}))
+      << "no label, no empty directory, the names as on the disk";
+  EXPECT_EQ(readfile(c / "PQRV/readme.1st"), "read me");
+  EXPECT_EQ(readfile(c / "PQRV/sub/.label"), "just a file");
+  EXPECT_EQ(readfile(c / "PQRV/sub/deeper/x.txt"), "x");
+  EXPECT_EQ(fs::last_write_time(c / "PQRV/readme.1st"), fs::last_write_time(a / "readme.1st"));
 }
 
 TEST_F(Qrvcmd, XcopyWithoutSubdirectoriesAndWithPatterns)
@@ -87,11 +87,11 @@ TEST_F(Qrvcmd, XcopyWithoutSubdirectoriesAndWithPatterns)
   RunResult r = run("xcopy a:*.txt c:\\new");
   EXPECT_EQ(r.out, "a:THREE.TXT\na:one.txt\n2 File(s) copied\n");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(listdir(c / "NEW"), (std::vector<std::string>{"ONE.TXT", "THREE.TXT"}))
+  EXPECT_EQ(listdir(c / "new"), (std::vector<std::string>{"THREE.TXT", "one.txt"}))
       << "the destination is made";
   r = run("xcopy A:\\TWO.DOC C:\\NEW");
   EXPECT_EQ(r.out, "A:\\two.doc\n1 File(s) copied\n");
-  EXPECT_TRUE(fileexists(c / "NEW/TWO.DOC"));
+  EXPECT_TRUE(fileexists(c / "new/two.doc")) << "an existing directory in any case";
   r = run("xcopy A:SUB C:\\NEW2");
   EXPECT_EQ(r.out, "A:SUB\\four.txt\n1 File(s) copied\n") << "a directory: its files";
   r = run("xcopy A:*.xyz C:\\NEW /s");
@@ -123,7 +123,7 @@ TEST_F(Qrvcmd, XcopyPassesOverLinks)
   fs::create_directory_symlink(outside.path(), a / "dirlink");
   RunResult r = run("xcopy A:*.* C:\\ /s");
   EXPECT_EQ(r.out, "A:plain\n1 File(s) copied\n");
-  EXPECT_EQ(listdir(c.path()), std::vector<std::string>{"PLAIN"});
+  EXPECT_EQ(listdir(c.path()), std::vector<std::string>{"plain"});
   // Nor does it write through a link in the destination.
   fs::create_symlink(outside / "secret", c / "OTHER");
   writefile(a / "other", "overwrite");
@@ -143,13 +143,13 @@ TEST_F(Qrvcmd, PkunzipWithAndWithoutDirectories)
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(listdir(c / "PQRV"),
-            (std::vector<std::string>{"INCLUDE", "LIB", "TOP.TXT", "zipfile.zip"}));
-  EXPECT_EQ(readfile(c / "PQRV/LIB/RTS.A"), "rts");
-  EXPECT_EQ(readfile(c / "PQRV/INCLUDE/RTS.H"), "h");
+            (std::vector<std::string>{"include", "lib", "top.txt", "zipfile.zip"}));
+  EXPECT_EQ(readfile(c / "PQRV/lib/rts.a"), "rts");
+  EXPECT_EQ(readfile(c / "PQRV/include/rts.h"), "h");
   makedirs(c / "FLAT");
   r = run("pkunzip C:\\PQRV\\ZIPFILE.ZIP", c / "FLAT");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(listdir(c / "FLAT"), (std::vector<std::string>{"RTS.A", "RTS.H", "TOP.TXT"}));
+  EXPECT_EQ(listdir(c / "FLAT"), (std::vector<std::string>{"rts.a", "rts.h", "top.txt"}));
 }
 
 TEST_F(Qrvcmd, PkunzipKeepsEntriesInsideTheDirectory)
@@ -186,7 +186,7 @@ TEST_F(Qrvcmd, PkunzipKeepsEntriesInsideTheDirectory)
   EXPECT_EQ(listdir(c.path()), std::vector<std::string>{"PQRV"});
   EXPECT_EQ(listdir(c / "PQRV"),
             (std::vector<std::string>{"LINKED", "SUB", "zipfile.zip"}));
-  EXPECT_EQ(readfile(c / "PQRV/SUB/FINE.TXT"), "fine");
+  EXPECT_EQ(readfile(c / "PQRV/SUB/fine.txt"), "fine") << "into the existing SUB";
 }
 
 TEST_F(Qrvcmd, PkunzipOfNoArchive)
