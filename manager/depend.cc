@@ -5,6 +5,7 @@
 #include "mqrv.h"
 #include "process.h"
 #include "settings.h"
+#include "stralloc.h"
 #include "sysutil.h"
 
 #include <cstdio>
@@ -119,7 +120,7 @@ int exist(const char* path, const char* name)
 static const char* newjoin(const char* a, const char* b)
 {
   std::size_t la = std::strlen(a), lb = std::strlen(b);
-  char* s = static_cast<char*>(std::malloc(la + lb + 1));
+  char* s = static_cast<char*>(stralloc(la + lb + 1));
   if (s == nullptr)
     memerr();
   std::memcpy(s, a, la);

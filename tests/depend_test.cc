@@ -6,6 +6,7 @@
 #include "process.h"
 #include "settingsfixture.h"
 #include "sysutil.h"
+#include "stralloc.h"
 #include "testutil.h"
 
 #include <cstdio>
@@ -200,6 +201,16 @@ TEST_F(Depend, ExhaustedMemoryEndsWithStatus25)
 {
   EXPECT_EXIT(memerr(), testing::ExitedWithCode(25), "^Insufficient memory. Compilation abort.\n$");
   EXPECT_EXIT(finish(-1), testing::ExitedWithCode(255), "");
+}
+
+TEST_F(Depend, RuntimeLibraryWithoutMemoryEndsWithStatus25)
+{
+  EXPECT_EXIT(
+      {
+        stralloc_failafter = 0;
+        libinit();
+      },
+      testing::ExitedWithCode(25), "^Insufficient memory. Compilation abort.\n$");
 }
 
 TEST_F(Depend, ExecutableName)
