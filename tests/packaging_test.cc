@@ -190,6 +190,28 @@ TEST(StagedInstall, ProgramsFindTheirFilesInTheConfiguredSystemDirectory)
   EXPECT_NE(r.out.find(firsthelpline()), std::string::npos) << r.out;
 }
 
+TEST(StagedInstall, ConfigureRefusesASystemDirectoryTheProgramsCannotUse)
+{
+  struct {
+    std::string sysdir, message;
+  } cases[] = {
+      {"/usr/pqrv/sys", "PQRV_SYSDIR must end with the path separator '/'"},
+      {"pqrv/sys/", "PQRV_SYSDIR must be an absolute directory"},
+      {"/" + std::string(61, 's') + "/x/", "PQRV_SYSDIR holds at most 63 characters"},
+      {"/usr/pq\"rv/", "PQRV_SYSDIR may not contain quotes or backslashes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sysdir);
+    TempDir t;
+    RunResult r = run({CMAKE_EXE, "-S", SOURCE_DIR, "-B", t / "build", "-G", NESTED_GENERATOR,
+                       "-DCMAKE_CXX_COMPILER=" NESTED_CXX, "-DCMAKE_C_COMPILER=" NESTED_C,
+                       "-DPQRV_TESTS=OFF", "-DPQRV_SYSDIR=" + c.sysdir},
+                      "", std::nullopt, {}, 120);
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+}
+
 // ---- Distribution disk --------------------------------------------------------
 
 std::vector<std::string> zipnames(const std::string& zip)
