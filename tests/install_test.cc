@@ -817,6 +817,18 @@ TEST_F(InstallTerminal, KeysWithoutReturnAndASaneTerminalAfterEsc)
   EXPECT_EQ(received(), std::vector<std::string>{});
 }
 
+TEST_F(InstallTerminal, TypedAheadKeysAndLineAreKept)
+{
+  makedisk("PS2.5x1P");
+  start();
+  ASSERT_TRUE(showing("Enter source drive")) << screen();
+  tmux({"send-keys", "-t", "t", "-l", "acpqrv\r"});
+  ASSERT_TRUE(showing("done")) << screen();
+  EXPECT_NE(screen().find("status 0"), std::string::npos) << screen();
+  EXPECT_EQ(received(), commands(hard / "PQRV", "pqrv"));
+  expectsane();
+}
+
 TEST_F(InstallTerminal, InterruptedWhileWaitingForAKey)
 {
   makedisk("PS2.5x1P");
