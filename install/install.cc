@@ -142,8 +142,8 @@ void quit(int status)
 char askdrive(const char* word)
 {
   int drives = dos_setdrive(dos_getdrive());
-  std::printf("\nEnter %s drive ", word);
   for (;;) {
+    std::printf("\nEnter %s drive ", word);
     int key = readkey();
     if (key < 'A' || key > 'Z')
       std::printf("\nIt is a wrong drive letter !");
@@ -151,7 +151,6 @@ char askdrive(const char* word)
       return static_cast<char>(key);
     else
       std::printf("\nNo such drive");
-    std::printf("\nEnter %s drive ", word);
   }
 }
 
