@@ -26,6 +26,15 @@ constexpr int badcommand = 2;  // no such command, or bad words
 constexpr std::size_t chunk = 65536;
 const char labelfile[] = ".label";  // the volume label, never copied
 
+// What a report says could not be done (the name and the reason follow).
+const char cannotcopy[] = "Cannot copy";
+const char cannoterase[] = "Cannot erase";
+const char cannotmake[] = "Cannot make directory";
+const char cannotopen[] = "Cannot open";
+const char cannotread[] = "Cannot read";
+const char cannotunpack[] = "Cannot unpack";
+const char skipped[] = "Skipped";
+
 words split(const std::string& text)
 {
   words w;
@@ -114,14 +123,14 @@ bool ensuredir(const std::string& path)
 {
   std::string host;
   if (dos_hostpath(path.c_str(), host, newnames) != 0) {
-    report("Cannot make directory", path, dos_errtext());
+    report(cannotmake, path, dos_errtext());
     return false;
   }
   struct stat st;
   if (stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
     return true;
   if (mkdir(host.c_str(), 0777) != 0) {
-    report("Cannot make directory", path, std::strerror(errno));
+    report(cannotmake, path, std::strerror(errno));
     return false;
   }
   return true;
@@ -181,13 +190,13 @@ struct xcopyrun {
     std::string to;
     std::string target = dosjoin(dstdos, name);
     if (dos_hostpath(target.c_str(), to, newnames) != 0) {
-      report("Cannot copy", shown, dos_errtext());
+      report(cannotcopy, shown, dos_errtext());
       return false;
     }
     int in = open(from.c_str(), O_RDONLY | O_NOFOLLOW);
     struct stat st;
     if (in < 0 || fstat(in, &st) != 0) {
-      report("Cannot copy", shown, std::strerror(errno));
+      report(cannotcopy, shown, std::strerror(errno));
       if (in >= 0)
         close(in);
       return false;
@@ -198,7 +207,7 @@ struct xcopyrun {
     int err = errno;
     close(in);
     if (!written) {
-      report("Cannot copy", shown, std::strerror(err));
+      report(cannotcopy, shown, std::strerror(err));
       return false;
     }
     // DOS's xcopy keeps the date of the file.
@@ -216,12 +225,12 @@ struct xcopyrun {
     words names;
     const std::string& what = shown.empty() ? srcdos : shown;
     if (dos_hostpath(srcdos.c_str(), host) != 0) {
-      report("Cannot read", what, dos_errtext());
+      report(cannotread, what, dos_errtext());
       ok = false;
       return;
     }
     if (!listnames(host, names)) {
-      report("Cannot read", what, std::strerror(errno));
+      report(cannotread, what, std::strerror(errno));
       ok = false;
       return;
     }
@@ -290,13 +299,13 @@ int xcopy(const words& w)
     run.pattern = last;
   }
   if (dos_hostpath((drive + "\\").c_str(), run.rootdir) != 0) {
-    report("Cannot read", source, dos_errtext());
+    report(cannotread, source, dos_errtext());
     return failed;
   }
   // Copying a directory into itself would destroy or never end.
   std::string from, to;
   if (dos_hostpath(dir.c_str(), from) != 0 || dos_hostpath(dest.c_str(), to, newnames) != 0) {
-    report("Cannot copy", source, dos_errtext());
+    report(cannotcopy, source, dos_errtext());
     return failed;
   }
   if (to == from) {
@@ -367,25 +376,23 @@ bool makeparents(const std::string& path, bool all)
 // -d into the directories its names hold, else every file straight into it.
 int pkunzip(const words& w)
 {
-  bool withdirs = false;
+  bool withdirs = false, bad = false;
   std::string archive;
   for (std::size_t i = 1; i < w.size(); ++i) {
-    if (strcasecmp(w[i].c_str(), "-d") == 0) {
+    if (strcasecmp(w[i].c_str(), "-d") == 0)
       withdirs = true;
-    } else if (w[i][0] == '-' || !archive.empty()) {
-      std::fprintf(stderr, "Usage: pkunzip [-d] ARCHIVE\n");
-      return badcommand;
-    } else {
+    else if (w[i][0] == '-' || !archive.empty())
+      bad = true;
+    else
       archive = w[i];
-    }
   }
-  if (archive.empty()) {
+  if (bad || archive.empty()) {
     std::fprintf(stderr, "Usage: pkunzip [-d] ARCHIVE\n");
     return badcommand;
   }
   std::string host;
   if (dos_hostpath(archive.c_str(), host) != 0) {
-    report("Cannot open", archive, dos_errtext());
+    report(cannotopen, archive, dos_errtext());
     return failed;
   }
   int err = 0;
@@ -393,7 +400,7 @@ int pkunzip(const words& w)
   if (za == nullptr) {
     zip_error_t ze;
     zip_error_init_with_code(&ze, err);
-    report("Cannot open", archive, zip_error_strerror(&ze));
+    report(cannotopen, archive, zip_error_strerror(&ze));
     zip_error_fini(&ze);
     return failed;
   }
@@ -406,7 +413,7 @@ int pkunzip(const words& w)
       continue;
     std::string path;
     if (!entrypath(name, withdirs, path)) {
-      report("Skipped", name, "it would lead outside the directory");
+      report(skipped, name, "it would lead outside the directory");
       ok = false;
       continue;
     }
@@ -415,7 +422,7 @@ int pkunzip(const words& w)
     zip_file_get_external_attributes(za, index, 0, &opsys, &attr);
     mode_t mode = opsys == ZIP_OPSYS_UNIX ? static_cast<mode_t>(attr >> 16) : 0;
     if (S_ISLNK(mode)) {
-      report("Skipped", name, "links are not unpacked");
+      report(skipped, name, "links are not unpacked");
       ok = false;
       continue;
     }
@@ -432,13 +439,13 @@ int pkunzip(const words& w)
       continue;
     }
     if (dos_hostpath(path.c_str(), to, newnames) != 0) {
-      report("Cannot unpack", name, dos_errtext());
+      report(cannotunpack, name, dos_errtext());
       ok = false;
       continue;
     }
     zip_file_t* zf = zip_fopen_index(za, index, 0);
     if (zf == nullptr) {
-      report("Cannot unpack", name, zip_strerror(za));
+      report(cannotunpack, name, zip_strerror(za));
       ok = false;
       continue;
     }
@@ -451,7 +458,7 @@ int pkunzip(const words& w)
       return static_cast<long>(n);
     });
     if (!written)
-      report("Cannot unpack", name, zerr ? zip_file_strerror(zf) : std::strerror(errno));
+      report(cannotunpack, name, zerr ? zip_file_strerror(zf) : std::strerror(errno));
     zip_fclose(zf);
     ok = ok && written;
   }
@@ -469,19 +476,19 @@ int erase(const words& w)
   std::string host;
   struct stat st;
   if (dos_hostpath(w[1].c_str(), host) != 0) {
-    report("Cannot erase", w[1], dos_errtext());
+    report(cannoterase, w[1], dos_errtext());
     return failed;
   }
   if (lstat(host.c_str(), &st) != 0) {
-    report("Cannot erase", w[1], std::strerror(errno));
+    report(cannoterase, w[1], std::strerror(errno));
     return failed;
   }
   if (!S_ISREG(st.st_mode)) {
-    report("Cannot erase", w[1], std::strerror(EISDIR));
+    report(cannoterase, w[1], std::strerror(EISDIR));
     return failed;
   }
   if (unlink(host.c_str()) != 0) {
-    report("Cannot erase", w[1], std::strerror(errno));
+    report(cannoterase, w[1], std::strerror(errno));
     return failed;
   }
   return done;
