@@ -199,6 +199,7 @@ TEST(StagedInstall, ConfigureRefusesASystemDirectoryTheProgramsCannotUse)
       {"pqrv/sys/", "PQRV_SYSDIR must be an absolute directory"},
       {"/" + std::string(61, 's') + "/x/", "PQRV_SYSDIR holds at most 63 characters"},
       {"/usr/pq\"rv/", "PQRV_SYSDIR may not contain quotes or backslashes"},
+      {"/usr/pq;rv/", "PQRV_SYSDIR may not contain semicolons"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sysdir);
