@@ -343,8 +343,8 @@ TEST(CgenTest, HeaderOfAModuleDeclaresItsRoutines)
   EXPECT_EQ(hfile(u),
             "/* Declarations of module mm, written by the PASCAL-QRV stand-in translator. */\n"
             "#ifndef PQRV_MODULE_MM_H\n#define PQRV_MODULE_MM_H\n\n#include \"pqrvrts.h\"\n\n"
-            "void m2_mm_p(pqrv_int *u_a, double u_b);\n"
-            "pqrv_char m2_mm_f(pqrv_str u_s);\n"
+            "void m2_mm_1_p_Ir_p(pqrv_int *u_a, double u_b);\n"
+            "pqrv_char m2_mm_1_f_s_c(pqrv_str u_s);\n"
             "\n#endif\n");
 }
 

@@ -315,7 +315,8 @@ TEST_F(ParsImport, ModuleInterfaceIsWrittenAndReadBack)
   Err e;
   ASSERT_TRUE(parseintf(text, m, e)) << e.msg;
   ASSERT_EQ(m.routines.size(), 2u);
-  EXPECT_EQ(m.routines[0]->cname, "m1_m_p");
+  EXPECT_EQ(m.routines[0]->cname, "m1_m_1_p_iRR_p");
+  EXPECT_EQ(m.routines[1]->cname, "m1_m_1_f_scb_s");
   EXPECT_TRUE(m.routines[0]->params[1].byref);
   EXPECT_EQ(m.routines[1]->result, Ty::str);
 }

@@ -118,6 +118,20 @@ TEST_F(Pipeline, ProgramImportingTwoModulesOneFromALibrary)
   EXPECT_EQ(readfile("lqrv.opt"), "prog.o\nalpha.o\n" + dir / "sys/beta.a\n" + dir / "sys/rts.a\n");
 }
 
+TEST_F(Pipeline, ObjectFileOlderThanItsInterfaceDoesNotLink)
+{
+  writefile("m.p", "module m;\nfunction f(n: integer): integer;\nbegin f := n end;\nend.\n");
+  ASSERT_EQ(mqrv({"m"}).status, 0);
+  std::string old = readfile("m.o");
+  writefile("m.p", "module m;\nfunction f(n: real): integer;\nbegin f := trunc(n) end;\nend.\n");
+  ASSERT_EQ(mqrv({"m"}).status, 0);
+  writefile("m.o", old);
+  writefile("prog.p", "program prog;\nimport m;\nbegin writeln(f(2.5)) end.\n");
+  RunResult r = mqrv({"_v", "prog"});
+  EXPECT_EQ(r.status, 4) << r.out;
+  EXPECT_FALSE(fileexists("prog.exe"));
+}
+
 TEST_F(Pipeline, TheExampleProgram)
 {
   for (const char* f : {"numbers.p", "demo.p"})

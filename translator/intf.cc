@@ -33,10 +33,27 @@ void intfreset()
   loading.clear();
 }
 
-std::string exportname(const std::string& mod, const std::string& name)
+std::string exportname(const std::string& mod, const Routine& r)
 {
-  // the length keeps module a_b with routine c apart from module a with routine b_c
-  return "m" + std::to_string(mod.size()) + "_" + mod + "_" + name;
+  // the lengths keep module a_b with routine c apart from module a with
+  // routine b_c; the parameter and result types make a stale interface file
+  // fail to link instead of calling a routine with other parameters
+  static const struct {
+    Ty t;
+    char letter;
+  } letters[] = {{Ty::integer, 'i'}, {Ty::real, 'r'}, {Ty::boolean, 'b'}, {Ty::chr, 'c'}, {Ty::str, 's'}};
+  auto letter = [](Ty t, bool byref) {
+    for (const auto& l : letters)
+      if (l.t == t)
+        return static_cast<char>(byref ? l.letter - 'a' + 'A' : l.letter);
+    return 'p';
+  };
+  std::string sig;
+  for (const Param& p : r.params)
+    sig += letter(p.type, p.byref);
+  sig += '_';
+  sig += r.isfunc ? letter(r.result, false) : 'p';
+  return "m" + std::to_string(mod.size()) + "_" + mod + "_" + std::to_string(r.name.size()) + "_" + r.name + "_" + sig;
 }
 
 const ModInfo* intfload(const std::string& name, std::string& err)

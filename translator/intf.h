@@ -29,5 +29,5 @@ std::vector<const ModInfo*> intforder(const std::vector<const ModInfo*>& direct)
 // The interface file text of a translated module.
 std::string intftext(const Unit& u);
 
-// The C name of routine name exported by module mod.
-std::string exportname(const std::string& mod, const std::string& name);
+// The C name of routine r exported by module mod.
+std::string exportname(const std::string& mod, const Routine& r);

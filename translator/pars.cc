@@ -394,7 +394,7 @@ void Parser::intf(ModInfo& m)
     r->module = m.name;
     r->imported = true;
     heading(*r, isfunc);
-    r->cname = exportname(m.name, r->name);
+    r->cname = exportname(m.name, *r);
     m.routines.push_back(std::move(r));
   }
   expect(Tk::kend);
@@ -623,7 +623,7 @@ void Parser::routine(bool isfunc)
     r = u->routines.back().get();
     heading(*r, isfunc);
     r->module = u->ismodule ? u->name : "";
-    r->cname = u->ismodule ? exportname(u->name, r->name) : "p_" + r->name;
+    r->cname = u->ismodule ? exportname(u->name, *r) : "p_" + r->name;
     Sym* s = newsym(Sym::routine, r->name, r->pos);
     s->rt = r;
     s->type = r->result;
