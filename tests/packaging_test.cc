@@ -6,7 +6,6 @@
 #include <cctype>
 #include <filesystem>
 #include <iostream>
-#include <set>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -49,13 +48,6 @@ std::vector<std::string> lines(const std::string& text)
   for (std::string l; std::getline(in, l);)
     v.push_back(l);
   return v;
-}
-
-std::string lower(std::string s)
-{
-  for (char& c : s)
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
 }
 
 // Whether the fragments appear in text in this order.
@@ -264,15 +256,6 @@ TEST(DistributionDisk, HoldsTheInstallerTheArchiveAndTheReadmes)
   EXPECT_EQ(zipmember(diskdir + "zipfile.zip", "r47.env"), editorsettings());
 }
 
-// The files of a directory by their lower-case names, with their sizes.
-std::map<std::string, std::uintmax_t> filesof(const std::string& dir)
-{
-  std::map<std::string, std::uintmax_t> m;
-  for (const auto& e : fs::directory_iterator(dir))
-    m[lower(e.path().filename().string())] = e.is_regular_file() ? e.file_size() : 0;
-  return m;
-}
-
 class DiskInstall : public ::testing::Test {
 protected:
   TempDir a, c, home, work;
@@ -314,35 +297,30 @@ TEST_F(DiskInstall, InstallsFromDriveAOntoDriveC)
   });
 
   ASSERT_EQ(listdir(c.path()), std::vector<std::string>{"PQRV"});
-  std::map<std::string, std::uintmax_t> files = filesof(c / "PQRV");
-  std::set<std::string> names;
-  for (const auto& f : files)
-    names.insert(f.first);
-  std::set<std::string> expected{"cqrv.hlp", "install", "qrvcmd", "r47.env",
-                                 "readme.1st", "readme.r87", "readme.upd"};
+  std::vector<std::string> expected{"README.1ST", "README.R87", "README.UPD", "cqrv.hlp",
+                                    "install",    "qrvcmd",     "r47.env"};
   if (HAVE_TRANSLATOR) {
-    expected.insert("rts.a");
-    expected.insert("pqrvrts.h");
+    expected.push_back("pqrvrts.h");
+    expected.push_back("rts.a");
   }
-  for (const std::string& n : expected)
-    EXPECT_EQ(names.count(n), 1u) << n;
-  EXPECT_EQ(names.count("zipfile.zip"), 0u);
-  EXPECT_EQ(names.count(".label"), 0u);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(listdir(c / "PQRV"), expected);  // no zipfile.zip, no .label
+  EXPECT_EQ(readfile(c / "PQRV/cqrv.hlp"), readfile(std::string(SOURCE_DIR) + "/data/cqrv.hlp"));
+  EXPECT_EQ(readfile(c / "PQRV/r47.env"), editorsettings());
+  EXPECT_EQ(modeof(c / "PQRV/install"), 0755u);
 
   // The label's figure covers what was installed, rounded up to a tenth of a megabyte.
   std::uintmax_t total = 0;
-  for (const auto& f : files)
-    total += f.second;
+  for (const std::string& name : expected)
+    total += fs::file_size(c / ("PQRV/" + name));
   std::uintmax_t tenths = static_cast<std::uintmax_t>((label[2] - '0') * 10 + (label[4] - '0'));
   EXPECT_LE(total * 10, tenths * 1048576) << total;
   EXPECT_GT(total * 10, (tenths - 1) * 1048576) << total;
 }
 
-// The installed system directory serves mqrv and pqrvcfg through PQRV_SYS.
-// Disabled: the installer's POSIX layer stores every name it creates in upper
-// case (CQRV.HLP, R47.ENV), as DOS does, while the programs look for
-// cqrv.hlp and r47.env by those names on a file system that tells case apart.
-TEST_F(DiskInstall, DISABLED_InstalledSystemDirectoryServesThePrograms)
+// The installed system directory serves mqrv and pqrvcfg through PQRV_SYS:
+// the names the programs look for survive copying and unpacking.
+TEST_F(DiskInstall, InstalledSystemDirectoryServesThePrograms)
 {
   ASSERT_EQ(install().status, 0);
   std::string sys = c / "PQRV/";
