@@ -248,6 +248,23 @@ TEST(ParsTest, StatementNestingHasALimit)
   EXPECT_EQ(firsterr(prog("", body)), "4:1201: statements nested too deeply");
 }
 
+TEST(ParsTest, ExpressionHeightHasALimit)
+{
+  std::string sum = "1", call = "1";
+  for (int i = 0; i < 999; ++i)
+    sum += "+1";
+  EXPECT_EQ(firsterr(prog("var i: integer;", "i := " + sum)), "ok");
+  sum += "+1";
+  EXPECT_EQ(firsterr(prog("var i: integer;", "i := " + sum)), "4:6: expression too long");
+  // a chain on top of a chain inside an argument adds up
+  std::string chain;
+  for (int i = 0; i < 600; ++i)
+    chain += "+1";
+  EXPECT_EQ(firsterr(prog("var i: integer;", "i := abs(1" + chain + ") + abs(abs(1" + chain + "))")), "ok");
+  EXPECT_EQ(firsterr(prog("var i: integer;", "i := abs(abs(1" + chain + ")" + chain + ")")),
+            "4:10: expression too long");
+}
+
 TEST(ParsTest, SemanticFaultsAreAllReportedOnce)
 {
   intfreset();

@@ -92,6 +92,7 @@ struct Expr {
   Bi bi = Bi::none;
   Tk op = Tk::eof;
   std::vector<ExprP> args;
+  int height = 1;  // of the tree below it: bounds the recursion of later passes
 };
 
 // One argument of write or writeln, with its field widths.

@@ -148,6 +148,7 @@ private:
   void checkargs(Routine* r, std::vector<ExprP>& args, Pos p);
   ExprP binop(Tk op, ExprP l, ExprP r, Pos p);
   ExprP coerce(ExprP e, Ty to, const std::string& what);
+  void seal(Expr& e);
   bool variable(const Expr& e) const;
   void notcontrol(const Expr& e, Pos p);
   bool constvalue(Sym& s);
@@ -1015,6 +1016,16 @@ void Parser::notcontrol(const Expr& e, Pos p)
                  " cannot be changed inside its for loop");
 }
 
+void Parser::seal(Expr& e)
+{
+  for (const ExprP& a : e.args)
+    e.height = std::max(e.height, a->height + 1);
+  if (e.height > heightlimit) {
+    diag.add(e.pos, "expression too long");
+    throw Stop();
+  }
+}
+
 // Converts e to type to where Pascal allows it (integer to real, char to
 // string); any other difference is a type fault.
 ExprP Parser::coerce(ExprP e, Ty to, const std::string& what)
@@ -1034,6 +1045,7 @@ ExprP Parser::coerce(ExprP e, Ty to, const std::string& what)
   }
   ExprP c = mkexpr(k, to, e->pos);
   c->args.push_back(std::move(e));
+  seal(*c);
   return c;
 }
 
@@ -1075,6 +1087,7 @@ ExprP Parser::simple()
       l = mkexpr(Ek::unop, t->type, p);
       l->op = op;
       l->args.push_back(std::move(t));
+      seal(*l);
     } else {
       l = std::move(t);
     }
@@ -1152,6 +1165,7 @@ ExprP Parser::factor()
     ExprP e = mkexpr(Ek::unop, a->type, p);
     e->op = Tk::knot;
     e->args.push_back(std::move(a));
+    seal(*e);
     return e;
   }
   default:
@@ -1223,6 +1237,7 @@ ExprP Parser::identfactor()
     ExprP x = mkexpr(Ek::index, e->type == Ty::err ? Ty::err : Ty::chr, bp);
     x->args.push_back(std::move(e));
     x->args.push_back(std::move(index));
+    seal(*x);
     return x;
   }
   return e;
@@ -1275,6 +1290,7 @@ ExprP Parser::callexpr(Routine* r, Pos p)
   e->rt = r;
   e->args = arglist();
   checkargs(r, e->args, p);
+  seal(*e);
   return e;
 }
 
@@ -1284,6 +1300,7 @@ ExprP Parser::builtinexpr(Bi bi, Pos p)
   ExprP e = mkexpr(Ek::builtin, Ty::err, p);
   e->bi = bi;
   e->args = arglist();
+  seal(*e);  // the conversions added below make it at most one higher
   struct Sig {
     Bi bi;
     const char* name;
@@ -1455,6 +1472,7 @@ ExprP Parser::binop(Tk op, ExprP l, ExprP r, Pos p)
   e->op = op;
   e->args.push_back(std::move(l));
   e->args.push_back(std::move(r));
+  seal(*e);
   return e;
 }
 

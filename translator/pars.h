@@ -11,6 +11,10 @@
 // with a message rather than exhausting the stack.
 constexpr int depthlimit = 200;
 
+// Highest expression tree: a long chain of operators such as 1+1+...+1 is
+// parsed in a loop but makes a deep tree, which is refused beyond this.
+constexpr int heightlimit = 1000;
+
 // Parses one source text. stem is the source file's name without directory
 // and extension; a module's name must equal it. Every fault goes to d; the
 // result is true when there was none.
