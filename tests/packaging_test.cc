@@ -88,12 +88,20 @@ std::string editorsettings()
 
 // ---- Manual pages ------------------------------------------------------------
 
-const char* const manpages[] = {"mqrv.1", "pqrvcfg.1", "pqrvpatch.1", "r47.env.5"};
+std::vector<std::string> manpages()
+{
+  std::vector<std::string> v{"mqrv.1", "pqrvcfg.1", "pqrvpatch.1", "r47.env.5"};
+  if (HAVE_TRANSLATOR) {
+    v.push_back("pqrv.1");
+    v.push_back("eqrv.1");
+  }
+  return v;
+}
 
 TEST(ManualPages, RenderWithoutWarnings)
 {
   ASSERT_TRUE(haveprogram("man") && haveprogram("groff")) << "man-db and groff are needed";
-  for (const char* page : manpages) {
+  for (const std::string& page : manpages()) {
     for (const std::string& file : {std::string(MAN_DIR) + page, std::string(MAN_DIR) + page + ".gz"}) {
       SCOPED_TRACE(file);
       RunResult r = run({"man", "--warnings", "-E", "UTF-8", "-l", file}, "", std::nullopt,
@@ -110,7 +118,9 @@ TEST(ManualPages, RenderWithoutWarnings)
 
 TEST(ManualPages, NameTheConfiguredSystemDirectory)
 {
-  for (const char* page : {"mqrv.1", "pqrvcfg.1", "r47.env.5"}) {
+  for (const char* page : {"mqrv.1", "pqrvcfg.1", "r47.env.5", "pqrv.1"}) {
+    if (!HAVE_TRANSLATOR && std::string(page) == "pqrv.1")
+      continue;
     std::string roff = readfile(std::string(MAN_DIR) + page);
     EXPECT_NE(roff.find(" " + sysdir), std::string::npos) << page;
     EXPECT_EQ(roff.find('@'), std::string::npos) << page;
@@ -143,8 +153,10 @@ TEST(StagedInstall, ProgramsFindTheirFilesInTheConfiguredSystemDirectory)
   EXPECT_EQ(listdir(stagesys), std::vector<std::string>{"cqrv.hlp"});
   EXPECT_EQ(readfile(stagesys + "cqrv.hlp"), readfile(std::string(SOURCE_DIR) + "/data/cqrv.hlp"));
   EXPECT_EQ(modeof(stagesys + "cqrv.hlp"), 0644u);
-  EXPECT_EQ(listdir(stage + "/share/man/man1"),
-            (std::vector<std::string>{"mqrv.1.gz", "pqrvcfg.1.gz", "pqrvpatch.1.gz"}));
+  std::vector<std::string> section1{"mqrv.1.gz", "pqrvcfg.1.gz", "pqrvpatch.1.gz"};
+  if (HAVE_TRANSLATOR)
+    section1 = {"eqrv.1.gz", "mqrv.1.gz", "pqrv.1.gz", "pqrvcfg.1.gz", "pqrvpatch.1.gz"};
+  EXPECT_EQ(listdir(stage + "/share/man/man1"), section1);
   EXPECT_EQ(listdir(stage + "/share/man/man5"), std::vector<std::string>{"r47.env.5.gz"});
   r = run({builtprog("pqrvpatch"), stage + "/bin/mqrv", "sysdir"});
   EXPECT_EQ(r.out, stagesys + "\n");
@@ -387,6 +399,8 @@ TEST(DebianPackage, ContentsModesAndLintian)
   if (HAVE_TRANSLATOR) {
     required.push_back({exe, "./usr/bin/pqrv"});
     required.push_back({exe, "./usr/bin/eqrv"});
+    required.push_back({data, "./usr/share/man/man1/pqrv.1.gz"});
+    required.push_back({data, "./usr/share/man/man1/eqrv.1.gz"});
     required.push_back({data, "." + sysdir + "rts.a"});
     required.push_back({data, "." + sysdir + "pqrvrts.h"});
   }
