@@ -72,7 +72,7 @@ TEST_F(Pqrv, ProgramLeavesCFileHeaderListingAndLinkInformation)
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(listdir(dir.path()), (std::vector<std::string>{"linkinfo.tmp", "t.c", "t.h", "t.lst", "t.p"}));
-    EXPECT_EQ(readfile("linkinfo.tmp"), "PASCAL-QRV link information of t.p\n");
+    EXPECT_EQ(readfile("linkinfo.tmp"), "PASCAL-QRV link information of program t\n");
     EXPECT_EQ(readfile("t.h"),
               "/* Declarations of program t, written by the PASCAL-QRV stand-in translator. */\n"
               "#ifndef PQRV_PROGRAM_T_H\n#define PQRV_PROGRAM_T_H\n\n#include \"pqrvrts.h\"\n\n\n#endif\n");
@@ -153,7 +153,7 @@ TEST_F(Pqrv, OutputsBesideTheSourceWithS)
   EXPECT_EQ(pqrv({"+s", "src/t"}).status, 0);
   EXPECT_EQ(listdir(dir.path()), (std::vector<std::string>{"linkinfo.tmp", "src"}));
   EXPECT_EQ(listdir(dir / "src"), (std::vector<std::string>{"t.c", "t.h", "t.lst", "t.p"}));
-  EXPECT_EQ(readfile("linkinfo.tmp"), "PASCAL-QRV link information of src/t.p\n");
+  EXPECT_EQ(readfile("linkinfo.tmp"), "PASCAL-QRV link information of program t\n");
   // without +s everything but the source lands in the current directory
   EXPECT_EQ(pqrv({"src/t"}).status, 0);
   EXPECT_EQ(listdir(dir.path()), (std::vector<std::string>{"linkinfo.tmp", "src", "t.c", "t.h", "t.lst"}));
@@ -170,8 +170,20 @@ TEST_F(Pqrv, LinkInformationNamesTheObjectFileOfEveryModule)
   RunResult r = pqrv({"src/t"}, dir / "sys/");
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(readfile("linkinfo.tmp"), "PASCAL-QRV link information of src/t.p\n"
+  EXPECT_EQ(readfile("linkinfo.tmp"), "PASCAL-QRV link information of program t\n"
                                       "src/besides.o\nhere.o\n" + dir / "sys/deep.o\n");
+}
+
+TEST_F(Pqrv, ObjectFileNameWithALineEndIsRefused)
+{
+  makedirs("a\nb");
+  writefile("a\nb/m.mod", "module m;\nprocedure p;\nend.\n");
+  writefile("a\nb/t.p", "program t;\nimport m;\nbegin p end.\n");
+  RunResult r = pqrv({"a\nb/t"}, "/nonexistent/");
+  EXPECT_EQ(r.out, "pqrv: the object file of module m has a line end in its name\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_FALSE(fileexists("t.c"));
+  EXPECT_FALSE(fileexists("linkinfo.tmp"));
 }
 
 TEST_F(Pqrv, MissingModule)

@@ -456,8 +456,9 @@ void Gen::routine(const Routine& r)
 
 std::string Gen::cfile(const std::string& srcname)
 {
-  line(0, "/* " + std::string(u.ismodule ? "Module " : "Program ") + u.name + ", translated from " +
-              srcname + " by the PASCAL-QRV stand-in translator. */");
+  // the source name may hold any byte, so it goes only into a C string literal
+  line(0, "/* " + std::string(u.ismodule ? "Module " : "Program ") + u.name +
+              ", translated by the PASCAL-QRV stand-in translator. */");
   line(0, "#include \"pqrvrts.h\"");
   line(0, "");
   line(0, "static const char pqrv_file[] = " + cstring(srcname) + ";");

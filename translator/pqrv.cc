@@ -148,9 +148,15 @@ int main(int argc, char** argv)
       std::printf("pqrv: module %s translated: %s, %s, %s\n", u.name.c_str(), cname.c_str(),
                   hname.c_str(), mname.c_str());
   } else {
-    std::string info = "PASCAL-QRV link information of " + source + "\n";
-    for (const ModInfo* m : u.linked)
+    std::string info = "PASCAL-QRV link information of program " + u.name + "\n";
+    for (const ModInfo* m : u.linked) {
+      // one name per line: a line end inside a name would name another file
+      if (m->objpath.find_first_of("\n\r") != std::string::npos) {
+        std::printf("pqrv: the object file of module %s has a line end in its name\n", m->name.c_str());
+        return 2;
+      }
       info += m->objpath + "\n";
+    }
     if (!writeall(linkinfo, info))
       return 2;
     if (on_verbose)
