@@ -48,13 +48,15 @@ TEST_F(Pqrv, CommandLineFaults)
     {{"a", "b"}, "pqrv: more than one source file: a and b\n"},
     {{"nosuch"}, "pqrv: cannot read the source file nosuch.p\n"},
     {{"dir/.p"}, "pqrv: no file name in dir/.p\n"},
+    {{"folder"}, "pqrv: cannot read the source file folder.p\n"},
   };
+  makedirs("folder.p");
   for (const auto& c : cases) {
     RunResult r = pqrv(c.args);
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.status, 2);
   }
-  EXPECT_EQ(listdir(dir.path()), std::vector<std::string>{});
+  EXPECT_EQ(listdir(dir.path()), std::vector<std::string>{"folder.p"});
 }
 
 TEST_F(Pqrv, ProgramLeavesCFileHeaderListingAndLinkInformation)

@@ -14,3 +14,5 @@ add_dependencies(eqrv_test eqrv)
 # lister and run-time library.
 pqrv_test(pipeline_test SOURCES pipeline_test.cc)
 add_dependencies(pipeline_test mqrv pqrv eqrv rts)
+pqrv_test(diag_test SOURCES diag_test.cc LIBS transl)
+pqrv_test(intf_test SOURCES intf_test.cc LIBS transl)

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -14,6 +15,9 @@ namespace {
 
 bool readall(const char* path, std::string& text)
 {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec))  // opens, but holds no text
+    return false;
   std::ifstream in(path, std::ios::binary);
   if (!in)
     return false;

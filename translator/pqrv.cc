@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -44,6 +45,9 @@ const Opt opts[] = {{'l', &on_list}, {'s', &on_srcdir}, {'t', &on_terminal}, {'v
 
 bool readall(const std::string& path, std::string& text)
 {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec))  // opens, but holds no text
+    return false;
   std::ifstream in(path, std::ios::binary);
   if (!in)
     return false;
