@@ -9,6 +9,10 @@ file(COPY ${SRC}/numbers.p ${SRC}/demo.p DESTINATION ${WORK})
 set(ENV{PATH} "${BIN}:$ENV{PATH}")
 set(ENV{PQRV_SYS} "${SYS}/")
 unset(ENV{PQRV_LIB})
+# A settings file of the user's own (under PQRV_USR or HOME) could name other
+# file extensions; the example runs with the built-in settings.
+unset(ENV{PQRV_USR})
+set(ENV{HOME} "${WORK}")
 
 foreach(args "numbers" "_x;demo")
   string(REPLACE ";" " " shown "${args}")
