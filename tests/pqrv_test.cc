@@ -145,7 +145,7 @@ TEST_F(Pqrv, ErrorAtTheEndOfTheFileComesAfterTheLastLine)
   EXPECT_EQ(pqrv({"t"}).status, 1);
   EXPECT_EQ(readfile("t.lst"), "PASCAL-QRV stand-in translator, listing of t.p\n\n"
                                "    1  program t;\n    2  begin\n"
-                               "*** line 3, column 1: 'end' expected, found end of file\n\n1 error\n");
+                               "*** line 3, column 1: ';' or 'end' expected, found end of file\n\n1 error\n");
 }
 
 TEST_F(Pqrv, OutputsBesideTheSourceWithS)

@@ -123,7 +123,7 @@ private:
   void block(Routine& r);
 
   // statements
-  StmtP stmtseq(std::vector<StmtP>& into, Tk end1, Tk end2 = Tk::eof, Tk end3 = Tk::eof);
+  void stmtseq(std::vector<StmtP>& into, Tk end);
   StmtP statement();
   StmtP identstmt();
   StmtP assignment(ExprP target, Pos p);
@@ -667,16 +667,16 @@ void Parser::block(Routine& r)
 
 // ---- statements -----------------------------------------------------------
 
-// Statements separated by ';' up to one of the end tokens (not consumed).
-StmtP Parser::stmtseq(std::vector<StmtP>& into, Tk end1, Tk end2, Tk end3)
+// Statements separated by ';' up to the token end (not consumed).
+void Parser::stmtseq(std::vector<StmtP>& into, Tk end)
 {
   for (;;) {
     into.push_back(statement());
     if (accept(Tk::semi))
       continue;
-    if (tok.kind == end1 || tok.kind == end2 || tok.kind == end3)
-      return nullptr;
-    expected("';' or " + tkname(end1));
+    if (tok.kind == end)
+      return;
+    expected("';' or " + tkname(end));
   }
 }
 
