@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <stdio_ext.h>
 #include <string>
 #include <sys/stat.h>
@@ -380,6 +381,85 @@ TEST_F(LinkOptions, LinkCommandAtTheLimitOfItsBuffer)
   ASSERT_TRUE(fnaminit((fits + "n").c_str()));
   EXPECT_FALSE(linkcommand());
   EXPECT_EQ(linkstring(), nullptr);
+}
+
+// Each piece of working storage with the longest text it holds, and with one
+// character (or word) more: refused, never cut.
+TEST_F(LinkOptions, WorkingStorageAtItsLimitAndOnePast)
+{
+  using Probe = std::function<std::string(std::size_t extra)>;
+  const std::string nolink = "no link command";
+  // The link command that linkstring returns, or nolink; with what it printed.
+  auto linked = [&](const std::string& info) {
+    std::remove("lqrv.opt");
+    testing::internal::CaptureStdout();
+    std::string options = link(info);
+    std::string said = testing::internal::GetCapturedStdout();
+    return said + (result != nullptr ? std::string(result) + "\n" + options : nolink);
+  };
+  makedirs(dir / "d");
+  writefile(dir / "d/f.txt", "x");
+  // "gcc -o ", the name, ".exe @lqrv.opt " and the blank after the object pass.
+  const std::size_t linkfixed = std::strlen("gcc -o .exe @lqrv.opt  ");
+  struct Case {
+    const char* what;
+    Probe probe;
+    std::string at, past;
+  } cases[] = {
+      {"msc_system, 9 words",
+       [&](std::size_t extra) {
+         std::string command = "1";
+         for (std::size_t w = 2; w <= maxwords + extra; ++w)
+           command += " " + std::to_string(w);
+         started.clear();
+         fakestatus = 7;
+         testing::internal::CaptureStdout();
+         int status = run(command);
+         std::string said = testing::internal::GetCapturedStdout();
+         return std::to_string(status) + " started " + std::to_string(started.size()) + " " + said;
+       },
+       "7 started 1 ", "-1 started 0 Command has more than 9 words: 1 2 3 4 5 6 7 8 9 10\n"},
+      {"exist, joined path of 255",
+       [&](std::size_t extra) {
+         std::string path = "./" + std::string(246 + extra, '/') + "d/";
+         EXPECT_EQ(path.size() + std::strlen("f.txt"), 255 + extra);
+         return std::to_string(exist(path.c_str(), "f.txt"));
+       },
+       "1", "0"},
+      // Only with derived files beside the source does the argument as typed,
+      // up to 259 characters, reach exename; the stem alone always fits.
+      {"exename, 259",
+       [&](std::size_t extra) {
+         std::string typed(255 + extra, 'e');
+         filename = typed.c_str();
+         on_srcdir = 1;
+         const char* exe = exefnam();
+         on_srcdir = 0;
+         filename = "prog";
+         return exe != nullptr ? std::string(exe) : std::string("null");
+       },
+       std::string(255, 'e') + ".exe", "null"},
+      // The base name with ".o", ".a" or ".0" written back fills fn.
+      {"fn, a name line of 255",
+       [&](std::size_t extra) { return linked("prog\n" + std::string(253 + extra, 'm') + ".o\n"); },
+       "gcc -o prog.exe @lqrv.opt  \nprog.o\n" + std::string(253, 'm') + ".o\n/rt/rts.a\n",
+       "Invalid name line 2 in file linkinfo.tmp\n" + nolink},
+      {"res, link command of 255",
+       [&](std::size_t extra) {
+         EXPECT_TRUE(fnaminit(std::string(reslimit - 1 - linkfixed + extra, 'n').c_str()));
+         return linked("prog\n");
+       },
+       "gcc -o " + std::string(reslimit - 1 - linkfixed, 'n') + ".exe @lqrv.opt  \n" +
+           std::string(reslimit - 1 - linkfixed, 'n') + ".o\n/rt/rts.a\n",
+       nolink},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(fnaminit("prog"));
+    EXPECT_EQ(c.probe(0), c.at);
+    ASSERT_TRUE(fnaminit("prog"));
+    EXPECT_EQ(c.probe(1), c.past);
+  }
 }
 
 TEST_F(LinkOptions, CommandWithoutOutputOption)

@@ -4,6 +4,7 @@
 #include "testutil.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -457,20 +458,70 @@ TEST_F(Mqrv, BlankInsideAFileNameSplitsIt)
   EXPECT_EQ(r.status, 3);  // gcc is given "my" and "prog.c"
 }
 
-TEST_F(Mqrv, CommandsOfNineWordsStart)
+// Each limit of the manager with the longest input it takes, and one past it:
+// refused before the first program starts, with status -1 (255 to the shell).
+TEST_F(Mqrv, LimitsAtTheirEdge)
 {
   source("module\n");
-  RunResult r = run({"_v", "+a", "+b", "+c", "+d", "+e", "+f", "+g", "prog"});
-  EXPECT_EQ(log(), "pqrv [+a] [+b] [+c] [+d] [+e] [+f] [+g] [prog]\n");
-  EXPECT_EQ(r.status, 0) << r.out;
-  r = run({"_v", "_c-O1", "_c-g", "_c-Wall", "_c-Wextra", "prog"});
-  EXPECT_EQ(r.status, 0) << r.out;
-}
+  const std::string sys = sysdir();
+  // A module run with _t and _v: every command shown as it starts.
+  auto shown = [&](const std::vector<std::string>& args, const std::string& cc,
+                   const std::string& ed = "") {
+    std::string pas = "pqrv    ", stem;
+    for (const std::string& a : args) {
+      if (a[0] != '_') {
+        pas += " " + a;
+        if (a[0] != '+')
+          stem = a;
+      }
+    }
+    return notfound + (ed.empty() ? noeditor : "") + "Configuration file not found\n" +
+           (ed.empty() ? "" : "ed= " + ed + "\n") + "pas= " + pas + "\ntranslating " + stem +
+           ".p\n" + cc + "\n" + stem + " is module : no linker call\n";
+  };
+  auto refused = [&](const std::string& message, bool editor = false) {
+    return notfound + (editor ? "" : noeditor) + message;
+  };
+  const std::string transfull = "The translator command does not fit in 255 characters.\n";
+  const std::string ccfull = "The C compiler command does not fit in 255 characters.\n";
 
-// Each limit refuses the run before the first program starts.
-TEST_F(Mqrv, LimitsRefuseTheRunBeforeAnythingStarts)
-{
-  source("print hello\n");
+  // The translator's command of 255: "pqrv    ", seven options and the name, 9 words.
+  auto translator = [](std::size_t extra) {
+    std::vector<std::string> args = {"_t", "_v"};
+    for (int i = 0; i < 6; ++i)
+      args.push_back("+" + std::string(33, 'a'));
+    args.push_back("+" + std::string(30 + extra, 'b'));
+    args.push_back("prog");
+    return args;
+  };
+  std::string translatorlog = "pqrv";
+  for (const std::string& a : translator(0)) {
+    if (a[0] != '_')
+      translatorlog += " [" + a + "]";
+  }
+  // The C compiler's command of 255, reached by the length of the source name.
+  const std::size_t ccstem = 255 - (ccline("", sys, ".c").size() - std::strlen("cc= \n"));
+  const std::string ccat(ccstem, 'c'), ccpast(ccstem + 1, 'c');
+  source("module\n", ccat + ".p");
+  // _c texts of 97 and 98 characters: with the leading blank and their own,
+  // 99 fill the options and 100 do not.
+  const std::string copt = "-D" + std::string(95, 'X');
+  // The editor's command of 99: the editor, a blank and prog.p.
+  const std::string editorat = "edstub -" + std::string(84, 'w');
+  const std::string editorpast = editorat + "w";
+  // The source name: a stem of 255 and ".mod" fill the name buffer; a stem
+  // of 256 does not fit, so the name is refused before its command is built.
+  const std::string stemat(255, 'n'), stempast(256, 'n');
+
+  // The rows at the limit are what they say.
+  std::string translatorcmd = "pqrv    ";
+  for (const std::string& a : translator(0))
+    translatorcmd += a[0] != '_' ? " " + a : "";
+  ASSERT_EQ(translatorcmd.size(), 255u);
+  ASSERT_EQ(ccline("", sys, ccat + ".c").size() - std::strlen("cc= \n"), 255u);
+  ASSERT_EQ(std::string(" " + copt + " ").size(), 99u);
+  ASSERT_EQ((editorat + " prog.p").size(), 99u);
+
   const std::string longname(300, 'n');
   const std::string longopt = "_c" + std::string(99, 'o');
   const std::string longeditor(95, 'e');
@@ -478,49 +529,93 @@ TEST_F(Mqrv, LimitsRefuseTheRunBeforeAnythingStarts)
   for (int i = 0; i < 60; ++i)
     manyargs.push_back("+abc");
   struct Case {
+    const char* what;
     std::vector<std::string> args;
-    const char* editor;
-    std::string message;
+    std::string editor;  // empty: PQRV_EDIT unset
+    std::string out;
+    int status;
+    std::string log;
   } cases[] = {
-      {{longname}, nullptr, "Source name " + longname + " is too long.\n"},
-      // "pqrv    ", a blank and the name fill the translator's command.
-      {{std::string(247, 'n')}, nullptr, "The translator command does not fit in 255 characters.\n"},
-      {{std::string(240, 'n')}, nullptr, "The C compiler command does not fit in 255 characters.\n"},
-      {{longopt, "prog"}, nullptr, "C compiler options of _c exceed 99 characters.\n"},
-      {manyargs, nullptr, "The translator command does not fit in 255 characters.\n"},
-      {{"+a", "+b", "+c", "+d", "+e", "+f", "+g", "+h", "prog"}, nullptr,
-       "The translator command has more than 9 words: pqrv     +a +b +c +d +e +f +g +h prog\n"},
-      {{"_c-a", "_c-b", "_c-c", "_c-d", "_c-e", "prog"}, nullptr,
-       "The C compiler command has more than 9 words: gcc -c -w               -a -b -c -d -e  -I" +
-           sysdir() + " prog.c  \n"},
-      {{"_e", "prog"}, longeditor.c_str(), "The editor command does not fit in 99 characters.\n"},
+      {"translator, 255 characters and 9 words", translator(0), "",
+       shown(translator(0), ccline("", sys, "prog.c")), 0, translatorlog + "\n"},
+      {"translator, 256 characters", translator(1), "", refused(transfull), 255, ""},
+      {"translator, 10 words", {"+a", "+b", "+c", "+d", "+e", "+f", "+g", "+h", "prog"}, "",
+       refused("The translator command has more than 9 words: "
+               "pqrv     +a +b +c +d +e +f +g +h prog\n"),
+       255, ""},
+      {"translator, far past", {std::string(247, 'n')}, "", refused(transfull), 255, ""},
+      {"translator, many arguments", manyargs, "", refused(transfull), 255, ""},
+      {"C compiler, 255 characters", {"_t", "_v", ccat}, "",
+       shown({ccat}, ccline("", sys, ccat + ".c")), 0, "pqrv [" + ccat + "]\n"},
+      {"C compiler, 256 characters", {"_t", "_v", ccpast}, "", refused(ccfull), 255, ""},
+      {"C compiler, far past", {std::string(240, 'n')}, "", refused(ccfull), 255, ""},
+      {"C compiler, 9 words", {"_t", "_v", "_c-O1", "_c-g", "_c-Wall", "_c-Wextra", "prog"}, "",
+       shown({"prog"}, ccline("-O1 -g -Wall -Wextra ", sys, "prog.c")), 0, "pqrv [prog]\n"},
+      {"C compiler, 10 words", {"_c-a", "_c-b", "_c-c", "_c-d", "_c-e", "prog"}, "",
+       refused("The C compiler command has more than 9 words: gcc -c -w               "
+               "-a -b -c -d -e  -I" + sys + " prog.c  \n"),
+       255, ""},
+      {"_c options, 99 characters", {"_t", "_v", "_c" + copt, "prog"}, "",
+       shown({"prog"}, ccline(copt + " ", sys, "prog.c")), 0, "pqrv [prog]\n"},
+      {"_c options, 100 characters", {"_c" + copt + "X", "prog"}, "",
+       refused("C compiler options of _c exceed 99 characters.\n"), 255, ""},
+      {"_c options, far past", {longopt, "prog"}, "",
+       refused("C compiler options of _c exceed 99 characters.\n"), 255, ""},
+      {"editor, 99 characters", {"_e", "_t", "_v", "prog"}, editorat,
+       shown({"prog"}, ccline("", sys, "prog.c"), editorat + " prog.p"), 0,
+       "edstub [-" + std::string(84, 'w') + "] [prog.p]\npqrv [prog]\n"},
+      {"editor, 100 characters", {"_e", "prog"}, editorpast,
+       refused("The editor command does not fit in 99 characters.\n", true), 255, ""},
+      {"editor, far past", {"_e", "prog"}, longeditor,
+       refused("The editor command does not fit in 99 characters.\n", true), 255, ""},
+      // The name that fits is refused for the next limit it meets, its command.
+      {"source name, stem of 255", {stemat}, "", refused(transfull), 255, ""},
+      {"source name, stem of 256", {stempast}, "",
+       refused("Source name " + stempast + " is too long.\n"), 255, ""},
+      {"source name, far past", {longname}, "",
+       refused("Source name " + longname + " is too long.\n"), 255, ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
+    SCOPED_TRACE(c.what);
+    std::remove((dir / "log").c_str());
     RunSpec s = spec(c.args);
-    if (c.editor != nullptr)
+    if (!c.editor.empty())
       s.env["PQRV_EDIT"] = c.editor;
     RunResult r = runprog(s);
-    EXPECT_EQ(r.out, notfound + (c.editor != nullptr ? "" : noeditor) + c.message);
-    EXPECT_EQ(r.status, 255);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(log(), c.log);
   }
-  EXPECT_EQ(log(), "");
-  EXPECT_EQ(left(), (Names{"prog.p"}));
 }
 
 // Error lister and display are needed only after a failed translation; a
 // command of theirs that does not fit is not started, and the status stays 2.
-TEST_F(Mqrv, FailedTranslationWithANameTooLongForTheErrorLister)
+// "eqrv", the source and the listing: 255 characters start, 256 do not.
+TEST_F(Mqrv, ErrorListerAtItsLimitAndOnePast)
 {
-  const std::string stem(125, 'n');
-  source("fail\n", stem + ".p");
-  RunResult r = run({stem});
-  EXPECT_EQ(r.out, start + "translating " + stem + ".p\n\nPascal Compilation unsuccessful. \n\n" +
-                       "The error lister command does not fit in 255 characters.\n" +
-                       "listing of " + stem + ".p\nerror in line 1\n" +
-                       "\nThis Listing is placed in file " + stem + ".lst\n");
-  EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(log(), "pqrv [" + stem + "]\n");
+  struct Case {
+    std::string dir;  // of the source; the listing lies in the current directory
+    std::size_t stem;
+    bool lists;
+  } cases[] = {{"dd/", 120, true}, {"d/", 121, false}, {"", 125, false}};
+  for (const Case& c : cases) {
+    const std::string stem(c.stem, 'n'), arg = c.dir + stem;
+    SCOPED_TRACE(arg.size());
+    if (!c.dir.empty())
+      makedirs(dir / c.dir);
+    source("fail\n", arg + ".p");
+    std::remove((dir / "log").c_str());
+    RunResult r = run({arg});
+    const std::string listing = "listing of " + arg + ".p\nerror in line 1\n";
+    EXPECT_EQ(r.out, start + "translating " + arg + ".p\n\nPascal Compilation unsuccessful. \n\n" +
+                         (c.lists ? listing + "errors of " + arg + ".p\n"
+                                  : "The error lister command does not fit in 255 characters.\n" +
+                                        listing) +
+                         "\nThis Listing is placed in file " + stem + ".lst\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(log(), "pqrv [" + arg + "]\n" +
+                         (c.lists ? "eqrv [" + arg + ".p] [" + stem + ".lst]\n" : std::string()));
+  }
 }
 
 // An installation rewrites the system directory in the program file itself.

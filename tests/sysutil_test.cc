@@ -6,6 +6,7 @@
 #include "testutil.h"
 
 #include <cstring>
+#include <functional>
 #include <string>
 
 const char** const firstslot = &ov_real;
@@ -259,13 +260,6 @@ TEST_F(InterfaceSearch, CandidateTooLongForTheBufferIsPassedOver)
   EXPECT_EQ(std::string(modfnam("mod")), candidate(4, "mod.mod"));
 }
 
-TEST_F(InterfaceSearch, ModuleNameTooLongGivesTheEmptyName)
-{
-  std::string fits(dummylimit - 1 - 4, 'm');
-  EXPECT_EQ(std::string(modfnam(fits.c_str())), fits + ".mod");
-  EXPECT_STREQ(modfnam((fits + "m").c_str()), "");
-}
-
 TEST_F(FileNames, HeaderAndObjectBesideAnInterfacePath)
 {
   struct Case {
@@ -300,14 +294,88 @@ TEST_F(FileNames, HeaderAndObjectBesideAnInterfacePath)
   }
 }
 
-TEST_F(FileNames, NameInDummyAtItsLimit)
+// Each buffer with the longest text it holds, and with one character more:
+// a source name too long is refused whole, a name in dummy that does not fit
+// is the empty name, which opens no file, and a search place that does not
+// fit is passed over.
+TEST_F(FileNames, EachBufferAtItsLimitAndOnePast)
 {
-  ASSERT_TRUE(fnaminit("prog"));
-  std::string fits = std::string(dummylimit - 1 - 2, 'a') + ".mod";  // ".o" replaces ".mod"
-  EXPECT_EQ(std::string(objfnam(fits.c_str())), std::string(dummylimit - 3, 'a') + ".o");
-  std::string over = "a" + fits;
-  EXPECT_STREQ(objfnam(over.c_str()), "");
-  EXPECT_STREQ(dclfpath(over.c_str()), "");
+  using Probe = std::function<std::string(std::size_t extra)>;
+  // The derived name after the split, or "refused".
+  auto split = [](const std::string& source, char* (*derived)()) {
+    return fnaminit(source.c_str()) ? std::string(derived()) : std::string("refused");
+  };
+  // A place for the interface search whose path with "mod.mod" fills dummy.
+  const std::string usrat = paddeddir(dir.path(), dummylimit - 1 - 7);
+  const std::string usrpast = paddeddir(dir.path(), dummylimit - 7);
+  for (const std::string& usr : {usrat, usrpast}) {
+    makedirs(usr);
+    writefile(usr + "mod.mod", "interface");
+  }
+  struct Case {
+    const char* what;
+    Probe probe;
+    std::string at, past;
+  } cases[] = {
+      // name: the stem and the longest extension (".mod", ".lst", ".dmp") in 259.
+      {"name, stem of 255",
+       [&](std::size_t extra) {
+         return split(std::string(255 + extra, 'a'), intfnam);
+       },
+       std::string(255, 'a') + ".mod", "refused"},
+      {"name, stem of 255 typed with its extension",
+       [&](std::size_t extra) {
+         return split(std::string(255 + extra, 'a') + ".p", srcfnam);
+       },
+       std::string(255, 'a') + ".p", "refused"},
+      // path: a directory of 254 with a one-letter stem is the longest that
+      // name holds, so path (264) is never the narrower of the two.
+      {"path, directory of 254",
+       [&](std::size_t extra) {
+         return fnaminit((std::string(253 + extra, 'd') + "/a").c_str()) ? std::string(path)
+                                                                          : "refused";
+       },
+       std::string(253, 'd') + "/", "refused"},
+      // dummy: 263 characters.
+      {"dummy, interface name of modfnam",
+       [&](std::size_t extra) { return std::string(modfnam(std::string(259 + extra, 'm').c_str())); },
+       std::string(259, 'm') + ".mod", ""},
+      {"dummy, place of the interface search",
+       [&](std::size_t extra) {
+         setenv("PQRV_USR", (extra == 0 ? usrat : usrpast).c_str(), 1);
+         return std::string(modfnam("mod"));
+       },
+       usrat + "mod.mod", "mod.mod"},
+      {"dummy, objfnam",
+       [&](std::size_t extra) {
+         return std::string(objfnam((std::string(261 + extra, 'a') + ".mod").c_str()));
+       },
+       std::string(261, 'a') + ".o", ""},
+      {"dummy, dclfpath",
+       [&](std::size_t extra) {
+         return std::string(dclfpath((std::string(261 + extra, 'a') + ".mod").c_str()));
+       },
+       std::string(261, 'a') + ".h", ""},
+      {"dummy, rtsfnam",
+       [&](std::size_t extra) {
+         on_sysrts = 0;
+         std::string dir(255 + extra, 'r');
+         const char* saved = runtime;
+         runtime = dir.c_str();
+         std::string result = rtsfnam();
+         runtime = saved;
+         return result;
+       },
+       std::string(255, 'r') + "r47rts.i", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    unsetenv("PQRV_USR");
+    ASSERT_TRUE(fnaminit("prog"));
+    EXPECT_EQ(c.probe(0), c.at);
+    ASSERT_TRUE(fnaminit("prog"));
+    EXPECT_EQ(c.probe(1), c.past);
+  }
 }
 
 TEST_F(FileNames, RunTimeInterfaceName)

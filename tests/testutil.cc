@@ -71,6 +71,17 @@ void makedirs(const std::string& path)
   fs::create_directories(path);
 }
 
+std::string paddeddir(const std::string& base, std::size_t length)
+{
+  std::string dir = base + "/";
+  EXPECT_LE(dir.size(), length) << base;
+  while (dir.size() < length) {
+    std::size_t name = std::min<std::size_t>(100, length - dir.size() - 1);
+    dir += std::string(name, 'd') + "/";
+  }
+  return dir;
+}
+
 std::vector<std::string> listdir(const std::string& path)
 {
   std::vector<std::string> names;

@@ -39,6 +39,9 @@ std::string readfile(const std::string& path);  // empty when missing
 bool fileexists(const std::string& path);
 void makedirs(const std::string& path);
 std::vector<std::string> listdir(const std::string& path);  // sorted names
+// A directory path of exactly length characters: base, then names of at most
+// 100 characters, ending with '/'. Creates nothing (makedirs does).
+std::string paddeddir(const std::string& base, std::size_t length);
 
 // Black-box run of a program.
 struct RunSpec {
