@@ -5,6 +5,7 @@
 #include "stralloc.h"
 #include "testutil.h"
 
+#include <cstring>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -86,19 +87,41 @@ TEST_F(EditorSettings, NameLengthIsStoredInOneByte)
   }
 }
 
-TEST_F(EditorSettings, StringTooLongForItsLengthByteIsNotWritten)
+// Every string slot with the longest string its length byte can describe
+// (254 characters, length byte FF), and with one more: the whole file is
+// refused and the one there before is left as it was.
+TEST_F(EditorSettings, StringOf254IsWrittenAnd255IsNot)
 {
-  writefile("r47.env", "old");
-  std::string longest(254, 'x'), toolong(255, 'x');
-  ov_include = longest.c_str();
-  EXPECT_EQ(envwrite(), 0);
-  EXPECT_EQ(static_cast<unsigned char>(readfile("r47.env")[25]), 255);
+  struct Slot {
+    const char* what;
+    const char** value;
+  } slots[] = {{"first string", &ov_rename}, {"include file", &ov_include},
+               {"C extension", &codfext},    {"source extension", &srcfext},
+               {"executable extension", &exefext}, {"interface path", &findmod},
+               {"run-time path", &runtime}};
+  const std::string longest(254, 'x'), toolong(255, 'x');
+  for (const Slot& s : slots) {
+    SCOPED_TRACE(s.what);
+    restoreblock();
+    const char* builtin = *s.value != nullptr ? *s.value : "";
+    writefile("r47.env", "old");
+    *s.value = longest.c_str();
+    ASSERT_EQ(envwrite(), 0);
+    std::string file = readfile("r47.env");
+    EXPECT_EQ(file.size(), builtinfile.size() + 254 - std::strlen(builtin));
+    EXPECT_NE(file.find(std::string("\xFF") + longest), std::string::npos);
+    restoreblock();
+    openenv("r47.env");
+    envread();
+    EXPECT_EQ(std::string(*s.value), longest);
 
-  writefile("r47.env", "old");
-  findmod = toolong.c_str();
-  EXPECT_NE(envwrite(), 0);
-  EXPECT_EQ(readfile("r47.env"), "old");
-  EXPECT_FALSE(fileexists("r47.env.new"));
+    restoreblock();
+    writefile("r47.env", "old");
+    *s.value = toolong.c_str();
+    EXPECT_NE(envwrite(), 0);
+    EXPECT_EQ(readfile("r47.env"), "old");
+    EXPECT_FALSE(fileexists("r47.env.new"));
+  }
 }
 
 TEST_F(EditorSettings, StringWithALineFeedIsNotWritten)

@@ -136,16 +136,41 @@ TEST_F(ManagerSettings, HomeUnsetUsesTheUserDirectoryAlone)
   EXPECT_EQ(sysenv, nullptr);
 }
 
+// A place whose path with the file's name fills the 260 bytes of the name
+// buffer is tried; one character more, and it is passed over.
 TEST_F(ManagerSettings, PlaceTooLongForTheNameBufferIsPassedOver)
 {
+  ASSERT_EQ(envnamesize, 260u);
   TempDir root;
+  const std::string at = paddeddir(root.path(), envnamesize - 1 - std::strlen("r47.env"));
+  const std::string past = paddeddir(root.path(), envnamesize - std::strlen("r47.env"));
   std::string deep = root.path();
   while (deep.size() < 300)
     deep += "/dddddddddddddddddddddddddddddddddddddddd";
-  makedirs(deep);
-  writefile(deep + "/r47.env", editorfile);
-  setenv("PQRV_USR", (deep + "/").c_str(), 1);
-  EXPECT_EQ(load(), " environment file /usr/pqrv/sys/r47.env   n o t   found.\n");
+  deep += "/";
+  struct Case {
+    std::string usr;
+    bool found;
+  } cases[] = {{at, true}, {past, false}, {deep, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.usr.size());
+    makedirs(c.usr);
+    writefile(c.usr + "r47.env", editorfile);
+    setenv("PQRV_USR", c.usr.c_str(), 1);
+    restoreblock();
+    char* name = nullptr;
+    if (c.found) {
+      EXPECT_EQ(load(&name), "");
+      ASSERT_NE(name, nullptr);
+      EXPECT_EQ(std::string(name), c.usr + "r47.env");
+      EXPECT_EQ(std::strlen(name), envnamesize - 1);
+      EXPECT_STREQ(objfext, ".obj");
+    } else {
+      EXPECT_EQ(load(&name), " environment file /usr/pqrv/sys/r47.env   n o t   found.\n");
+      EXPECT_EQ(name, nullptr);
+      EXPECT_STREQ(objfext, ".o");
+    }
+  }
 }
 
 TEST_F(ManagerSettings, EmptyFile)
@@ -183,6 +208,8 @@ constexpr unsigned char B[noflags] = {1, 0, 1, 0, 0, 0, 1, 1, 0, 0,
 const std::string ext8 = lp(".c") + lp(".h") + lp(".mod") + lp(".p") + lp(".lst") +
                          lp(".obj") + lp(".lib") + lp(".exe");
 
+const std::string ext254 = "." + std::string(253, 'c');
+
 const ReadCase readcases[] = {
     {"flag list of three bytes",
      hexbytes("0A 6F 00 01 00 0A 69") + lp("") + lp("") + hexbytes("0A 65") + ext8 +
@@ -208,6 +235,10 @@ const ReadCase readcases[] = {
          hexbytes("0A 70") + lp("/m/") + lp("/r/") + hexbytes("0A 6E 09"),
      "invalid environment file\ninvalid environment file\ninvalid environment file\n",
      {1, 0, 1, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0}, "", "", 8},
+    // The longest string the length byte can describe (FF): 254 characters.
+    {"string of 254", hexbytes("0A 6F 0A 69") + lp("") + lp("") + hexbytes("0A 65") + lp(ext254) +
+                          ext8.substr(3) + hexbytes("0A 70") + lp("") + lp("") + hexbytes("0A 6E 08"),
+     "", {1, 0, 1, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0}, ext254.c_str(), ".obj", 8},
     {"name length 255", editorfile.substr(0, editorfile.size() - 17) + hexbytes("FF") +
                             editorfile.substr(editorfile.size() - 16),
      "", {1, 0, 1, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0}, ".c", ".obj", 255},
