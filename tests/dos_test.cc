@@ -113,7 +113,11 @@ TEST_F(DosTest, LabelIsTheFirstLineOfTheLabelFile)
       {"ABCDEFGH\n", "ABCDEFGH"},
       {"ABCDEFGHI\n", "ABCDEFGH.I"},
       {"ABCDEFGHQRV\n", "ABCDEFGH.QRV"},
-      {"ABCDEFGHIJKLMN\n", "ABCDEFGH.IJK"},  // at most 11 characters
+      // 11 characters, the '.' and the zero fill the 13 bytes of the name;
+      // the first line of a label file is read up to its 11th character.
+      {"ABCDEFGHIJK\n", "ABCDEFGH.IJK"},
+      {"ABCDEFGHIJKL\n", "ABCDEFGH.IJK"},
+      {"ABCDEFGHIJKLMN\n", "ABCDEFGH.IJK"},
       {"PS2.5x1P", "PS2.5x1P"},              // no line end
       {"PS2.5x1P\r\nSECOND\n", "PS2.5x1P"},
       {"ab c\nX\n", "ab c"},

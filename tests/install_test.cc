@@ -573,18 +573,47 @@ TEST_F(InstallRun, RefusedDirectoryNames)
   }
 }
 
-TEST_F(InstallRun, LongestDirectoryNameFitsTheCommand)
+// 19 characters fill the answer buffer, and the copy command with them takes
+// 37 characters and the zero of the 40-byte command buffer; a 20th character
+// gets the answer refused and the question again.
+TEST_F(InstallRun, DirectoryAnswerAtItsLimitAndOnePast)
 {
-  makedisk("PS2.5x1P");
-  const std::string name = "A_b-9.Z\\";  // '\' between names: made below A_B-9.Z
-  makedirs(hard / "A_B-9.Z");
-  RunResult r = run("ac" + name + "DEFGHIJKLMN\n");
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.status, 0);
-  EXPECT_TRUE(fs::is_directory(hard / "A_B-9.Z/DEFGHIJKLMN"));
-  EXPECT_EQ(received(), commands(hard / "A_B-9.Z/DEFGHIJKLMN", name + "DEFGHIJKLMN"));
-  EXPECT_EQ((name + "DEFGHIJKLMN").size(), 19u);
+  const std::string name = "A_b-9.Z\\DEFGHIJKLMN";  // '\' between names: made below A_B-9.Z
+  ASSERT_EQ(name.size(), 19u);
+  struct Case {
+    std::string input;
+    std::string out;
+    std::string installed;  // the directory on drive C
+    std::string sysdir;     // as the commands name it
+  } cases[] = {
+      {"ac" + name + "\n",
+       opening("PASCAL-QRV", "2.5") + dirquestion("PQRV") + "Installing PASCAL-QRV system" + steps +
+           closing(note1st),
+       "A_B-9.Z/DEFGHIJKLMN", name},
+      {"ac" + name + "O\n\n",
+       opening("PASCAL-QRV", "2.5") + dirquestion("PQRV") + refused + dirquestion("PQRV") +
+           "Installing PASCAL-QRV system" + steps + closing(note1st),
+       "PQRV", "PQRV"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    makedisk("PS2.5x1P");
+    fs::remove_all(hard / "A_B-9.Z");
+    fs::remove_all(hard / "PQRV");
+    fs::remove(work / "log");
+    makedirs(hard / "A_B-9.Z");
+    RunResult r = run(c.input);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(fs::is_directory(hard / c.installed));
+    EXPECT_EQ(received(), commands(hard / c.installed, c.sysdir));
+    EXPECT_EQ(listdir(hard / "A_B-9.Z"),
+              c.sysdir == name ? std::vector<std::string>{"DEFGHIJKLMN"} : std::vector<std::string>{});
+  }
+  EXPECT_EQ(std::string("xcopy A:*.* C:\\" + name + " /s").size() + 1, 38u);
 }
+
 
 TEST_F(InstallRun, NoDirectoryOutsideTheTargetDrive)
 {

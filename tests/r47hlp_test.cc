@@ -160,6 +160,7 @@ TEST_F(Dialogue, ScanTakesTheRestOfTheLine)
       {"", "", ""},
       {"abc", "abc", ""},                     // end of input ends the answer
       {x255 + "\nq", x255, "\nq"},            // the longest answer the buffer holds
+      {x255 + "y\nq", x255, "\nq"},           // one more: dropped
       {x300 + "\nq", x255, "\nq"},            // the excess is dropped, not read as commands
   };
   for (const ScanCase& c : cases) {
@@ -369,14 +370,24 @@ TEST_F(Help, FirstLineTakesPartOnlyInTheFirstSearch)
   EXPECT_EQ(help('h'), "");
 }
 
-TEST_F(Help, LinesAreShownWholeAndAnUnfinishedLastLineIsNot)
+// 98 characters and the line end fill the line buffer; a longer line is shown
+// whole all the same, in pieces of the buffer, and counts as one line of its page.
+TEST_F(Help, LinesAtTheLimitOfTheLineBufferAndPast)
 {
-  const std::string l98(98, 'x'), l150(150, 'y');
-  writefile("cqrv.hlp", "first\n.k\n" + l98 + "\n" + l150 + "\nend\n.l\nl1\nunfinished");
-  input("");
-  EXPECT_EQ(help('k'), std::string(localfound) + l98 + "\n" + l150 + "\nend\n");
-  EXPECT_EQ(help('l'), "l1\n");
+  struct Case {
+    std::size_t length;
+  } cases[] = {{98}, {99}, {150}, {196}, {197}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    const std::string line(c.length, 'x');
+    writefile("cqrv.hlp", "first\n.k\n" + line + "\n" + lines(2, 23) + ".l\nl1\nunfinished");
+    hlpinit("cqrv.hlp");
+    input("");
+    EXPECT_EQ(help('k'), std::string(localfound) + line + "\n" + lines(2, 23));  // 23: no prompt
+    EXPECT_EQ(help('l'), "l1\n");  // an unfinished last line is not shown
+  }
 }
+
 
 TEST_F(Help, CarriageReturnsBeforeLineEndsAreDropped)
 {
