@@ -500,6 +500,7 @@ TEST_F(Mqrv, LimitsAtTheirEdge)
       translatorlog += " [" + a + "]";
   }
   // The C compiler's command of 255, reached by the length of the source name.
+  ASSERT_LT(ccline("", sys, ".c").size(), 200u) << "the system directory leaves no room";
   const std::size_t ccstem = 255 - (ccline("", sys, ".c").size() - std::strlen("cc= \n"));
   const std::string ccat(ccstem, 'c'), ccpast(ccstem + 1, 'c');
   source("module\n", ccat + ".p");
