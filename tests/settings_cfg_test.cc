@@ -13,14 +13,6 @@ const char** const firstslot = &ov_rename;
 
 namespace {
 
-// The file the editor writes with its built-in values, byte for byte.
-const std::string builtinfile = hexbytes(
-    "0A 6F 01 00 01 00 00 00 01 01 00 00 01 00 00 01 00 01 00 01 00 00"
-    " 0A 69 01 01 01 01"
-    " 0A 65 03 2E 63 03 2E 68 05 2E 6D 6F 64 03 2E 70 05 2E 6C 73 74 05 2E 6F 62 6A"
-    " 05 2E 6C 69 62 05 2E 65 78 65 01 01"
-    " 0A 70 0F") + "/usr/pqrv/sys/" + hexbytes("0F") + "/usr/pqrv/sys/" +
-    hexbytes("01 01 0A 6E 08 0A 63 01 01 0A 75 0A 76 0A 77 0A 78 0A 79 0A 7A");
 
 class EditorSettings : public SettingsTest {};
 
@@ -29,7 +21,7 @@ TEST_F(EditorSettings, BuiltInValuesWriteTheKnownFile)
   ASSERT_EQ(envwrite(), 0);
   std::string file = readfile("r47.env");
   EXPECT_EQ(file.size(), 119u);
-  EXPECT_EQ(file, builtinfile);
+  EXPECT_EQ(file, editorfile());
   EXPECT_FALSE(fileexists("r47.env.new"));
 }
 
@@ -108,7 +100,7 @@ TEST_F(EditorSettings, StringOf254IsWrittenAnd255IsNot)
     *s.value = longest.c_str();
     ASSERT_EQ(envwrite(), 0);
     std::string file = readfile("r47.env");
-    EXPECT_EQ(file.size(), builtinfile.size() + 254 - std::strlen(builtin));
+    EXPECT_EQ(file.size(), editorfile().size() + 254 - std::strlen(builtin));
     EXPECT_NE(file.find(std::string("\xFF") + longest), std::string::npos);
     restoreblock();
     openenv("r47.env");
@@ -148,7 +140,7 @@ TEST_F(EditorSettings, StaleTemporaryFileDoesNotBlockTheWrite)
 {
   writefile("r47.env.new", "stale");
   EXPECT_EQ(envwrite(), 0);
-  EXPECT_EQ(readfile("r47.env"), builtinfile);
+  EXPECT_EQ(readfile("r47.env"), editorfile());
   EXPECT_FALSE(fileexists("r47.env.new"));
 }
 
@@ -179,9 +171,9 @@ TEST_F(EditorSettings, SearchOrderAndMessages)
     makedirs(root / "sys");
     std::string place = c.place;
     if (place == "home")
-      writefile(root / "home/pqrv/r47.env", builtinfile);
+      writefile(root / "home/pqrv/r47.env", editorfile());
     else if (!place.empty())
-      writefile(root / (place + "/r47.env"), builtinfile);
+      writefile(root / (place + "/r47.env"), editorfile());
     setenv("PQRV_USR", (root.path() + "/usr/").c_str(), 1);
     setenv("HOME", (root.path() + "/home").c_str(), 1);
     setenv("PQRV_SYS", (root.path() + "/sys/").c_str(), 1);

@@ -13,20 +13,7 @@ const char** const firstslot = &ov_real;
 
 namespace {
 
-// What the editor writes with its built-in values (119 bytes).
-const std::string editorfile = hexbytes(
-    "0A 6F 01 00 01 00 00 00 01 01 00 00 01 00 00 01 00 01 00 01 00 00"
-    " 0A 69 01 01 01 01"
-    " 0A 65 03 2E 63 03 2E 68 05 2E 6D 6F 64 03 2E 70 05 2E 6C 73 74 05 2E 6F 62 6A"
-    " 05 2E 6C 69 62 05 2E 65 78 65 01 01"
-    " 0A 70 0F") + "/usr/pqrv/sys/" + hexbytes("0F") + "/usr/pqrv/sys/" +
-    hexbytes("01 01 0A 6E 08 0A 63 01 01 0A 75 0A 76 0A 77 0A 78 0A 79 0A 7A");
 
-// Length-prefixed string as the file stores it.
-std::string lp(const std::string& s)
-{
-  return std::string(1, static_cast<char>(s.size() + 1)) + s;
-}
 
 class ManagerSettings : public SettingsTest {
 protected:
@@ -63,7 +50,7 @@ TEST_F(ManagerSettings, PatchAreaHoldsTheManagersValues)
 
 TEST_F(ManagerSettings, ReadsTheEditorsFile)
 {
-  writefile("r47.env", editorfile);
+  writefile("r47.env", editorfile());
   char* name = nullptr;
   EXPECT_EQ(load(&name), "");
   EXPECT_EQ(name, envname);
@@ -100,10 +87,10 @@ TEST_F(ManagerSettings, SearchPlacesInOrder)
   setenv("HOME", (root.path() + "/home").c_str(), 1);
   setenv("PQRV_SYS", (root.path() + "/sys/").c_str(), 1);
   // Each file, found in turn as the places before it lose theirs.
-  writefile(root / "sys/r47.env", editorfile);
-  writefile(root / "home/pqrv/r47.env", editorfile);
-  writefile(root / "usr/r47.env", editorfile);
-  writefile("r47.env", editorfile);
+  writefile(root / "sys/r47.env", editorfile());
+  writefile(root / "home/pqrv/r47.env", editorfile());
+  writefile(root / "usr/r47.env", editorfile());
+  writefile("r47.env", editorfile());
   const std::string expected[] = {"r47.env", root / "usr/r47.env",
                                   root / "home/pqrv/r47.env", root / "sys/r47.env"};
   for (const std::string& path : expected) {
@@ -121,7 +108,7 @@ TEST_F(ManagerSettings, DirectoryOfTheFilesNameIsPassedOver)
 {
   TempDir sys;
   makedirs("r47.env");
-  writefile(sys / "r47.env", editorfile);
+  writefile(sys / "r47.env", editorfile());
   setenv("PQRV_SYS", (sys.path() + "/").c_str(), 1);
   char* name = nullptr;
   EXPECT_EQ(load(&name), "");
@@ -155,7 +142,7 @@ TEST_F(ManagerSettings, PlaceTooLongForTheNameBufferIsPassedOver)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.usr.size());
     makedirs(c.usr);
-    writefile(c.usr + "r47.env", editorfile);
+    writefile(c.usr + "r47.env", editorfile());
     setenv("PQRV_USR", c.usr.c_str(), 1);
     restoreblock();
     char* name = nullptr;
@@ -239,8 +226,8 @@ const ReadCase readcases[] = {
     {"string of 254", hexbytes("0A 6F 0A 69") + lp("") + lp("") + hexbytes("0A 65") + lp(ext254) +
                           ext8.substr(3) + hexbytes("0A 70") + lp("") + lp("") + hexbytes("0A 6E 08"),
      "", {1, 0, 1, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0}, ext254.c_str(), ".obj", 8},
-    {"name length 255", editorfile.substr(0, editorfile.size() - 17) + hexbytes("FF") +
-                            editorfile.substr(editorfile.size() - 16),
+    {"name length 255", editorfile().substr(0, editorfile().size() - 17) + hexbytes("FF") +
+                            editorfile().substr(editorfile().size() - 16),
      "", {1, 0, 1, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0}, ".c", ".obj", 255},
 };
 
@@ -277,10 +264,10 @@ TEST_F(ManagerSettings, NineCharacterStringHasTheMarkByteAsLength)
 
 TEST_F(ManagerSettings, EveryShorterFileReadsWithoutHarm)
 {
-  for (std::size_t len = 0; len <= editorfile.size(); ++len) {
+  for (std::size_t len = 0; len <= editorfile().size(); ++len) {
     SCOPED_TRACE(len);
     restoreblock();
-    writefile("r47.env", editorfile.substr(0, len));
+    writefile("r47.env", editorfile().substr(0, len));
     load();
     for (unsigned char* flag : flaglist)
       EXPECT_LE(*flag, 1);
@@ -337,7 +324,7 @@ namespace {
 
 TEST_F(ManagerSettings, ExhaustedMemoryWhileReadingEndsWithMinus999)
 {
-  writefile("r47.env", editorfile);
+  writefile("r47.env", editorfile());
   for (long n : {0L, 5L, 11L}) {  // first, a middle and the last string read
     SCOPED_TRACE(n);
     EXPECT_EXIT(

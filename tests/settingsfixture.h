@@ -27,6 +27,26 @@ inline std::string hexbytes(const std::string& text)
   return bytes;
 }
 
+// Length-prefixed string as the file stores it.
+inline std::string lp(const std::string& s)
+{
+  return std::string(1, static_cast<char>(s.size() + 1)) + s;
+}
+
+// The file the editor writes with its built-in values, byte for byte, for the
+// system directory the programs were built with (119 bytes with /usr/pqrv/sys/).
+inline std::string editorfile()
+{
+  const std::string sys = patch.sysdir;
+  return hexbytes("0A 6F 01 00 01 00 00 00 01 01 00 00 01 00 00 01 00 01 00 01 00 00"
+                  " 0A 69 01 01 01 01"
+                  " 0A 65 03 2E 63 03 2E 68 05 2E 6D 6F 64 03 2E 70 05 2E 6C 73 74"
+                  " 05 2E 6F 62 6A 05 2E 6C 69 62 05 2E 65 78 65 01 01"
+                  " 0A 70") +
+         lp(sys) + lp(sys) +
+         hexbytes("01 01 0A 6E 08 0A 63 01 01 0A 75 0A 76 0A 77 0A 78 0A 79 0A 7A");
+}
+
 struct BlockSnapshot {
   unsigned char flags[noflags];
   const char* first;

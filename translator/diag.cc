@@ -1,6 +1,10 @@
 // Error messages and the listing file of the stand-in translator.
 #include "diag.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -66,4 +70,18 @@ std::string listing(const std::string& srcname, const std::string& src,
   else
     out += "\n" + std::to_string(errs.size()) + " errors\n";
   return out;
+}
+
+bool readall(const std::string& path, std::string& text)
+{
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec))
+    return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+    return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  text = s.str();
+  return !in.bad();
 }

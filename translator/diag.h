@@ -33,3 +33,7 @@ std::string listing(const std::string& srcname, const std::string& src,
 
 // The lines of a text without their line ends ("\n", "\r\n").
 std::vector<std::string> splitlines(const std::string& text);
+
+// Reads the whole file into text; false when it cannot be read (a directory
+// of that name opens on POSIX but holds no text).
+bool readall(const std::string& path, std::string& text);

@@ -13,19 +13,6 @@
 
 namespace {
 
-bool readall(const char* path, std::string& text)
-{
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec))  // opens, but holds no text
-    return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return true;
-}
 
 // Reads a positive number at p, moving p past it; false when there is none
 // or it does not fit.

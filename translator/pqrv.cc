@@ -43,19 +43,6 @@ struct Opt {
 };
 const Opt opts[] = {{'l', &on_list}, {'s', &on_srcdir}, {'t', &on_terminal}, {'v', &on_verbose}};
 
-bool readall(const std::string& path, std::string& text)
-{
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec))  // opens, but holds no text
-    return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return !in.bad();
-}
 
 bool writeall(const std::string& path, const std::string& text)
 {
