@@ -248,11 +248,39 @@ std::string selfdir()
   return path.substr(0, path.rfind('/') + 1);
 }
 
+// Relative drive directories and a command processor named by a relative
+// path mean places below the directory the program started in. The working
+// directory follows the drives afterwards, so they are made absolute at once,
+// in the environment, where programs started from here find them too.
+void anchorpaths()
+{
+  char* cwd = getcwd(nullptr, 0);
+  if (cwd == nullptr)
+    return;
+  std::string here = cwd;
+  std::free(cwd);
+  // alongpath: a name without '/' is looked for along the program path instead.
+  auto anchor = [&here](const char* name, bool alongpath) {
+    const char* v = std::getenv(name);
+    if (v == nullptr || v[0] == '\0' || v[0] == '/' ||
+        (alongpath && std::strchr(v, '/') == nullptr))
+      return;
+    setenv(name, (here + "/" + v).c_str(), 1);
+  };
+  char name[] = "DOS_DRIVE_?";
+  for (int drive = 0; drive < maxdrives; ++drive) {
+    name[sizeof name - 2] = static_cast<char>('A' + drive);
+    anchor(name, false);
+  }
+  anchor("COMSPEC", true);
+}
+
 }  // namespace
 
 void dos_init()
 {
   inited = true;
+  anchorpaths();
   for (auto& dirs : curdirs)
     dirs.clear();
   curdrive = envletter("DOS_CURDRIVE", defaultcurrent) - 'A';

@@ -420,4 +420,35 @@ TEST_F(DosTest, CommandProcessorThatCannotStart)
   EXPECT_EQ(dos_errtext(), errtext(EACCES));
 }
 
+// Relative drive directories and command processor name places below the
+// directory the program started in, wherever the current drive leads later.
+TEST_F(DosTest, RelativeNamesAreTakenFromTheStartingDirectory)
+{
+  writefile(dir / "a/.label", "DISK1\n");
+  makedirs(dir / "c/PQRV");
+  makedirs(dir / "tools");
+  fs::copy_file(testsdir() + "/comspec-record.sh", dir / "tools/record.sh");
+  setdrive('A', "a");
+  setdrive('C', "c");
+  setenv("COMSPEC", "tools/record.sh", 1);
+  setenv("COMSPEC_LOG", (dir / "log").c_str(), 1);
+  unsetenv("COMSPEC_NEXT");
+  fs::current_path(dir.path());  // the set-up went to the root of C
+  dos_init();
+  ASSERT_EQ(dos_chdir("PQRV"), 0);
+  EXPECT_EQ(cwd(), real(dir / "c/PQRV"));
+  ffblk rec{};
+  ASSERT_EQ(dos_findfirst("A:*.*", &rec, FA_LABEL), 0);
+  EXPECT_STREQ(rec.ff_name, "DISK1");
+  ASSERT_EQ(dos_chdir("C:\\"), 0);
+  EXPECT_EQ(cwd(), real(dir / "c"));
+  ASSERT_EQ(dos_chdir("PQRV"), 0);
+  EXPECT_EQ(dos_system("erase zipfile.zip"), 0);
+  EXPECT_EQ(readfile(dir / "log"), real(dir / "c/PQRV") + "|2|/C|erase zipfile.zip\n");
+  // Programs started from here find the same places.
+  EXPECT_EQ(std::string(std::getenv("DOS_DRIVE_A")), dir / "a");
+  EXPECT_EQ(std::string(std::getenv("COMSPEC")), dir / "tools/record.sh");
+  unsetenv("COMSPEC_LOG");
+}
+
 }  // namespace

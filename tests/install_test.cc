@@ -650,6 +650,33 @@ TEST_F(InstallRun, CommandProcessorThatCannotStart)
   EXPECT_EQ(r.status, 0);
 }
 
+// Drive directories and a command processor named relative to where the
+// installer starts keep naming those places after it has gone into the
+// system directory, for the command processor too.
+TEST_F(InstallRun, RelativeDrivesAndCommandProcessor)
+{
+  makedisk("PS2.5x1P");
+  fs::create_directory_symlink(disk.path(), work / "floppy");
+  fs::create_directory_symlink(hard.path(), work / "hd");
+  makedirs(work / "tools");
+  fs::copy_file(testsdir() + "/comspec-record.sh", work / "tools/comspec-record.sh");
+  RunResult r = run("ac\n", {{"DOS_DRIVE_A", "floppy"},
+                             {"DOS_DRIVE_C", "hd"},
+                             {"COMSPEC", "tools/comspec-record.sh"},
+                             {"COMSPEC_NEXT", builtprog("qrvcmd")}});
+  EXPECT_EQ(r.out, opening("PASCAL-QRV", "2.5") + dirquestion("PQRV") +
+                       "Installing PASCAL-QRV system" + "\nCopying files ...\n" +
+                       "A:README.1ST\nA:zipfile.zip\n2 File(s) copied\n" +
+                       "\nUnpacking files ...\n" +
+                       "  Inflating: LIB\\RTS.A\n  Inflating: doc\\guide.txt\n" +
+                       closing(note1st));
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(received(), commands(hard / "PQRV", "PQRV"));
+  EXPECT_EQ(listdir(hard / "PQRV"), (std::vector<std::string>{"LIB", "README.1ST", "doc"}));
+  EXPECT_EQ(readfile(hard / "PQRV/LIB/RTS.A"), "rts");
+}
+
 // ---- A run that waits for the disk to be changed ----
 
 // The installer with pipes to talk to it step by step.
