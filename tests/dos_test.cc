@@ -418,6 +418,10 @@ TEST_F(DosTest, CommandProcessorThatCannotStart)
   setenv("COMSPEC", (dir / "plain").c_str(), 1);
   EXPECT_EQ(dos_system("erase x"), -1);
   EXPECT_EQ(dos_errtext(), errtext(EACCES));
+  // A name without a directory is looked for along the program path.
+  setenv("COMSPEC", "qrv-no-such-processor", 1);
+  EXPECT_EQ(dos_system("erase x"), -1);
+  EXPECT_EQ(dos_errtext(), errtext(ENOENT));
 }
 
 // Relative drive directories and command processor name places below the
