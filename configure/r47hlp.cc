@@ -154,11 +154,27 @@ void hlpinit(const char* name)
   hlpfnam = name;
 }
 
+// Opens the help file at path; a directory of that name opens on POSIX but
+// cannot be read, and is passed over like a missing file.
+static FILE* hlptry(const char* path)
+{
+  FILE* f = std::fopen(path, "r");
+  if (f == nullptr)
+    return nullptr;
+  int first = std::getc(f);
+  if (first == EOF && std::ferror(f)) {
+    std::fclose(f);
+    return nullptr;
+  }
+  std::ungetc(first, f);
+  return f;
+}
+
 static void hlpopen()
 {
   if (hlpfnam == nullptr)
     return;
-  hlpfile = std::fopen(hlpfnam, "r");
+  hlpfile = hlptry(hlpfnam);
   if (hlpfile != nullptr) {
     std::fputs("Local help file found. \n", stdout);
     return;
@@ -166,12 +182,12 @@ static void hlpopen()
   char path[hlppathsize];
   const char* sys = std::getenv("PQRV_SYS");
   if (sys != nullptr && hlpjoin(path, sys, hlpfnam)) {
-    hlpfile = std::fopen(path, "r");
+    hlpfile = hlptry(path);
     if (hlpfile != nullptr)
       return;
   }
   if (hlpjoin(path, patch.sysdir, hlpfnam))
-    hlpfile = std::fopen(path, "r");
+    hlpfile = hlptry(path);
   if (hlpfile == nullptr)
     std::printf("Help file %s not found.\n", path);
 }

@@ -494,6 +494,43 @@ TEST_F(Help, NotFoundAnywhereSaysSoAtEveryRequest)
   EXPECT_EQ(help('b'), std::string(localfound) + "b1\n");
 }
 
+// A directory bearing the help file's name opens for reading on POSIX but
+// holds no topics; it is passed over like a missing file, at every place.
+TEST_F(Help, DirectoryOfTheFileNameIsPassedOver)
+{
+  if (sysdirhashelp())
+    GTEST_SKIP() << "a help file is installed in " << patch.sysdir;
+  const std::string notfound =
+      std::string("Help file ") + patch.sysdir + "cqrv.hlp not found.\n";
+  struct Case {
+    bool dirhere, dirinsys, fileinsys;
+    std::string shown;
+  } cases[] = {
+      {true, false, true, "b1\n"},
+      {true, false, false, notfound},
+      {false, true, false, notfound},
+      {true, true, false, notfound},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dirhere) + std::to_string(c.dirinsys) +
+                 std::to_string(c.fileinsys));
+    TempDir place;
+    const std::string sys = place / "sys/";
+    makedirs(sys);
+    if (c.dirhere)
+      makedirs(dir / "cqrv.hlp");
+    if (c.dirinsys)
+      makedirs(sys + "cqrv.hlp");
+    if (c.fileinsys)
+      writefile(sys + "cqrv.hlp", fixture);
+    setenv("PQRV_SYS", sys.c_str(), 1);
+    hlpinit("cqrv.hlp");
+    input("");
+    EXPECT_EQ(help('b'), c.shown);
+    rmdir((dir / "cqrv.hlp").c_str());
+  }
+}
+
 TEST_F(Help, PlaceWhosePathDoesNotFitIsPassedOver)
 {
   if (sysdirhashelp())
