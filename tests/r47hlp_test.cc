@@ -608,4 +608,28 @@ TEST_F(Help, ShippedHelpFileHasATopicForEveryKey)
   EXPECT_GT(help('D').size(), 100u);  // found again after all the others
 }
 
+// What the shipped topics say about '?' must hold: '?' at the help question
+// shows topic 'H' again, not the list of commands; and only the menu questions
+// take '?' for help, while a text or yes/no question takes it as the answer.
+TEST_F(Help, ShippedHelpTellsWhereQuestionMarkGivesHelp)
+{
+  writefile("cqrv.hlp", readfile(testsdir() + "/../data/cqrv.hlp"));
+  input("");
+  help('D');
+  struct Case {
+    int key;
+    const char* wrong;  // a claim the editor does not bear out
+  } cases[] = {
+      {'h', "? shows the main list"},
+      {'?', "At every question"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(1, static_cast<char>(c.key)));
+    std::string text = help(c.key);
+    ASSERT_GT(text.size(), 20u);
+    EXPECT_EQ(text.find(c.wrong), std::string::npos) << text;
+    EXPECT_NE(text.find('?'), std::string::npos) << text;  // '?' still explained
+  }
+}
+
 }  // namespace
