@@ -62,6 +62,8 @@ extern std::FILE* dos_out;
 
 // Reads the drive table and the current drive afresh; every drive's current
 // directory goes back to its root. The first call of the layer does it itself.
+// Relative drive directories and a relative COMSPEC are made absolute from
+// the working directory of that moment, in the environment too.
 void dos_init();
 
 // How names that do not exist yet are written: upper case, as DOS stores
