@@ -142,6 +142,15 @@ static bool succeeded(const char* output)
   return ok_retc != 0 ? retc == 0 : exist(output, "") != 0;
 }
 
+// An output that bears the source extension is the source itself, or a source
+// of the same name, when the settings give both the same extension (a damaged
+// settings file reads every extension empty): only intermediate files go.
+static void removeoutput(const char* ext, const char* output)
+{
+  if (std::strcmp(ext, srcfext) != 0)
+    std::remove(output);
+}
+
 void linkp()
 {
   char* cmd = linkstring();
@@ -162,7 +171,7 @@ void linkp()
   if (verbose)
     std::printf("\nLinkage complete. \n");
   if (on_remove) {
-    std::remove(objmain());
+    removeoutput(objfext, objmain());
     std::remove(lnkfnam());
   }
 }
@@ -333,7 +342,7 @@ int main(int argc, char** argv)
   }
   if (verbose)
     std::printf("Pascal Compiler successful\n");
-  std::remove(lstfnam());
+  removeoutput(lstfext, lstfnam());
 
   bool mainprogram = exist(lnkfnam(), "") != 0;
   if (waitkey)
@@ -360,7 +369,7 @@ int main(int argc, char** argv)
   if (verbose)
     std::printf("C-compiler successful\n");
   if (on_remove)
-    std::remove(codfnam());
+    removeoutput(codfext, codfnam());
   if (waitkey)
     waitp();
 

@@ -19,23 +19,26 @@ const std::string translated = "translating prog.p\nPascal Compiler successful\n
 const std::string compiled = "C-compiler successful\n";
 const std::string linked = "\nLinkage complete. \n";
 
-using Names = std::vector<std::string>;
-
 // One length-prefixed string of the settings file.
 std::string envstr(const std::string& s)
 {
   return std::string(1, static_cast<char>(s.size() + 1)) + s;
 }
 
-// A settings file with the manager's built-in values but the two flags given.
-std::string envfilewith(char srcdir, char remove)
+using Names = std::vector<std::string>;
+
+// A settings file with the manager's built-in values but the two flags given
+// and, when given, the eight extensions in the file's order.
+std::string envfilewith(char srcdir, char remove,
+                        const Names& exts = {".c", ".h", ".mod", ".p", ".lst", ".o", ".a", ".exe"})
 {
   const char flags[20] = {1, 0, 1, 0, 0, 0, 1, 1, 0, 0, 1, 0, srcdir, remove, 0, 1, 0, 1, 0, 0};
   std::string s = "\no" + std::string(flags, sizeof flags);
   s += "\ni" + envstr("") + envstr("") + envstr("") + envstr("");
   s += "\ne";
-  for (const char* ext : {".c", ".h", ".mod", ".p", ".lst", ".o", ".a", ".exe", "", ""})
+  for (const std::string& ext : exts)
     s += envstr(ext);
+  s += envstr("") + envstr("");
   s += "\np" + envstr("/usr/pqrv/sys/") + envstr("/usr/pqrv/sys/") + envstr("") + envstr("");
   s += "\nn\x08\nc\x01\x01\nu\nv\nw\nx\ny\nz";
   return s;
@@ -338,6 +341,37 @@ TEST_F(Mqrv, WithoutRemovalOnlyTheListingGoes)
   r = run({"_v", "prog"});
   EXPECT_EQ(r.out, noeditor + "translating prog.p\n");
   EXPECT_EQ(left(), (Names{"lqrv.opt", "prog.exe", "prog.h", "prog.p", "r47.env"}));
+}
+
+// Settings whose extensions give an output the source's own name (a damaged
+// file reads them all empty) never make the manager remove the source.
+TEST_F(Mqrv, SourceIsNeverRemovedAsAnOutput)
+{
+  const Names builtin = {".c", ".h", ".mod", ".p", ".lst", ".o", ".a", ".exe"};
+  auto with = [&](std::size_t slot, const std::string& ext) {
+    Names exts = builtin;
+    exts[slot] = ext;
+    return envfilewith(0, 1, exts);
+  };
+  struct Case {
+    const char* what;
+    std::string env;
+    std::string source;
+    std::string arg;
+  } cases[] = {
+      {"empty settings file", "", "module\n", "prog.p"},
+      {"listing extension of the source", with(4, ".p"), "module\n", "prog"},
+      {"C extension of the source", with(0, ".p"), "module\n", "prog"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& n : left())
+      std::remove((dir / n).c_str());
+    source(c.source);
+    writefile(dir / "r47.env", c.env);
+    run({"_v", c.arg});
+    EXPECT_EQ(readfile(dir / "prog.p"), c.source);
+  }
 }
 
 TEST_F(Mqrv, DerivedFilesBesideTheSource)
