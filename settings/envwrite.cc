@@ -13,11 +13,14 @@ void setmark(int letter)
   std::putc(letter, outfile);
 }
 
+// A string ends at a line feed: the readers end it there, and only a damaged
+// file can have put one into a setting (an answer ends at the line end), so
+// what follows it is not written and the file reads back as written.
 void b_fputs(const char* s)
 {
   if (s == nullptr)
     s = "";
-  std::size_t len = std::strlen(s);
+  std::size_t len = std::strcspn(s, "\n");
   std::putc(static_cast<int>(len + 1), outfile);
   std::fwrite(s, 1, len, outfile);
 }
@@ -28,12 +31,10 @@ static void b_fputempty(int count)
     b_fputs("");
 }
 
-// A string longer than its length byte can describe, or one holding the
-// section mark (the readers end a string there), cannot be stored.
+// A string longer than its length byte can describe cannot be stored.
 static bool storable(const char* s)
 {
-  return s == nullptr || (std::strlen(s) <= static_cast<std::size_t>(maxstring) &&
-                          std::strchr(s, envmark) == nullptr);
+  return s == nullptr || std::strcspn(s, "\n") <= static_cast<std::size_t>(maxstring);
 }
 
 // The file is written beside its final name and renamed over it, so a failed

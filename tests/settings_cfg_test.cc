@@ -116,17 +116,25 @@ TEST_F(EditorSettings, StringOf254IsWrittenAnd255IsNot)
   }
 }
 
-TEST_F(EditorSettings, StringWithALineFeedIsNotWritten)
+TEST_F(EditorSettings, StringWithALineFeedIsWrittenUpToIt)
 {
-  // A damaged file can hand the reader a string that ends in a line feed.
+  // A damaged file can hand the reader a string that ends in a line feed;
+  // the next write repairs the file instead of refusing every write.
   writefile("r47.env", hexbytes("0A 6F 0A 69 05") + "ab\ncd");
   openenv("r47.env");
   testing::internal::CaptureStdout();
   envread();
   testing::internal::GetCapturedStdout();
   EXPECT_STREQ(ov_rename, "ab\n");
-  EXPECT_NE(envwrite(), 0);
-  EXPECT_EQ(readfile("r47.env"), hexbytes("0A 6F 0A 69 05") + "ab\ncd");
+  ASSERT_EQ(envwrite(), 0);
+  std::string file = readfile("r47.env");
+  EXPECT_EQ(file.substr(22, 5), hexbytes("0A 69 03") + "ab");
+  restoreblock();
+  openenv("r47.env");
+  testing::internal::CaptureStdout();
+  envread();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // every section in place
+  EXPECT_STREQ(ov_rename, "ab");
 }
 
 TEST_F(EditorSettings, WriteFailsWhereTheNameIsADirectory)

@@ -13,6 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   envfile = std::fopen("in.env", "rb");
   envread();
   blockvalue first = blockof(ov_rename);
+  // A string is written up to a line feed that a damaged file put into it.
+  blockvalue expected = first;
+  for (std::string& s : expected.strings)
+    s = s.substr(0, s.find('\n'));
 
   int written = envwrite();
   freeread(ov_rename, nullstring);
@@ -20,8 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Only a string the file cannot hold may stop the writer.
     bool unstorable = false;
     for (const std::string& s : first.strings)
-      unstorable |= s.size() > static_cast<size_t>(maxstring) ||
-                    s.find('\n') != std::string::npos;
+      unstorable |= s.size() > static_cast<size_t>(maxstring);
     if (!unstorable)
       std::abort();
     return 0;
@@ -31,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   if (envfile == nullptr)
     std::abort();
   envread();
-  if (!(blockof(ov_rename) == first))
+  if (!(blockof(ov_rename) == expected))
     std::abort();
   freeread(ov_rename, nullstring);
   return 0;
