@@ -1,0 +1,3 @@
+program t;
+import loopa, broken, stranger, gone;
+begin end.

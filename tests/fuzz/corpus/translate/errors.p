@@ -1,0 +1,5 @@
+program t;
+begin
+  x := 1;
+	y := 'a' +
+end.
