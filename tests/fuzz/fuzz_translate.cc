@@ -110,6 +110,27 @@ void checklisting(const std::string& srcname, const std::string& src, const Diag
     std::abort();
 }
 
+// The modules to link: each one once, every one imported by name among them,
+// and every module after each module in the list that imports it.
+void checklinked(const Unit& u)
+{
+  auto at = [&](const std::string& name) {
+    for (std::size_t i = 0; i < u.linked.size(); ++i)
+      if (u.linked[i]->name == name)
+        return i;
+    std::abort();  // a module needed but not linked
+  };
+  for (std::size_t i = 0; i < u.linked.size(); ++i) {
+    if (at(u.linked[i]->name) != i)
+      std::abort();  // linked twice
+    for (const std::string& dep : u.linked[i]->imports)
+      if (at(dep) <= i)
+        std::abort();
+  }
+  for (const ModInfo* m : u.direct)
+    at(m->name);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -148,6 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   }
   if (!d.errs.empty() || cfile(u, srcname).empty() || hfile(u).empty())
     std::abort();
+  checklinked(u);
   if (u.ismodule) {
     // what a module writes as its interface must read back as that module
     std::string text = intftext(u);
