@@ -96,6 +96,16 @@ image_t program() { return makeelf(before + area() + after); }
 // Position of a field's first byte in program().
 std::size_t at(std::size_t fieldoffset) { return dataoffset + before.size() + fieldoffset; }
 
+// program() with count bytes from offset set to byte.
+std::function<image_t()> changed(std::size_t offset, unsigned char byte, std::size_t count = 1)
+{
+  return [=] {
+    image_t i = program();
+    std::memset(&i[offset], byte, count);
+    return i;
+  };
+}
+
 struct areacase {
   const char* what;
   std::function<image_t()> make;
@@ -114,26 +124,15 @@ const areacase areacases[] = {
     {"text file", [] { std::string t = "#!/bin/sh\n" + area(); return image_t(t.begin(), t.end()); },
      "not a program file (no ELF header)"},
     {"empty file", [] { return image_t(); }, "not a program file (no ELF header)"},
-    {"ELF of an unknown class", [] {
-       image_t i = program();
-       i[EI_CLASS] = 7;
-       return i;
-     }, "not a program file (no ELF header)"},
+    {"ELF of an unknown class", changed(EI_CLASS, 7), "not a program file (no ELF header)"},
     {"object file", [] {
        elfspec s;
        s.type = ET_REL;
        return makeelf(before + area() + after, s);
      }, "not a program file (an ELF file, but no executable)"},
-    {"program headers past the end", [] {
-       image_t i = program();
-       i[34] = 1;
-       return i;
-     }, "not a program file (damaged ELF program headers)"},
-    {"no program headers", [] {
-       image_t i = program();
-       i[56] = 0;
-       return i;
-     }, "not a program file (damaged ELF header)"},
+    {"program headers past the end", changed(34, 1),
+     "not a program file (damaged ELF program headers)"},
+    {"no program headers", changed(56, 0), "not a program file (damaged ELF header)"},
     {"header cut short", [] {
        image_t i = program();
        i.resize(40);
@@ -166,41 +165,22 @@ const areacase areacases[] = {
      }, "the patch area does not lie in the program's writable data"},
     {"area runs past its segment", [] { return makeelf(before + area().substr(0, 200)); },
      "the patch area does not lie in the program's writable data"},
-    {"separator of more than one byte", [] {
-       image_t i = program();
-       i[at(offsetof(patcharea, pathchar) + 1)] = 1;
-       return i;
-     }, "damaged patch area: field pathchar"},
-    {"no separator", [] {
-       image_t i = program();
-       i[at(offsetof(patcharea, pathchar))] = 0;
-       return i;
-     }, "damaged patch area: field pathchar"},
-    {"no point", [] {
-       image_t i = program();
-       i[at(offsetof(patcharea, point))] = 0;
-       return i;
-     }, "damaged patch area: field point"},
-    {"sysdir without its NUL", [] {
-       image_t i = program();
-       std::memset(&i[at(offsetof(patcharea, sysdir))], 'x', 64);
-       return i;
-     }, "damaged patch area: field sysdir"},
-    {"unused bytes of envfnam not zero", [] {
-       image_t i = program();
-       i[at(offsetof(patcharea, envfnam) + 15)] = 'x';
-       return i;
-     }, "damaged patch area: field envfnam"},
-    {"rtifnam without its NUL", [] {
-       image_t i = program();
-       std::memset(&i[at(offsetof(patcharea, rtifnam))], 'x', 16);
-       return i;
-     }, "damaged patch area: field rtifnam"},
-    {"padding not zero", [] {
-       image_t i = program();
-       i[at(offsetof(patcharea, padding) + 2)] = 1;
-       return i;
-     }, "damaged patch area: padding"},
+    {"separator of more than one byte", changed(at(offsetof(patcharea, pathchar) + 1), 1),
+     "damaged patch area: field pathchar"},
+    {"no separator", changed(at(offsetof(patcharea, pathchar)), 0),
+     "damaged patch area: field pathchar"},
+    {"no point", changed(at(offsetof(patcharea, point)), 0),
+     "damaged patch area: field point"},
+    {"sysdir without its NUL",
+     changed(at(offsetof(patcharea, sysdir)), 'x', sizeof(patcharea::sysdir)),
+     "damaged patch area: field sysdir"},
+    {"unused bytes of envfnam not zero", changed(at(offsetof(patcharea, envfnam) + 15), 'x'),
+     "damaged patch area: field envfnam"},
+    {"rtifnam without its NUL",
+     changed(at(offsetof(patcharea, rtifnam)), 'x', sizeof(patcharea::rtifnam)),
+     "damaged patch area: field rtifnam"},
+    {"padding not zero", changed(at(offsetof(patcharea, padding) + 2), 1),
+     "damaged patch area: padding"},
 };
 
 TEST(PatchArea, FoundOnlyInSoundProgramFiles)
