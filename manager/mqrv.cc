@@ -70,6 +70,14 @@ void waitp()
   std::printf("\n");
 }
 
+// Starts a command, shown first under _t with its label ("cc= %s\n" etc.).
+static int start(const char* shown, char* cmd)
+{
+  if (on_debug)
+    std::printf(shown, cmd);
+  return msc_system(cmd);
+}
+
 bool comp(char* cmd)
 {
   cmd[0] = '\0';
@@ -117,9 +125,7 @@ void edit(const char* path, const char* name)
   char cmd[editlimit];
   if (!editcmd(cmd, path, name))
     return;  // not reached: every editor command of the run was checked at its start
-  if (on_debug)
-    std::printf("ed= %s\n", cmd);
-  msc_system(cmd);
+  start("ed= %s\n", cmd);
 }
 
 // POSIX does not look for programs in the current directory: the program just
@@ -160,9 +166,7 @@ void linkp()
       std::fputs(linkfailed, stdout);
     finish(4);
   }
-  if (on_debug)
-    std::printf("link= %s\n", cmd);
-  retc = msc_system(cmd);
+  retc = start("link= %s\n", cmd);
   if (!succeeded(exefnam())) {
     if (verbose)
       std::fputs(linkfailed, stdout);
@@ -265,6 +269,14 @@ static void checkrun()
   }
 }
 
+// The translator's name alone in sys_call; the arguments follow it.
+static void translator()
+{
+  sys_call[0] = '\0';
+  addstr(sys_call, syscalllimit, binpath);  // both built-in and short: they fit
+  addstr(sys_call, syscalllimit, r47_name);
+}
+
 int main(int argc, char** argv)
 {
   filename = fnbuff;
@@ -273,9 +285,7 @@ int main(int argc, char** argv)
     const char* self = argc > 0 && argv[0] != nullptr ? argv[0] : "mqrv";
     for (const char* line : usage)
       std::printf(line, self);
-    sys_call[0] = '\0';
-    addstr(sys_call, syscalllimit, binpath);
-    addstr(sys_call, syscalllimit, r47_name);
+    translator();
     msc_system(sys_call);
     finish(-1);
   }
@@ -288,9 +298,7 @@ int main(int argc, char** argv)
   if (ed_name == nullptr)
     std::printf(" No editor available. Define the environment variable %s.\n", "PQRV_EDIT");
 
-  sys_call[0] = '\0';
-  addstr(sys_call, syscalllimit, binpath);
-  addstr(sys_call, syscalllimit, r47_name);
+  translator();
   bool havesource = false;
   for (int i = 1; i < argc; ++i)
     takearg(argv[i], havesource);
@@ -320,22 +328,14 @@ int main(int argc, char** argv)
     finish(-1);
   }
 
-  if (on_debug)
-    std::printf("pas= %s\n", sys_call);
-  retc = msc_system(sys_call);
+  retc = start("pas= %s\n", sys_call);
   if (!succeeded(codfnam())) {
     if (verbose)
       std::printf("\nPascal Compilation unsuccessful. \n\n");
-    if (startable("error lister", list(sys_call), sys_call, syscalllimit)) {
-      if (on_debug)
-        std::printf("list= %s\n", sys_call);
-      msc_system(sys_call);
-    }
-    if (startable("display", type(sys_call), sys_call, syscalllimit)) {
-      if (on_debug)
-        std::printf("type= %s\n", sys_call);
-      msc_system(sys_call);
-    }
+    if (startable("error lister", list(sys_call), sys_call, syscalllimit))
+      start("list= %s\n", sys_call);
+    if (startable("display", type(sys_call), sys_call, syscalllimit))
+      start("type= %s\n", sys_call);
     if (verbose)
       std::printf("\nThis Listing is placed in file %s\n", lstfnam());
     finish(2);
@@ -358,9 +358,7 @@ int main(int argc, char** argv)
   }
 
   comp(sys_call);
-  if (on_debug)
-    std::printf("cc= %s\n", sys_call);
-  retc = msc_system(sys_call);
+  retc = start("cc= %s\n", sys_call);
   if (!succeeded(objmain())) {
     if (verbose)
       std::printf("\nC-compiler unsuccessful : errors occured in compile\n");
@@ -385,9 +383,7 @@ int main(int argc, char** argv)
       std::printf("no executable file\n");
     } else {
       runcmd(sys_call);
-      if (on_debug)
-        std::printf("run= %s\n", sys_call);
-      msc_system(sys_call);
+      start("run= %s\n", sys_call);
     }
   }
   finish(0);
