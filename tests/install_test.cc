@@ -336,94 +336,83 @@ TEST_F(InstallRun, OwnCommandProcessorWhenComspecIsUnset)
   EXPECT_NE(r.out.find("\nEnter source drive A"), std::string::npos) << "echoed as typed";
 }
 
-TEST_F(InstallRun, UpdateIntoAnExistingDirectory)
+// Completed runs of each kind of installation: the label, the directory that
+// is there beforehand and the answers decide the dialogue, the reports and
+// where the commands run.
+struct KindCase {
+  const char* name;
+  const char* label;
+  const char* existing;  // made on drive C before the run
+  const char* input;
+  const char* product;
+  const char* space;
+  const char* fallback;  // "": no default is offered
+  int questions;         // how often the directory question is asked
+  const char* heading;
+  const std::string* note;
+  const char* err;
+  const char* sysdir;    // the system directory, as the answer names it
+  const char* where;     // the system directory on disk
+  const char* absent;    // nullptr, or a name on drive C the run must not make
+  const char* why;
+};
+
+const KindCase kindcases[] = {
+    {"UpdateIntoAnExistingDirectory", "PU1.5x1P", "PQRV", "ac\n", "PASCAL-QRV", "1.5", "PQRV",
+     1, "Updating the PASCAL-QRV system", &noteupd, "", "PQRV", "PQRV", nullptr, ""},
+    {"UpdateIntoAMissingDirectory", "PU1.5x1P", "OTHER", "ac\nother\n", "PASCAL-QRV", "1.5",
+     "PQRV", 2, "Updating the PASCAL-QRV system", &noteupd,
+     "\nUnable to go to this directory: No such file or directory\n", "other", "OTHER", "PQRV",
+     "an update makes no directory"},
+    {"HardwareAdaptationWithAnAnswer", "XH0.5x1C", "CQRV", "acCQRV\n", "C-QRV", "0.5", "", 1,
+     "Installing Hardware adaptation to the C-QRV system", &noter87, "", "CQRV", "CQRV", nullptr,
+     ""},
+    {"HardwareAdaptationWithoutAnAnswer", "PH0.5x1P", "PQRV", "ac\npqrv\n", "PASCAL-QRV", "0.5",
+     "", 2, "Installing Hardware adaptation to the PASCAL-QRV system", &noter87,
+     "\nUnable to go to this directory: No such file or directory\n", "pqrv", "PQRV", nullptr,
+     "the empty answer is tried as the name, no default applies"},
+    {"PlainInstallation", "PX3.0x1P", "PQRV", "ac\n", "PASCAL-QRV", "3.0", "PQRV", 1,
+     "Installing PASCAL-QRV system", nullptr, "", "PQRV", "PQRV", nullptr, "no note"},
+    {"FullInstallationNeverGoesIntoAnExistingDirectory", "PS2.5x1P", "PQRV", "ac\nnew\n",
+     "PASCAL-QRV", "2.5", "PQRV", 2, "Installing PASCAL-QRV system", &note1st,
+     "\nThe directory might already exist !: File exists\n", "new", "NEW", nullptr,
+     "made with an upper-case name"},
+    // A long label comes back with '.' at position 8, so the "QRV" and "PQRV"
+    // endings never hold: the positions decide.
+    {"QrvLabelIsDecodedByPositions", "PU2.5x1PQRV", "PQRV", "ac\n", "PASCAL-QRV", "2.5", "PQRV",
+     1, "Updating the PASCAL-QRV system", &noteupd, "", "PQRV", "PQRV", nullptr, ""},
+};
+
+void PrintTo(const KindCase& c, std::ostream* os)
 {
-  makedisk("PU1.5x1P");
-  makedirs(hard / "PQRV");
-  RunResult r = run("ac\n");
-  EXPECT_EQ(r.out, opening("PASCAL-QRV", "1.5") + dirquestion("PQRV") +
-                       "Updating the PASCAL-QRV system" + steps + closing(noteupd));
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(received(), commands(hard / "PQRV", "PQRV"));
+  *os << c.name;
 }
 
-TEST_F(InstallRun, UpdateIntoAMissingDirectory)
+class InstallKind : public InstallRun, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(InstallKind, Completes)
 {
-  makedisk("PU1.5x1P");
-  makedirs(hard / "OTHER");
-  RunResult r = run("ac\nother\n");
-  EXPECT_EQ(r.out, opening("PASCAL-QRV", "1.5") + dirquestion("PQRV") + dirquestion("PQRV") +
-                       "Updating the PASCAL-QRV system" + steps + closing(noteupd));
-  EXPECT_EQ(r.err, "\nUnable to go to this directory: No such file or directory\n");
+  const KindCase& c = GetParam();
+  makedisk(c.label);
+  makedirs(hard / c.existing);
+  RunResult r = run(c.input);
+  std::string questions;
+  for (int i = 0; i < c.questions; ++i)
+    questions += dirquestion(c.fallback);
+  EXPECT_EQ(r.out, opening(c.product, c.space) + questions + c.heading + steps +
+                       closing(c.note != nullptr ? *c.note : ""))
+      << c.why;
+  EXPECT_EQ(r.err, c.err) << c.why;
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(received(), commands(hard / "OTHER", "other"));
-  EXPECT_FALSE(fileexists(hard / "PQRV")) << "an update makes no directory";
+  EXPECT_TRUE(fs::is_directory(hard / c.where)) << c.why;
+  EXPECT_EQ(received(), commands(hard / c.where, c.sysdir));
+  if (c.absent != nullptr) {
+    EXPECT_FALSE(fileexists(hard / c.absent)) << c.why;
+  }
 }
 
-TEST_F(InstallRun, HardwareAdaptationWithAnAnswer)
-{
-  makedisk("XH0.5x1C");
-  makedirs(hard / "CQRV");
-  RunResult r = run("acCQRV\n");
-  EXPECT_EQ(r.out, opening("C-QRV", "0.5") + dirquestion("") +
-                       "Installing Hardware adaptation to the C-QRV system" + steps +
-                       closing(noter87));
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(received(), commands(hard / "CQRV", "CQRV"));
-}
-
-TEST_F(InstallRun, HardwareAdaptationWithoutAnAnswer)
-{
-  makedisk("PH0.5x1P");
-  makedirs(hard / "PQRV");
-  RunResult r = run("ac\npqrv\n");
-  EXPECT_EQ(r.out, opening("PASCAL-QRV", "0.5") + dirquestion("") + dirquestion("") +
-                       "Installing Hardware adaptation to the PASCAL-QRV system" + steps +
-                       closing(noter87));
-  EXPECT_EQ(r.err, "\nUnable to go to this directory: No such file or directory\n")
-      << "the empty answer is tried as the name, no default applies";
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(received(), commands(hard / "PQRV", "pqrv"));
-}
-
-TEST_F(InstallRun, PlainInstallation)
-{
-  makedisk("PX3.0x1P");
-  makedirs(hard / "PQRV");
-  RunResult r = run("ac\n");
-  EXPECT_EQ(r.out, opening("PASCAL-QRV", "3.0") + dirquestion("PQRV") +
-                       "Installing PASCAL-QRV system" + steps + closing(""));
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(received(), commands(hard / "PQRV", "PQRV"));
-}
-
-TEST_F(InstallRun, FullInstallationNeverGoesIntoAnExistingDirectory)
-{
-  makedisk("PS2.5x1P");
-  makedirs(hard / "PQRV");
-  RunResult r = run("ac\nnew\n");
-  EXPECT_EQ(r.out, opening("PASCAL-QRV", "2.5") + dirquestion("PQRV") + dirquestion("PQRV") +
-                       "Installing PASCAL-QRV system" + steps + closing(note1st));
-  EXPECT_EQ(r.err, "\nThe directory might already exist !: File exists\n");
-  EXPECT_EQ(r.status, 0);
-  EXPECT_TRUE(fs::is_directory(hard / "NEW")) << "made with an upper-case name";
-  EXPECT_EQ(received(), commands(hard / "NEW", "new"));
-}
-
-// A long label comes back with '.' at position 8, so the "QRV" and "PQRV"
-// endings never hold: the positions decide.
-TEST_F(InstallRun, QrvLabelIsDecodedByPositions)
-{
-  makedisk("PU2.5x1PQRV");
-  makedirs(hard / "PQRV");
-  RunResult r = run("ac\n");
-  EXPECT_EQ(r.out, opening("PASCAL-QRV", "2.5") + dirquestion("PQRV") +
-                       "Updating the PASCAL-QRV system" + steps + closing(noteupd));
-  EXPECT_EQ(r.status, 0);
-}
+INSTANTIATE_TEST_SUITE_P(Install, InstallKind, ::testing::ValuesIn(kindcases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InstallRun, LabelOfMoreThanEightCharacters)
 {
