@@ -62,6 +62,15 @@ protected:
     std::rewind(in_);
     ttyin = in_;
   }
+  // Input at the start of a run, with its first `consumed` characters already
+  // taken by readtty (the command letters typed ahead of a question).
+  void typed(const std::string& bytes, int consumed)
+  {
+    tty = '\n';
+    input(bytes);
+    for (int i = 0; i < consumed; ++i)
+      readtty();
+  }
   // The rest of the input as the next reads would see it, tty first.
   std::string rest()
   {
@@ -120,10 +129,7 @@ TEST_F(Dialogue, PromptAsksOnlyWhenTheLineIsUsedUp)
   };
   for (const PromptCase& c : cases) {
     SCOPED_TRACE(c.input);
-    tty = '\n';
-    input(c.input);
-    for (int i = 0; i < c.consumed; ++i)
-      readtty();
+    typed(c.input, c.consumed);
     EXPECT_EQ(output([] { prompt("Q? "); }), c.shown);
     EXPECT_NE(tty, '\n');
     EXPECT_NE(tty, ' ');
@@ -165,9 +171,7 @@ TEST_F(Dialogue, ScanTakesTheRestOfTheLine)
   };
   for (const ScanCase& c : cases) {
     SCOPED_TRACE(c.input.substr(0, 20));
-    tty = '\n';
-    input(c.input);
-    readtty();  // tty: the first character of the line
+    typed(c.input, 1);  // tty: the first character of the line
     char* answer = scan();
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(std::string(answer), c.answer);
@@ -235,10 +239,7 @@ TEST_F(Dialogue, AskShowsTheValueOnlyWhenItAsks)
   };
   for (const AskCase& c : cases) {
     SCOPED_TRACE(c.input);
-    tty = '\n';
-    input(c.input);
-    for (int i = 0; i < c.consumed; ++i)
-      readtty();
+    typed(c.input, c.consumed);
     const char* value = c.value;
     EXPECT_EQ(output([&] { ask(" Interface extension ", &value); }), c.shown);
     ASSERT_NE(value, nullptr);
@@ -437,8 +438,7 @@ TEST_F(Help, TopicsArePagedAt23Lines)
     SCOPED_TRACE(std::to_string(c.length) + " lines, answers " + c.answers);
     hlpinit("cqrv.hlp");
     writefile("cqrv.hlp", pagedfile(c.length));
-    tty = '\n';
-    input(c.answers);
+    typed(c.answers, 0);
     EXPECT_EQ(help('p'), localfound + c.shown);
     EXPECT_EQ(rest(), c.left);
   }
