@@ -161,6 +161,51 @@ const std::string PAGE = " <<< Press the RETURN key to continue  or  q RETURN to
 const std::string HELPD = "(help D)\n";
 const std::string START = NOTFOUND + DISPLAY + HELPD + M;  // start-up with nothing found
 
+// The options of the '+' and '-' menus in menu order, each with the flag it sets;
+// verbose and code also become specified and add the note on normal status.
+struct switchable {
+  char letter;
+  const char* name;
+  int flag;
+};
+const switchable switchables[] = {
+    {'v', "verbose", fverbose}, {'l', "listing", flist},   {'w', "warning", fwarning},
+    {'m', "merge", fmerge},     {'c', "code", fcode},      {'x', "index", findex},
+    {'n', "number", fnumber},   {'d', "dump", fdump},      {'t', "terminal", fterminal},
+    {'h', "handling", fhandling}, {'f', "fastfor", ffastfor}, {'s', "srcdir", fsrcdir},
+    {'r', "rename", frename},
+};
+
+// Every option switched by the sign's menu, one command a line: the input, what
+// the editor answers up to the next question, and the settings it then holds.
+std::string switchallinput(char sign)
+{
+  std::string in;
+  for (const switchable& o : switchables)
+    in += std::string(1, sign) + o.letter + "\n";
+  return in;
+}
+
+std::string switchalloutput(const char* state)  // state "on" or "off"
+{
+  std::string out;
+  for (const switchable& o : switchables) {
+    out += std::string(o.name) + " switched " + state + ".\n";
+    if (o.flag == fverbose || o.flag == fcode)
+      out += NOTE;
+    out += M;
+  }
+  return out;
+}
+
+Env switchallsettings(int value)
+{
+  Env e = Env{}.flag(fsverbose, 1).flag(fscode, 1);
+  for (const switchable& o : switchables)
+    e.flag(o.flag, value);
+  return e;
+}
+
 // ---- the cases -------------------------------------------------------------------
 
 // Environment variables a case sets, each to its own directory under the case's root.
@@ -222,14 +267,6 @@ std::vector<Case> cases()
   cutflags.ext = {"", "", "", "", "", "", "", ""};
   cutflags.findmod = cutflags.runtime = "";
 
-  Env plusall = Env{}.flag(fsverbose, 1).flag(fscode, 1);
-  for (int i : {fverbose, flist, fwarning, fmerge, fcode, findex, fnumber, fdump, fterminal,
-                fhandling, ffastfor, fsrcdir, frename})
-    plusall.flag(i, 1);
-  Env minusall = Env{}.flag(fsverbose, 1).flag(fscode, 1);
-  for (int i : {fverbose, flist, fwarning, fmerge, fcode, findex, fnumber, fdump, fterminal,
-                fhandling, ffastfor, fsrcdir, frename})
-    minusall.flag(i, 0);
   Env types;
   types.ext = {".cc", ".hh", ".int", ".src", ".dmp", ".o", ".a", ".out"};
   Env paths;
@@ -377,22 +414,10 @@ std::vector<Case> cases()
            "verbose changed to not specified\n" + M + DISPLAY + HELPD + M,
        {{"cwd/r47.env", bytes(Env{}.flag(fsverbose, 1))}}, {}},
       {"UpperCaseCommands", "OV\nQ\nY\n", START + "verbose toggled to -\n" + NOTE + M + DISCARD},
-      {"PlusAll", "+v\n+l\n+w\n+m\n+c\n+x\n+n\n+d\n+t\n+h\n+f\n+s\n+r\nu\n",
-       START + "verbose switched on.\n" + NOTE + M + "listing switched on.\n" + M +
-           "warning switched on.\n" + M + "merge switched on.\n" + M + "code switched on.\n" +
-           NOTE + M + "index switched on.\n" + M + "number switched on.\n" + M +
-           "dump switched on.\n" + M + "terminal switched on.\n" + M +
-           "handling switched on.\n" + M + "fastfor switched on.\n" + M +
-           "srcdir switched on.\n" + M + "rename switched on.\n" + M + UPDATED + M,
-       {}, {{"cwd/r47.env", bytes(plusall)}}},
-      {"MinusAll", "-v\n-l\n-w\n-m\n-c\n-x\n-n\n-d\n-t\n-h\n-f\n-s\n-r\nu\n",
-       START + "verbose switched off.\n" + NOTE + M + "listing switched off.\n" + M +
-           "warning switched off.\n" + M + "merge switched off.\n" + M + "code switched off.\n" +
-           NOTE + M + "index switched off.\n" + M + "number switched off.\n" + M +
-           "dump switched off.\n" + M + "terminal switched off.\n" + M +
-           "handling switched off.\n" + M + "fastfor switched off.\n" + M +
-           "srcdir switched off.\n" + M + "rename switched off.\n" + M + UPDATED + M,
-       {}, {{"cwd/r47.env", bytes(minusall)}}},
+      {"PlusAll", switchallinput('+') + "u\n", START + switchalloutput("on") + UPDATED + M,
+       {}, {{"cwd/r47.env", bytes(switchallsettings(1))}}},
+      {"MinusAll", switchallinput('-') + "u\n", START + switchalloutput("off") + UPDATED + M,
+       {}, {{"cwd/r47.env", bytes(switchallsettings(0))}}},
       {"ToggleTwice", "ol\nol\noc\n",
        START + "listing toggled to +\n" + M + "listing toggled to -\n" + M +
            "code toggled to +\n" + NOTE + M},
