@@ -5,6 +5,7 @@
 // have its errors in the listing.
 #include "cgen.h"
 #include "diag.h"
+#include "fuzzdir.h"
 #include "intf.h"
 #include "pars.h"
 
@@ -14,9 +15,8 @@
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 
-// The helpers of fuzzcommon.h are not included: the settings block it
+// fuzzdir.h and not fuzzcommon.h: the settings block that fuzzcommon.h
 // brings has a variable of the same name as the translator's intfext.
 namespace {
 
@@ -47,10 +47,7 @@ const Fixed fixed[] = {
 
 void putfile(const char* path, const std::string& text)
 {
-  FILE* f = std::fopen(path, "wb");
-  if (f == nullptr || (!text.empty() && std::fwrite(text.data(), 1, text.size(), f) != text.size()))
-    std::abort();
-  std::fclose(f);
+  putbytes(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
 // Once per fuzzing process: a fresh working directory holding the fixed
@@ -61,11 +58,8 @@ void setup()
   if (done)
     return;
   done = true;
-  char tmpl[] = "/tmp/pqrvfuzz.XXXXXX";
-  if (mkdtemp(tmpl) == nullptr || chdir(tmpl) != 0)
-    std::abort();
-  if (std::freopen("/dev/null", "w", stdout) == nullptr)
-    std::abort();
+  fuzzworkdir();
+  fuzzquiet();
   if (mkdir("sys", 0777) != 0 || mkdir("src", 0777) != 0)
     std::abort();
   for (const Fixed& f : fixed)

@@ -1,7 +1,8 @@
-// Shared pieces of the fuzz targets: a private working directory, silenced
-// standard output, and the settings block compared and restored by value.
+// Shared pieces of the fuzz targets: those of fuzzdir.h, and the settings
+// block compared and restored by value.
 #pragma once
 
+#include "fuzzdir.h"
 #include "settings.h"
 
 #include <cstdint>
@@ -9,50 +10,24 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
-// Enters a fresh temporary directory once per fuzzing process.
-inline void fuzzworkdir()
-{
-  static bool done = false;
-  if (done)
-    return;
-  done = true;
-  char tmpl[] = "/tmp/pqrvfuzz.XXXXXX";
-  if (mkdtemp(tmpl) == nullptr || chdir(tmpl) != 0)
-    std::abort();
-  for (const char* name : {"PQRV_SYS", "PQRV_USR", "HOME", "PQRV_LIB", "PQRV_EDIT"})
-    unsetenv(name);
-}
-
-inline void fuzzquiet()
-{
-  static bool done = false;
-  if (!done && std::freopen("/dev/null", "w", stdout) == nullptr)
-    std::abort();
-  done = true;
-}
-
-inline void putbytes(const char* path, const uint8_t* data, size_t size)
-{
-  FILE* f = std::fopen(path, "wb");
-  if (f == nullptr)
-    std::abort();
-  if (size > 0 && std::fwrite(data, 1, size, f) != size)
-    std::abort();
-  std::fclose(f);
-}
+// The string settings after the include section's first string, which each
+// program keeps in a variable of its own and is passed to the helpers below.
+constexpr int nostrings = 11;
+inline const char** const strsettings[nostrings] = {
+    &ov_include, &codfext, &dclfext, &intfext, &srcfext, &lstfext,
+    &objfext,    &libfext, &exefext, &findmod, &runtime};
 
 // The settings block by value.
 struct blockvalue {
   unsigned char flags[noflags];
-  std::string strings[12];
+  std::string strings[1 + nostrings];  // the first string, then strsettings
   int length;
   bool operator==(const blockvalue& o) const
   {
     if (length != o.length || std::memcmp(flags, o.flags, sizeof flags) != 0)
       return false;
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 1 + nostrings; ++i)
       if (strings[i] != o.strings[i])
         return false;
     return true;
@@ -69,10 +44,9 @@ inline blockvalue blockof(const char* first)
   blockvalue b;
   for (int i = 0; i < noflags; ++i)
     b.flags[i] = *flaglist[i];
-  const char* s[12] = {first,   ov_include, codfext, dclfext, intfext, srcfext,
-                       lstfext, objfext,    libfext, exefext, findmod, runtime};
-  for (int i = 0; i < 12; ++i)
-    b.strings[i] = strval(s[i]);
+  b.strings[0] = strval(first);
+  for (int i = 0; i < nostrings; ++i)
+    b.strings[1 + i] = strval(*strsettings[i]);
   b.length = namelength;
   return b;
 }
@@ -80,7 +54,9 @@ inline blockvalue blockof(const char* first)
 // Pointers of the built-in block, captured before the first input.
 struct blockptrs {
   unsigned char flags[noflags];
-  const char* s[13];
+  const char* first;
+  const char* s[nostrings];
+  const char* dmp;
   int length;
 };
 
@@ -89,9 +65,10 @@ inline blockptrs saveptrs(const char* first)
   blockptrs p;
   for (int i = 0; i < noflags; ++i)
     p.flags[i] = *flaglist[i];
-  const char* s[13] = {first,   ov_include, codfext, dclfext, intfext, srcfext, lstfext,
-                       objfext, libfext,    exefext, findmod, runtime, dmpfext};
-  std::memcpy(p.s, s, sizeof s);
+  p.first = first;
+  for (int i = 0; i < nostrings; ++i)
+    p.s[i] = *strsettings[i];
+  p.dmp = dmpfext;
   p.length = namelength;
   return p;
 }
@@ -100,19 +77,10 @@ inline void restoreptrs(const blockptrs& p, const char** first)
 {
   for (int i = 0; i < noflags; ++i)
     *flaglist[i] = p.flags[i];
-  *first = p.s[0];
-  ov_include = p.s[1];
-  codfext = p.s[2];
-  dclfext = p.s[3];
-  intfext = p.s[4];
-  srcfext = p.s[5];
-  lstfext = p.s[6];
-  objfext = p.s[7];
-  libfext = p.s[8];
-  exefext = p.s[9];
-  findmod = p.s[10];
-  runtime = p.s[11];
-  dmpfext = p.s[12];
+  *first = p.first;
+  for (int i = 0; i < nostrings; ++i)
+    *strsettings[i] = p.s[i];
+  dmpfext = p.dmp;
   modfext = ".mod";
   namelength = p.length;
   sysenv = nullptr;
@@ -122,9 +90,9 @@ inline void restoreptrs(const blockptrs& p, const char** first)
 // reads millions of files, so the target releases them after each input.
 inline void freeread(const char* first, const char* shared)
 {
-  const char* s[12] = {first,   ov_include, codfext, dclfext, intfext, srcfext,
-                       lstfext, objfext,    libfext, exefext, findmod, runtime};
-  for (const char* p : s)
-    if (p != shared)
-      std::free(const_cast<char*>(p));
+  if (first != shared)
+    std::free(const_cast<char*>(first));
+  for (const char** setting : strsettings)
+    if (*setting != shared)
+      std::free(const_cast<char*>(*setting));
 }
