@@ -10,14 +10,6 @@ add_dependencies(pqrvpatch_test pqrvpatch mqrv pqrvcfg)
 
 # What a user installs: the staged install of a nested build, the disk, the .deb.
 pqrv_test(packaging_test SOURCES packaging_test.cc)
-set(_have_installer 0)
-if(TARGET qrvinstall AND TARGET qrvcmd)
-  set(_have_installer 1)
-endif()
-set(_have_translator 0)
-if(TARGET rts AND TARGET pqrv AND TARGET eqrv)
-  set(_have_translator 1)
-endif()
 target_compile_definitions(packaging_test PRIVATE
   SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   CONFIGURED_SYSDIR="${PQRV_SYSDIR}"
@@ -28,7 +20,5 @@ target_compile_definitions(packaging_test PRIVATE
   CPACK_CONFIG="${CMAKE_BINARY_DIR}/CPackConfig.cmake"
   NESTED_GENERATOR="${CMAKE_GENERATOR}"
   NESTED_CXX="${CMAKE_CXX_COMPILER}"
-  NESTED_C="${CMAKE_C_COMPILER}"
-  HAVE_INSTALLER=${_have_installer}
-  HAVE_TRANSLATOR=${_have_translator})
+  NESTED_C="${CMAKE_C_COMPILER}")
 add_dependencies(packaging_test disk manpages mqrv pqrvcfg pqrvpatch)

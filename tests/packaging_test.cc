@@ -90,12 +90,7 @@ std::string editorsettings()
 
 std::vector<std::string> manpages()
 {
-  std::vector<std::string> v{"mqrv.1", "pqrvcfg.1", "pqrvpatch.1", "r47.env.5"};
-  if (HAVE_TRANSLATOR) {
-    v.push_back("pqrv.1");
-    v.push_back("eqrv.1");
-  }
-  return v;
+  return {"mqrv.1", "pqrvcfg.1", "pqrvpatch.1", "r47.env.5", "pqrv.1", "eqrv.1"};
 }
 
 TEST(ManualPages, RenderWithoutWarnings)
@@ -119,8 +114,6 @@ TEST(ManualPages, RenderWithoutWarnings)
 TEST(ManualPages, NameTheConfiguredSystemDirectory)
 {
   for (const char* page : {"mqrv.1", "pqrvcfg.1", "r47.env.5", "pqrv.1"}) {
-    if (!HAVE_TRANSLATOR && std::string(page) == "pqrv.1")
-      continue;
     std::string roff = readfile(std::string(MAN_DIR) + page);
     EXPECT_NE(roff.find(" " + sysdir), std::string::npos) << page;
     EXPECT_EQ(roff.find('@'), std::string::npos) << page;
@@ -153,10 +146,9 @@ TEST(StagedInstall, ProgramsFindTheirFilesInTheConfiguredSystemDirectory)
   EXPECT_EQ(listdir(stagesys), std::vector<std::string>{"cqrv.hlp"});
   EXPECT_EQ(readfile(stagesys + "cqrv.hlp"), readfile(std::string(SOURCE_DIR) + "/data/cqrv.hlp"));
   EXPECT_EQ(modeof(stagesys + "cqrv.hlp"), 0644u);
-  std::vector<std::string> section1{"mqrv.1.gz", "pqrvcfg.1.gz", "pqrvpatch.1.gz"};
-  if (HAVE_TRANSLATOR)
-    section1 = {"eqrv.1.gz", "mqrv.1.gz", "pqrv.1.gz", "pqrvcfg.1.gz", "pqrvpatch.1.gz"};
-  EXPECT_EQ(listdir(stage + "/share/man/man1"), section1);
+  EXPECT_EQ(listdir(stage + "/share/man/man1"),
+            (std::vector<std::string>{"eqrv.1.gz", "mqrv.1.gz", "pqrv.1.gz", "pqrvcfg.1.gz",
+                                      "pqrvpatch.1.gz"}));
   EXPECT_EQ(listdir(stage + "/share/man/man5"), std::vector<std::string>{"r47.env.5.gz"});
   r = run({builtprog("pqrvpatch"), stage + "/bin/mqrv", "sysdir"});
   EXPECT_EQ(r.out, stagesys + "\n");
@@ -237,17 +229,11 @@ std::string zipmember(const std::string& zip, const std::string& name)
 
 TEST(DistributionDisk, HoldsTheInstallerTheArchiveAndTheReadmes)
 {
-  std::vector<std::string> expected{".label", "README.1ST", "README.R87", "README.UPD", "zipfile.zip"};
-  if (HAVE_INSTALLER) {
-    expected.push_back("install");
-    expected.push_back("qrvcmd");
-  }
-  std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(listdir(diskdir), expected);
-  if (HAVE_INSTALLER) {
-    EXPECT_EQ(modeof(diskdir + "install"), 0755u);
-    EXPECT_EQ(modeof(diskdir + "qrvcmd"), 0755u);
-  }
+  EXPECT_EQ(listdir(diskdir), (std::vector<std::string>{".label", "README.1ST", "README.R87",
+                                                         "README.UPD", "install", "qrvcmd",
+                                                         "zipfile.zip"}));
+  EXPECT_EQ(modeof(diskdir + "install"), 0755u);
+  EXPECT_EQ(modeof(diskdir + "qrvcmd"), 0755u);
 
   std::string label = readfile(diskdir + ".label");
   ASSERT_EQ(label.size(), 9u) << label;
@@ -256,13 +242,8 @@ TEST(DistributionDisk, HoldsTheInstallerTheArchiveAndTheReadmes)
               std::isdigit(static_cast<unsigned char>(label[4])));
   EXPECT_EQ(label.substr(5), "_1P\n");
 
-  std::vector<std::string> packed{"cqrv.hlp", "r47.env"};
-  if (HAVE_TRANSLATOR) {
-    packed.push_back("pqrvrts.h");
-    packed.push_back("rts.a");
-  }
-  std::sort(packed.begin(), packed.end());
-  EXPECT_EQ(zipnames(diskdir + "zipfile.zip"), packed);
+  EXPECT_EQ(zipnames(diskdir + "zipfile.zip"),
+            (std::vector<std::string>{"cqrv.hlp", "pqrvrts.h", "r47.env", "rts.a"}));
   EXPECT_EQ(zipmember(diskdir + "zipfile.zip", "cqrv.hlp"),
             readfile(std::string(SOURCE_DIR) + "/data/cqrv.hlp"));
   EXPECT_EQ(zipmember(diskdir + "zipfile.zip", "r47.env"), editorsettings());
@@ -275,8 +256,6 @@ protected:
 
   void SetUp() override
   {
-    if (!HAVE_INSTALLER)
-      GTEST_SKIP() << "the installer is not built";
     fs::copy(diskdir, a.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     label = readfile(a / ".label");
   }
@@ -309,13 +288,9 @@ TEST_F(DiskInstall, InstallsFromDriveAOntoDriveC)
   });
 
   ASSERT_EQ(listdir(c.path()), std::vector<std::string>{"PQRV"});
-  std::vector<std::string> expected{"README.1ST", "README.R87", "README.UPD", "cqrv.hlp",
-                                    "install",    "qrvcmd",     "r47.env"};
-  if (HAVE_TRANSLATOR) {
-    expected.push_back("pqrvrts.h");
-    expected.push_back("rts.a");
-  }
-  std::sort(expected.begin(), expected.end());
+  const std::vector<std::string> expected{"README.1ST", "README.R87", "README.UPD", "cqrv.hlp",
+                                          "install",    "pqrvrts.h",  "qrvcmd",     "r47.env",
+                                          "rts.a"};
   EXPECT_EQ(listdir(c / "PQRV"), expected);  // no zipfile.zip, no .label
   EXPECT_EQ(readfile(c / "PQRV/cqrv.hlp"), readfile(std::string(SOURCE_DIR) + "/data/cqrv.hlp"));
   EXPECT_EQ(readfile(c / "PQRV/r47.env"), editorsettings());
@@ -391,19 +366,15 @@ TEST(DebianPackage, ContentsModesAndLintian)
       {data, "./usr/share/man/man5/r47.env.5.gz"},
       {data, "./usr/share/doc/pqrv-tools/copyright"},
       {data, "./usr/share/doc/pqrv-tools/changelog.gz"},
+      {exe, "./usr/libexec/pqrv/install"},
+      {exe, "./usr/libexec/pqrv/qrvcmd"},
+      {exe, "./usr/bin/pqrv"},
+      {exe, "./usr/bin/eqrv"},
+      {data, "./usr/share/man/man1/pqrv.1.gz"},
+      {data, "./usr/share/man/man1/eqrv.1.gz"},
+      {data, "." + sysdir + "rts.a"},
+      {data, "." + sysdir + "pqrvrts.h"},
   };
-  if (HAVE_INSTALLER) {
-    required.push_back({exe, "./usr/libexec/pqrv/install"});
-    required.push_back({exe, "./usr/libexec/pqrv/qrvcmd"});
-  }
-  if (HAVE_TRANSLATOR) {
-    required.push_back({exe, "./usr/bin/pqrv"});
-    required.push_back({exe, "./usr/bin/eqrv"});
-    required.push_back({data, "./usr/share/man/man1/pqrv.1.gz"});
-    required.push_back({data, "./usr/share/man/man1/eqrv.1.gz"});
-    required.push_back({data, "." + sysdir + "rts.a"});
-    required.push_back({data, "." + sysdir + "pqrvrts.h"});
-  }
 
   std::vector<debentry> entries = debcontents(deb);
   for (const auto& [mode, path] : required) {
