@@ -157,17 +157,24 @@ struct dospath {
   std::vector<std::string> names;
 };
 
-int resolve(const char* path, dospath& out, dosnames newnames = DOS_UPPER)
+// The drive a path names by its "X:" prefix, which is then passed over; a
+// path without one is on the current drive.
+int pathdrive(const char*& path, int& drive)
 {
-  out.drive = curdrive;
+  drive = curdrive;
   if (path[0] != '\0' && path[1] == ':') {
     char c = upper(path[0]);
     if (c < 'A' || c > 'Z')
       return fail(ENOENT);
-    out.drive = c - 'A';
+    drive = c - 'A';
     path += 2;
   }
-  if (driveroot(out.drive, out.root) != 0)
+  return 0;
+}
+
+int resolve(const char* path, dospath& out, dosnames newnames = DOS_UPPER)
+{
+  if (pathdrive(path, out.drive) != 0 || driveroot(out.drive, out.root) != 0)
     return -1;
   out.names.clear();
   if (!separator(path[0]))
@@ -305,6 +312,15 @@ int whynotstarted(const std::string& prog)
   return ENOENT;
 }
 
+// A path for dos_mkdir and dos_chdir, where an empty one names no directory.
+int resolvedir(const char* path, dospath& p)
+{
+  ensureinit();
+  if (path[0] == '\0')
+    return fail(ENOENT);
+  return resolve(path, p);
+}
+
 }  // namespace
 
 void dos_init()
@@ -364,17 +380,11 @@ int dos_findfirst(const char* pattern, ffblk* rec, int attrib)
   if ((attrib & FA_LABEL) == 0)
     return fail(ENOSYS);
   // A drive has one label, so the name part of the pattern selects nothing.
-  dospath where;
-  where.drive = curdrive;
-  if (pattern[0] != '\0' && pattern[1] == ':') {
-    char c = upper(pattern[0]);
-    if (c < 'A' || c > 'Z')
-      return fail(ENOENT);
-    where.drive = c - 'A';
-  }
-  if (driveroot(where.drive, where.root) != 0)
+  int drive;
+  std::string root;
+  if (pathdrive(pattern, drive) != 0 || driveroot(drive, root) != 0)
     return -1;
-  int fd = open((where.root + "/" + labelfile).c_str(), O_RDONLY | O_NOFOLLOW);
+  int fd = open((root + "/" + labelfile).c_str(), O_RDONLY | O_NOFOLLOW);
   if (fd < 0)
     return fail(errno);
   char line[labelmax + 1];
@@ -418,11 +428,8 @@ int dos_findfirst(const char* pattern, ffblk* rec, int attrib)
 
 int dos_mkdir(const char* path)
 {
-  ensureinit();
-  if (path[0] == '\0')
-    return fail(ENOENT);
   dospath p;
-  if (resolve(path, p) != 0)
+  if (resolvedir(path, p) != 0)
     return -1;
   if (mkdir(join(p.root, p.names).c_str(), 0777) != 0)
     return fail(errno);
@@ -431,11 +438,8 @@ int dos_mkdir(const char* path)
 
 int dos_chdir(const char* path)
 {
-  ensureinit();
-  if (path[0] == '\0')
-    return fail(ENOENT);
   dospath p;
-  if (resolve(path, p) != 0)
+  if (resolvedir(path, p) != 0)
     return -1;
   std::string host = join(p.root, p.names);
   struct stat st;
