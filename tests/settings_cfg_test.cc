@@ -13,7 +13,6 @@ const char** const firstslot = &ov_rename;
 
 namespace {
 
-
 class EditorSettings : public SettingsTest {};
 
 TEST_F(EditorSettings, BuiltInValuesWriteTheKnownFile)
@@ -121,19 +120,13 @@ TEST_F(EditorSettings, StringWithALineFeedIsWrittenUpToIt)
   // A damaged file can hand the reader a string that ends in a line feed;
   // the next write repairs the file instead of refusing every write.
   writefile("r47.env", hexbytes("0A 6F 0A 69 05") + "ab\ncd");
-  openenv("r47.env");
-  testing::internal::CaptureStdout();
-  envread();
-  testing::internal::GetCapturedStdout();
+  readenv();
   EXPECT_STREQ(ov_rename, "ab\n");
   ASSERT_EQ(envwrite(), 0);
   std::string file = readfile("r47.env");
   EXPECT_EQ(file.substr(22, 5), hexbytes("0A 69 03") + "ab");
   restoreblock();
-  openenv("r47.env");
-  testing::internal::CaptureStdout();
-  envread();
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // every section in place
+  EXPECT_EQ(readenv(), "");  // every section in place
   EXPECT_STREQ(ov_rename, "ab");
 }
 
@@ -209,11 +202,7 @@ TEST_F(EditorSettings, EmptyFileGivesFiveInvalidMessagesAndEmptyStrings)
   writefile("r47.env", "");
   on_list = 1;
   namelength = 42;
-  openenv("r47.env");
-  testing::internal::CaptureStdout();
-  envread();
-  std::fflush(stdout);
-  std::string out = testing::internal::GetCapturedStdout();
+  std::string out = readenv();
   std::string five;
   for (int i = 0; i < 5; ++i)
     five += "invalid environment-file\n\n";
@@ -229,10 +218,7 @@ TEST_F(EditorSettings, StringCutByEndOfFileKeepsWhatWasRead)
 {
   // Section i: the first string announces 5 characters, the file ends after 2.
   writefile("r47.env", hexbytes("0A 6F 0A 69 06") + "ab");
-  openenv("r47.env");
-  testing::internal::CaptureStdout();
-  envread();
-  testing::internal::GetCapturedStdout();
+  readenv();
   EXPECT_STREQ(ov_rename, "ab");
   EXPECT_EQ(ov_include, nullstring);
 }
@@ -247,19 +233,12 @@ TEST_F(EditorSettings, EveryShorterFileReadsWithoutHarm)
     SCOPED_TRACE(len);
     restoreblock();
     writefile("cut.env", whole.substr(0, len));
-    openenv("cut.env");
-    testing::internal::CaptureStdout();
-    envread();
-    testing::internal::GetCapturedStdout();
+    readenv("cut.env");
     for (unsigned char* flag : flaglist)
       EXPECT_LE(*flag, 1);  // no end-of-file code stored in a flag
     EXPECT_GE(namelength, 0);
   }
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(EditorSettings, ExhaustedMemoryWhileReadingEndsWithMinus999)
 {

@@ -13,8 +13,6 @@ const char** const firstslot = &ov_real;
 
 namespace {
 
-
-
 class ManagerSettings : public SettingsTest {
 protected:
   // Runs setdefault and returns what it printed.
