@@ -114,6 +114,28 @@ TEST_F(Qrvcmd, XcopyNeverCopiesIntoItself)
   EXPECT_FALSE(fileexists(c / "PQRV/COPY"));
 }
 
+TEST_F(Qrvcmd, XcopyOfWhatIsNotThere)
+{
+  struct Case {
+    const char* text;
+    const char* out;
+    const char* err;
+  } cases[] = {
+      {"xcopy D:*.* C:\\X", "", "Cannot read - D:*.*: No such device\n"},
+      {"xcopy A:\\NOPE\\*.* C:\\X", "0 File(s) copied\n",
+       "Cannot read - A:\\NOPE\\: No such file or directory\n"},
+      {"xcopy A:\\NOPE C:\\X", "0 File(s) copied\n", "File not found - A:\\NOPE\n"},
+      {"xcopy A:..\\*.* C:\\X", "", "Cannot copy - A:..\\*.*: Permission denied\n"},
+  };
+  for (const auto& cs : cases) {
+    RunResult r = run(cs.text);
+    EXPECT_EQ(r.out, cs.out) << cs.text;
+    EXPECT_EQ(r.err, cs.err) << cs.text;
+    EXPECT_EQ(r.status, 1) << cs.text;
+    EXPECT_EQ(listdir(c.path()), std::vector<std::string>{}) << cs.text;
+  }
+}
+
 TEST_F(Qrvcmd, XcopyPassesOverLinks)
 {
   TempDir outside;
