@@ -279,7 +279,6 @@ static void translator()
 
 int main(int argc, char** argv)
 {
-  filename = fnbuff;
   libinit();
   if (argc < 2) {
     const char* self = argc > 0 && argv[0] != nullptr ? argv[0] : "mqrv";
