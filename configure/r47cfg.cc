@@ -467,10 +467,10 @@ struct maincommand {
 };
 
 static const maincommand commands[] = {
-    {'+', onoff},        {'-', onoff},     {'o', onoff},       {'n', nmenu},
-    {'t', types},        {'.', types},     {'i', interfacepath}, {'r', runtimepath},
-    {'l', namelen},      {'d', show},      {'u', update},      {'e', exitupdate},
-    {'q', quit},         {'k', deleteenv},      {'?', overview},    {'h', helpcommand},
+    {'+', onoff},   {'-', onoff},     {'o', onoff},         {'n', nmenu},
+    {'t', types},   {'.', types},     {'i', interfacepath}, {'r', runtimepath},
+    {'l', namelen}, {'d', show},      {'u', update},        {'e', exitupdate},
+    {'q', quit},    {'k', deleteenv}, {'?', overview},      {'h', helpcommand},
 };
 
 // Runs command c; the end of input is no command and gets no message.
