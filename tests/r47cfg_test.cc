@@ -224,6 +224,7 @@ struct Case {
   int env = SYS;
   helpplace help = helpinsys;
   bool fromprompt = false;    // compare the output from the first main question on
+  std::vector<std::string> args = {};  // command-line arguments after the program name
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -297,7 +298,8 @@ std::vector<Case> cases()
       {"InputEndsAtTheDiscardQuestion", "+l\nq\n",
        START + "listing switched on.\n" + M + DISCARD + USE_E},
       {"LastCommandWithoutLineEnd", "d", START + DISPLAY + HELPD},
-      {"ArgumentsAreIgnored", "", START},
+      {"ArgumentsAreIgnored", "", START, {}, {{"cwd/r47.env", std::nullopt}}, SYS, helpinsys,
+       false, {"-x", "r47.env", "q"}},
 
       // Writing.
       {"UpdateWritesTheBuiltInSettings", "u\nq\n", START + UPDATED + M, {},
@@ -576,8 +578,7 @@ TEST_P(Transcript, Run)
 
   RunSpec spec;
   spec.argv = {builtprog("pqrvcfg")};
-  if (std::string(c.name) == "ArgumentsAreIgnored")
-    spec.argv.insert(spec.argv.end(), {"-x", "r47.env", "q"});
+  spec.argv.insert(spec.argv.end(), c.args.begin(), c.args.end());
   spec.input = c.input;
   spec.cwd = root / "cwd";
   if (c.env & SYS)
