@@ -86,6 +86,7 @@ private:
   using Make = std::function<std::string(const std::vector<std::string>&)>;
 
   void line(int indent, const std::string& text);
+  void at(int indent, int srcline);
   std::string ordered(const std::vector<const Expr*>& ops, const Make& make);
   std::string ex(const Expr& e);
   std::string addr(const Expr& e);
@@ -104,6 +105,12 @@ void Gen::line(int indent, const std::string& text)
   out.append(static_cast<std::size_t>(indent) * 2, ' ');
   out += text;
   out += '\n';
+}
+
+// The source line that a run-time error reports from here on.
+void Gen::at(int indent, int srcline)
+{
+  line(indent, "PQRV_AT(" + std::to_string(srcline) + ");");
 }
 
 bool hascall(const Expr& e)
@@ -378,7 +385,7 @@ void Gen::caseof(const Stmt& s, int in)
 void Gen::stmt(const Stmt& s, int in)
 {
   if (s.kind != Sk::empty && s.kind != Sk::block)
-    line(in, "PQRV_AT(" + std::to_string(s.pos.line) + ");");
+    at(in, s.pos.line);
   switch (s.kind) {
   case Sk::empty:
     break;
@@ -411,14 +418,14 @@ void Gen::stmt(const Stmt& s, int in)
   case Sk::whiles:
     line(in, "while (" + ex(*s.value) + ") {");
     stmt(*s.body[0], in + 1);
-    line(in + 1, "PQRV_AT(" + std::to_string(s.pos.line) + ");");
+    at(in + 1, s.pos.line);
     line(in, "}");
     break;
   case Sk::repeats:
     line(in, "do {");
     for (const StmtP& b : s.body)
       stmt(*b, in + 1);
-    line(in + 1, "PQRV_AT(" + std::to_string(s.value->pos.line) + ");");
+    at(in + 1, s.value->pos.line);
     line(in, "} while (!" + ex(*s.value) + ");");
     break;
   case Sk::fors:
