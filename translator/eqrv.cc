@@ -6,13 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
-
 
 // Reads a positive number at p, moving p past it; false when there is none
 // or it does not fit.

@@ -9,9 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #ifndef PQRV_SYSDIR
@@ -68,7 +66,7 @@ int main(int argc, char** argv)
   for (int i = 1; i < argc; ++i) {
     const char* a = argv[i];
     if (a[0] == '+' || a[0] == '-') {
-      if (std::strlen(a) != 2 || std::strchr(optletters, a[1]) == nullptr || a[1] == '\0') {
+      if (std::strlen(a) != 2 || std::strchr(optletters, a[1]) == nullptr) {
         std::printf("pqrv: unknown option %s\n", a);
         std::fputs(usage, stdout);
         return 2;
@@ -131,13 +129,10 @@ int main(int argc, char** argv)
   }
   if (!writeall(hname, hfile(u)))
     return 2;
+  std::string mname = outdir + u.name + intfext;
   if (u.ismodule) {
-    std::string mname = outdir + u.name + intfext;
     if (!writeall(mname, intftext(u)))
       return 2;
-    if (on_verbose)
-      std::printf("pqrv: module %s translated: %s, %s, %s\n", u.name.c_str(), cname.c_str(),
-                  hname.c_str(), mname.c_str());
   } else {
     std::string info = "PASCAL-QRV link information of program " + u.name + "\n";
     for (const ModInfo* m : u.linked) {
@@ -150,14 +145,17 @@ int main(int argc, char** argv)
     }
     if (!writeall(linkinfo, info))
       return 2;
-    if (on_verbose)
-      std::printf("pqrv: program %s translated: %s, %s, %s\n", u.name.c_str(), cname.c_str(),
-                  hname.c_str(), linkinfo);
   }
   // the C file comes last, so that it exists only when everything else was written
   if (!writeall(cname, cfile(u, source))) {
     std::remove(linkinfo);
     return 2;
   }
+  if (on_verbose && u.ismodule)
+    std::printf("pqrv: module %s translated: %s, %s, %s\n", u.name.c_str(), cname.c_str(),
+                hname.c_str(), mname.c_str());
+  else if (on_verbose)
+    std::printf("pqrv: program %s translated: %s, %s, %s\n", u.name.c_str(), cname.c_str(),
+                hname.c_str(), linkinfo);
   return 0;
 }
