@@ -28,7 +28,8 @@ namespace {
 constexpr int maxdrives = 26;            // A to Z
 constexpr char defaultlast = 'E';        // DOS's default LASTDRIVE
 constexpr char defaultcurrent = 'C';
-constexpr std::size_t labelmax = 11;     // characters of a DOS volume label
+constexpr std::size_t labelmax = 11;     // characters of a DOS volume label; a
+                                         // longer first line is read up to it
 constexpr std::size_t labelbase = 8;     // a '.' follows the eighth character
 constexpr int esc = 27;
 const char labelfile[] = ".label";
@@ -387,7 +388,7 @@ int dos_findfirst(const char* pattern, ffblk* rec, int attrib)
   int fd = open((root + "/" + labelfile).c_str(), O_RDONLY | O_NOFOLLOW);
   if (fd < 0)
     return fail(errno);
-  char line[labelmax + 1];
+  char line[labelmax];
   ssize_t n = read(fd, line, labelmax);
   int readerr = errno;
   struct stat st;

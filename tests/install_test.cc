@@ -603,7 +603,6 @@ TEST_F(InstallRun, DirectoryAnswerAtItsLimitAndOnePast)
   EXPECT_EQ(std::string("xcopy A:*.* C:\\" + name + " /s").size() + 1, 38u);
 }
 
-
 TEST_F(InstallRun, NoDirectoryOutsideTheTargetDrive)
 {
   makedisk("PS2.5x1P");
