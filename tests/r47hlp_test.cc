@@ -389,7 +389,6 @@ TEST_F(Help, LinesAtTheLimitOfTheLineBufferAndPast)
   }
 }
 
-
 TEST_F(Help, CarriageReturnsBeforeLineEndsAreDropped)
 {
   writefile("cqrv.hlp", "first\r\n.k\r\nk1\r\nk\r2\r\n.l\r\nl1\r\n");
@@ -477,19 +476,23 @@ bool sysdirhashelp()
   return fileexists(std::string(patch.sysdir) + "cqrv.hlp");
 }
 
+// What a request writes when the help file is in none of its places.
+std::string notfound()
+{
+  return std::string("Help file ") + patch.sysdir + "cqrv.hlp not found.\n";
+}
+
 TEST_F(Help, NotFoundAnywhereSaysSoAtEveryRequest)
 {
   if (sysdirhashelp())
     GTEST_SKIP() << "a help file is installed in " << patch.sysdir;
-  const std::string notfound =
-      std::string("Help file ") + patch.sysdir + "cqrv.hlp not found.\n";
   makedirs(dir / "sys");
   writefile(dir / "sys/cqrv.hlp", fixture);
   setenv("PQRV_SYS", (dir / "sys").c_str(), 1);  // no trailing separator: names sys + cqrv.hlp
   input("");
-  EXPECT_EQ(help('b'), notfound);
+  EXPECT_EQ(help('b'), notfound());
   EXPECT_EQ(screenisclear, 0);
-  EXPECT_EQ(help('b'), notfound);
+  EXPECT_EQ(help('b'), notfound());
   writefile("cqrv.hlp", fixture);  // appears later: the next request finds it
   EXPECT_EQ(help('b'), std::string(localfound) + "b1\n");
 }
@@ -500,16 +503,14 @@ TEST_F(Help, DirectoryOfTheFileNameIsPassedOver)
 {
   if (sysdirhashelp())
     GTEST_SKIP() << "a help file is installed in " << patch.sysdir;
-  const std::string notfound =
-      std::string("Help file ") + patch.sysdir + "cqrv.hlp not found.\n";
   struct Case {
     bool dirhere, dirinsys, fileinsys;
     std::string shown;
   } cases[] = {
       {true, false, true, "b1\n"},
-      {true, false, false, notfound},
-      {false, true, false, notfound},
-      {true, true, false, notfound},
+      {true, false, false, notfound()},
+      {false, true, false, notfound()},
+      {true, true, false, notfound()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.dirhere) + std::to_string(c.dirinsys) +
@@ -547,10 +548,7 @@ TEST_F(Help, PlaceWhosePathDoesNotFitIsPassedOver)
     setenv("PQRV_SYS", sys.c_str(), 1);
     hlpinit("cqrv.hlp");
     input("");
-    std::string expected = length == 247 ? std::string("b1\n")
-                                         : std::string("Help file ") + patch.sysdir +
-                                               "cqrv.hlp not found.\n";
-    EXPECT_EQ(help('b'), expected);
+    EXPECT_EQ(help('b'), length == 247 ? std::string("b1\n") : notfound());
   }
 }
 
