@@ -5,3 +5,5 @@ pqrv_test(depend_test SOURCES depend_test.cc LIBS manager)
 # Black-box runs of the built program; the stand-ins are in tests/standin.
 pqrv_test(mqrv_test SOURCES mqrv_test.cc)
 add_dependencies(mqrv_test mqrv)
+# The process layer itself.
+pqrv_test(process_test SOURCES process_test.cc LIBS platform_process)

@@ -1,0 +1,49 @@
+// Starting programs along PATH: exit statuses, programs that cannot start,
+// programs ended by a signal.
+#include "process.h"
+#include "testutil.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+int run(std::vector<std::string> words)
+{
+  std::vector<char*> argv;
+  for (std::string& w : words)
+    argv.push_back(w.data());
+  argv.push_back(nullptr);
+  return runwait(argv.data());
+}
+
+struct Case {
+  std::vector<std::string> words;
+  int status;
+};
+
+TEST(Runwait, StatusOfTheProgram)
+{
+  const Case cases[] = {
+      {{"true"}, 0},
+      {{"sh", "-c", "exit 3"}, 3},
+      {{"sh", "-c", "exit 255"}, 255},
+      {{"sh", "-c", "kill -KILL $$"}, 128 + 9},   // ended by a signal
+      {{"sh", "-c", "kill -TERM $$"}, 128 + 15},
+      {{"no-such-program-anywhere"}, -1},          // cannot be started
+      {{"/"}, -1},                                 // not a program
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.words.back());
+    EXPECT_EQ(run(c.words), c.status);
+  }
+}
+
+TEST(Runwait, NoProgramName)
+{
+  char* empty[] = {nullptr};
+  EXPECT_EQ(runwait(empty), -1);
+  EXPECT_EQ(runwait(nullptr), -1);
+}
+
+}  // namespace
