@@ -134,6 +134,8 @@ private:
   StmtP casestmt();
   StmtP writestmt(Bi bi, Pos p);
   StmtP readstmt(Bi bi, Pos p);
+  template <class Each>
+  void ioargs(bool needed, const char* what, Each each);
   void caselabel(Ty t, int64_t& v);
 
   // expressions
@@ -943,16 +945,27 @@ StmtP Parser::casestmt()
   return s;
 }
 
+// The parenthesised items of a write or read statement, each one parsed by
+// each(); only the line forms (writeln, readln) may go without them.
+template <class Each>
+void Parser::ioargs(bool needed, const char* what, Each each)
+{
+  if (!accept(Tk::lparen)) {
+    if (needed)
+      expected(what);
+    return;
+  }
+  do
+    each();
+  while (accept(Tk::comma));
+  expect(Tk::rparen);
+}
+
 StmtP Parser::writestmt(Bi bi, Pos p)
 {
   StmtP s = mkstmt(Sk::write, p);
   s->bi = bi;
-  if (!accept(Tk::lparen)) {
-    if (bi == Bi::write)
-      expected("'(' and what to write");
-    return s;
-  }
-  do {
+  ioargs(bi == Bi::write, "'(' and what to write", [&] {
     WArg a;
     Pos ep = tok.pos;
     a.e = expr();
@@ -971,8 +984,7 @@ StmtP Parser::writestmt(Bi bi, Pos p)
       }
     }
     s->wargs.push_back(std::move(a));
-  } while (accept(Tk::comma));
-  expect(Tk::rparen);
+  });
   return s;
 }
 
@@ -980,12 +992,7 @@ StmtP Parser::readstmt(Bi bi, Pos p)
 {
   StmtP s = mkstmt(Sk::read, p);
   s->bi = bi;
-  if (!accept(Tk::lparen)) {
-    if (bi == Bi::read)
-      expected("'(' and the variables to read");
-    return s;
-  }
-  do {
+  ioargs(bi == Bi::read, "'(' and the variables to read", [&] {
     Pos ep = tok.pos;
     ExprP e = expr();
     if (!variable(*e)) {
@@ -997,8 +1004,7 @@ StmtP Parser::readstmt(Bi bi, Pos p)
       notcontrol(*e, ep);
     }
     s->rargs.push_back(std::move(e));
-  } while (accept(Tk::comma));
-  expect(Tk::rparen);
+  });
   return s;
 }
 
