@@ -15,6 +15,7 @@ namespace {
 
 const std::string sysdir = CONFIGURED_SYSDIR;
 const std::string diskdir = DISK_DIR;
+const std::string helpfile = std::string(SOURCE_DIR) + "/data/cqrv.hlp";
 
 RunResult run(const std::vector<std::string>& argv, const std::string& cwd = "",
               std::optional<std::string> input = std::nullopt,
@@ -32,13 +33,6 @@ RunResult run(const std::vector<std::string>& argv, const std::string& cwd = "",
 bool haveprogram(const std::string& name)
 {
   return run({"sh", "-c", "command -v " + name}).status == 0;
-}
-
-mode_t modeof(const std::string& path)
-{
-  struct stat st;
-  EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
-  return st.st_mode & 07777;
 }
 
 std::vector<std::string> lines(const std::string& text)
@@ -60,15 +54,6 @@ void expectinorder(const std::string& text, const std::vector<std::string>& frag
     if (found != std::string::npos)
       at = found + f.size();
   }
-}
-
-// First line of the help topic that the editor shows at start.
-std::string firsthelpline()
-{
-  std::string help = readfile(std::string(SOURCE_DIR) + "/data/cqrv.hlp");
-  std::size_t d = help.find("\n.D");
-  std::size_t start = help.find('\n', d + 1) + 1;
-  return help.substr(start, help.find('\n', start) - start + 1);
 }
 
 // The settings file with the editor's built-in values, as its writer lays it out.
@@ -144,7 +129,7 @@ TEST(StagedInstall, ProgramsFindTheirFilesInTheConfiguredSystemDirectory)
   EXPECT_EQ(modeof(stage + "/bin/mqrv"), 0755u);
   EXPECT_EQ(modeof(stage + "/bin/pqrvcfg"), 0755u);
   EXPECT_EQ(listdir(stagesys), std::vector<std::string>{"cqrv.hlp"});
-  EXPECT_EQ(readfile(stagesys + "cqrv.hlp"), readfile(std::string(SOURCE_DIR) + "/data/cqrv.hlp"));
+  EXPECT_EQ(readfile(stagesys + "cqrv.hlp"), readfile(helpfile));
   EXPECT_EQ(modeof(stagesys + "cqrv.hlp"), 0644u);
   EXPECT_EQ(listdir(stage + "/share/man/man1"),
             (std::vector<std::string>{"eqrv.1.gz", "mqrv.1.gz", "pqrv.1.gz", "pqrvcfg.1.gz",
@@ -171,7 +156,7 @@ TEST(StagedInstall, ProgramsFindTheirFilesInTheConfiguredSystemDirectory)
   EXPECT_EQ(r.out.find("Environment file " + stagesys + "r47.env not found.  Initializing file r47.env\n"),
             0u) << r.out;
   EXPECT_EQ(r.out.find("Help file"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find(firsthelpline()), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(firsthelpline(helpfile)), std::string::npos) << r.out;
 
   // A settings file written into the system directory serves both programs.
   r = run({stage + "/bin/pqrvcfg"}, stagesys, "u\nq\n", env);
@@ -183,7 +168,7 @@ TEST(StagedInstall, ProgramsFindTheirFilesInTheConfiguredSystemDirectory)
   r = run({stage + "/bin/pqrvcfg"}, work.path(), "q\n", env);
   EXPECT_EQ(r.out.find("Environment file " + stagesys + "r47.env found.  Copying to file r47.env"), 0u)
       << r.out;
-  EXPECT_NE(r.out.find(firsthelpline()), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(firsthelpline(helpfile)), std::string::npos) << r.out;
 }
 
 TEST(StagedInstall, ConfigureRefusesASystemDirectoryTheProgramsCannotUse)
@@ -245,7 +230,7 @@ TEST(DistributionDisk, HoldsTheInstallerTheArchiveAndTheReadmes)
   EXPECT_EQ(zipnames(diskdir + "zipfile.zip"),
             (std::vector<std::string>{"cqrv.hlp", "pqrvrts.h", "r47.env", "rts.a"}));
   EXPECT_EQ(zipmember(diskdir + "zipfile.zip", "cqrv.hlp"),
-            readfile(std::string(SOURCE_DIR) + "/data/cqrv.hlp"));
+            readfile(helpfile));
   EXPECT_EQ(zipmember(diskdir + "zipfile.zip", "r47.env"), editorsettings());
 }
 
@@ -292,7 +277,7 @@ TEST_F(DiskInstall, InstallsFromDriveAOntoDriveC)
                                           "install",    "pqrvrts.h",  "qrvcmd",     "r47.env",
                                           "rts.a"};
   EXPECT_EQ(listdir(c / "PQRV"), expected);  // no zipfile.zip, no .label
-  EXPECT_EQ(readfile(c / "PQRV/cqrv.hlp"), readfile(std::string(SOURCE_DIR) + "/data/cqrv.hlp"));
+  EXPECT_EQ(readfile(c / "PQRV/cqrv.hlp"), readfile(helpfile));
   EXPECT_EQ(readfile(c / "PQRV/r47.env"), editorsettings());
   EXPECT_EQ(modeof(c / "PQRV/install"), 0755u);
 
@@ -318,7 +303,7 @@ TEST_F(DiskInstall, InstalledSystemDirectoryServesThePrograms)
   EXPECT_EQ(r.out.find("Environment file " + sys + "r47.env found.  Copying to file r47.env"), 0u)
       << r.out;
   EXPECT_EQ(r.out.find("Help file"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find(firsthelpline()), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(firsthelpline(helpfile)), std::string::npos) << r.out;
 }
 
 // ---- Debian package -------------------------------------------------------------

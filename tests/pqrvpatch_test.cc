@@ -39,28 +39,11 @@ RunResult patchtool(std::vector<std::string> args)
   return run(args);
 }
 
-mode_t modeof(const std::string& path)
-{
-  struct stat st;
-  EXPECT_EQ(stat(path.c_str(), &st), 0);
-  return st.st_mode & 07777;
-}
-
 std::string listing(const std::string& sep)
 {
   return "pathchar  " + sep + "\npoint     .\nsysdir    " + sysdir +
          "\nusrdir    /pqrv/\nenvfnam   r47.env\npatterns  patterns.bin\n"
          "linkinfo  linkinfo.tmp\nrtifnam   r47rts.i\n";
-}
-
-// First line of the help topic that the editor shows at start.
-std::string firsthelpline()
-{
-  std::string help = readfile(buildsysdir() + "cqrv.hlp");
-  std::size_t d = help.find("\n.D");
-  EXPECT_NE(d, std::string::npos);
-  std::size_t start = help.find('\n', d + 1) + 1;
-  return help.substr(start, help.find('\n', start) - start + 1);
 }
 
 std::string lp(const std::string& s) { return std::string(1, static_cast<char>(s.size() + 1)) + s; }
@@ -147,7 +130,7 @@ TEST(PatchTool, PatchedEditorFindsHelpAndSettingsInTheNewSystemDirectory)
   EXPECT_EQ(r.out.find("Environment file " + newsys + "r47.env not found.  Initializing file r47.env\n"),
             0u) << r.out;
   EXPECT_EQ(r.out.find("Help file"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find(firsthelpline()), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(firsthelpline(buildsysdir() + "cqrv.hlp")), std::string::npos) << r.out;
   EXPECT_EQ(r.status, 0);
 
   // The editor writes its settings file under the patched name.

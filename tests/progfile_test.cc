@@ -13,13 +13,6 @@ using image_t = std::vector<unsigned char>;
 
 image_t bytes(const std::string& s) { return image_t(s.begin(), s.end()); }
 
-mode_t modeof(const std::string& path)
-{
-  struct stat st;
-  EXPECT_EQ(stat(path.c_str(), &st), 0);
-  return st.st_mode & 07777;
-}
-
 // A writer that takes a few bytes, then reports a full disk.
 std::size_t fakebudget = 0;
 ssize_t fullwrite(int fd, const void* buf, size_t count)

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <poll.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -80,6 +81,13 @@ std::string paddeddir(const std::string& base, std::size_t length)
     dir += std::string(name, 'd') + "/";
   }
   return dir;
+}
+
+mode_t modeof(const std::string& path)
+{
+  struct stat st;
+  EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
 }
 
 std::vector<std::string> listdir(const std::string& path)
@@ -250,4 +258,13 @@ std::string testsdir()
 std::string buildsysdir()
 {
   return SYS_DIR;
+}
+
+std::string firsthelpline(const std::string& helpfile)
+{
+  std::string help = readfile(helpfile);
+  std::size_t d = help.find("\n.D");
+  EXPECT_NE(d, std::string::npos) << helpfile;
+  std::size_t start = help.find('\n', d + 1) + 1;
+  return help.substr(start, help.find('\n', start) - start + 1);
 }

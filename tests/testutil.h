@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 // A fresh directory, removed with everything in it at the end of its life.
 class TempDir {
@@ -39,6 +40,7 @@ std::string readfile(const std::string& path);  // empty when missing
 bool fileexists(const std::string& path);
 void makedirs(const std::string& path);
 std::vector<std::string> listdir(const std::string& path);  // sorted names
+mode_t modeof(const std::string& path);  // permission bits (07777); fails the test if missing
 // A directory path of exactly length characters: base, then names of at most
 // 100 characters, ending with '/'. Creates nothing (makedirs does).
 std::string paddeddir(const std::string& base, std::size_t length);
@@ -66,5 +68,8 @@ std::vector<std::string> runenv(const RunSpec& spec);
 
 // Built programs and test data.
 std::string builtprog(const std::string& name);  // a built program: <build>/bin/<name>
-std::string buildsysdir();                       // <build>/sys/, with its trailing '/' 
+std::string buildsysdir();                       // <build>/sys/, with its trailing '/'
 std::string testsdir();                          // source folder of the tests
+// First line (with its line feed) of the help file's first topic, which the
+// editor shows at start.
+std::string firsthelpline(const std::string& helpfile);
