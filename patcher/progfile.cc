@@ -122,6 +122,5 @@ bool writeprog(const std::string& path, const std::vector<unsigned char>& image,
     unlink(tmp.data());
     errno = saved;
   }
-  bool ok = failed == nullptr;
-  return ok;
+  return failed == nullptr;
 }
