@@ -184,6 +184,8 @@ TEST(ParsTest, Faults)
     {prog("", "write('a':2:3)"), "4:13: decimals can only be given for a real number"},
     {prog("", "write('a':'b')"), "4:11: type mismatch in field width: integer expected, found char"},
     {prog("", "write"), "5:1: '(' and what to write expected, found 'end'"},
+    {prog("", "read"), "5:1: '(' and the variables to read expected, found 'end'"},
+    {prog("procedure p; begin end;", "write(1, p)"), "4:10: procedure 'p' has no value"},
     {prog("", "abs(1)"), "4:1: the result of function 'abs' is not used"},
     {prog("var i: integer;", "i := abs('x')"), "4:10: type mismatch in argument of 'abs': integer or real expected, found char"},
     {prog("var i: integer;", "i := length(1, 2)"), "4:6: 'length' takes 1 argument, found 2"},

@@ -967,10 +967,7 @@ StmtP Parser::writestmt(Bi bi, Pos p)
   s->bi = bi;
   ioargs(bi == Bi::write, "'(' and what to write", [&] {
     WArg a;
-    Pos ep = tok.pos;
-    a.e = expr();
-    if (a.e->type == Ty::none)
-      error(ep, "a procedure has no value to write");
+    a.e = expr();  // a procedure call has already been refused as a value
     if (accept(Tk::colon)) {
       a.width = coerce(expr(), Ty::integer, "field width");
       if (accept(Tk::colon)) {
