@@ -210,6 +210,9 @@ TEST(CgenTest, WriteWithFieldWidths)
      "", "  x|  abc|abc|  TRUE|FALSE|abc\n"},
     {"negative decimals", prog("var d: integer;", "d := -1;\nwriteln(1.5:5:d)"), "", "", 1,
      "t.p:5: run-time error: -1 decimals: the number of decimals cannot be negative\n"},
+    {"most decimals", prog("", "write(0.5:0:1000)"), "", "0.5" + std::string(999, '0')},
+    {"too many decimals", prog("var d: integer;", "d := 1001;\nwriteln(0.5:0:d)"), "", "", 1,
+     "t.p:5: run-time error: 1001 decimals: at most 1000 can be written\n"},
     {"writeln alone", prog("", "write('a'); writeln; writeln; write('b')"), "", "a\n\nb"},
   };
   for (const Case& c : cases)

@@ -160,7 +160,7 @@ bool Lexer::string(Token& t)
     t.text += src_[i_++];
   }
   if (t.text.size() > strlimit)
-    return fail(t.pos, "string longer than 255 characters");
+    return fail(t.pos, "string longer than " + std::to_string(strlimit) + " characters");
   return true;
 }
 

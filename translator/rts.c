@@ -11,6 +11,8 @@ long pqrv_line = 0;
 
 /* Most decimals written for a real (x:w:d); more is a run-time error. */
 #define DECLIMIT 1000
+#define QUOTE(x) #x
+#define TEXTOF(x) QUOTE(x)
 /* Most digits after the point in the exponent form: a double holds 17
    significant digits, so further ones would only show noise. */
 #define EXPDIGITS 16
@@ -205,7 +207,7 @@ void pqrv_wfix(double x, pqrv_int width, pqrv_int decimals)
   if (decimals < 0)
     pqrv_failnum("%lld decimals: the number of decimals cannot be negative", decimals);
   if (decimals > DECLIMIT)
-    pqrv_failnum("%lld decimals: at most 1000 can be written", decimals);
+    pqrv_failnum("%lld decimals: at most " TEXTOF(DECLIMIT) " can be written", decimals);
   n = snprintf(0, 0, "%.*f", (int)decimals, x);
   buf = (char *)malloc((size_t)n + 1);
   if (buf == 0)
