@@ -106,6 +106,27 @@ TEST_F(Pqrv, ModuleLeavesItsInterfaceAndNoLinkInformation)
                                "module m;\nfunction twice(n: integer): integer;\nend.\n");
 }
 
+// An output that cannot be written (a directory of its name holding a file)
+// ends the run with status 2; a C file that cannot be written takes the link
+// information with it, and +v reports nothing as translated.
+TEST_F(Pqrv, OutputsThatCannotBeWritten)
+{
+  writefile("t.p", good);
+  makedirs("t.lst/x");
+  RunResult r = pqrv({"t"});
+  EXPECT_EQ(r.out, "pqrv: cannot write t.lst\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_FALSE(fileexists("t.h"));
+
+  makedirs("u.c/x");
+  writefile("u.p", "program u;\nbegin\nend.\n");
+  r = pqrv({"+v", "u"});
+  EXPECT_EQ(r.out, "pqrv: cannot write u.c\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(fileexists("u.h"));
+  EXPECT_FALSE(fileexists("linkinfo.tmp"));
+}
+
 TEST_F(Pqrv, FailureLeavesTheListingAndNoCFile)
 {
   writefile("t.p", bad);
