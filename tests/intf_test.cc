@@ -82,6 +82,19 @@ TEST_F(Intf, ReadOnceAndKept)
   EXPECT_TRUE(m->routines.empty());
 }
 
+TEST_F(Intf, DirectoryOfTheFilesNameIsPassedOver)
+{
+  makedirs("m.mod");
+  writefile("sys/m.mod", "module m;\nend.\n");
+  std::string err;
+  const ModInfo* m = intfload("m", err);
+  ASSERT_NE(m, nullptr) << err;
+  EXPECT_EQ(m->path, "sys/m.mod");
+  makedirs("sys/n.mod");
+  EXPECT_EQ(intfload("n", err), nullptr);
+  EXPECT_EQ(err, "module 'n' not found: no interface file n.mod in the current directory, sys/");
+}
+
 TEST_F(Intf, CutInterfaceFilesAreFaults)
 {
   const std::string text = "module m;\nimport n;\nprocedure p(var x: integer);\nend.\n";

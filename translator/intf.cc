@@ -2,13 +2,12 @@
 // system directories, reading with the parser, and writing.
 #include "intf.h"
 
+#include "diag.h"
 #include "pars.h"
 
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 
 const char intfext[] = ".mod";
 const char objext[] = ".o";
@@ -62,7 +61,7 @@ const ModInfo* intfload(const std::string& name, std::string& err)
   if (done != loaded.end())
     return done->second.get();
   if (loading.count(name) != 0) {
-    err = "modules " + std::string("'") + name + "' and the modules it imports import each other";
+    err = "modules '" + name + "' and the modules it imports import each other";
     return nullptr;
   }
   std::string file = name + intfext;
@@ -71,11 +70,8 @@ const ModInfo* intfload(const std::string& name, std::string& err)
   std::string searched;
   for (const std::string& dir : intfdirs) {
     path = dir + file;
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-      std::ostringstream s;
-      s << in.rdbuf();
-      text = s.str();
+    // a directory of the file's name is passed over
+    if (readall(path, text)) {
       found = true;
       break;
     }
