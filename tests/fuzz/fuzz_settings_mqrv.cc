@@ -12,9 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   if (setdefault() != envname)
     std::abort();
   // Every string setting is a string after reading, never a dangling pointer.
-  for (const char* s : {ov_real, ov_include, codfext, dclfext, intfext, srcfext, lstfext,
-                        objfext, libfext, exefext, findmod, runtime, modfext, dmpfext})
-    if (s == nullptr || std::strlen(s) > static_cast<size_t>(maxstring))
+  auto unsound = [](const char* s) {
+    return s == nullptr || std::strlen(s) > static_cast<size_t>(maxstring);
+  };
+  if (unsound(ov_real) || unsound(modfext) || unsound(dmpfext))
+    std::abort();
+  for (const char** setting : strsettings)
+    if (unsound(*setting))
       std::abort();
   if (namelength < 0 || namelength > 255)
     std::abort();
