@@ -2,6 +2,7 @@
 // questions, over the POSIX drive layer; the command processor is replaced by
 // a recorder. Every run must end, with status 0 or 1, and give the command
 // processor only the three commands, each within the command buffer.
+#include "fuzzdir.h"
 #include "install.h"
 
 #include <cctype>
@@ -48,10 +49,9 @@ static std::string workdir, drivea, drivec;
 
 static void setup()
 {
-  char tmpl[] = "/tmp/pqrvfuzz.XXXXXX";
-  if (mkdtemp(tmpl) == nullptr)
-    std::abort();
-  workdir = tmpl;
+  fuzzworkdir();
+  fuzzquiet();
+  workdir = fs::current_path();
   drivea = workdir + "/a";
   drivec = workdir + "/c";
   fs::create_directories(drivea);
@@ -61,8 +61,6 @@ static void setup()
   setenv("DOS_CURDRIVE", "C", 1);
   setenv("DOS_LASTDRIVE", "E", 1);
   unsetenv("COMSPEC");
-  if (std::freopen("/dev/null", "w", stdout) == nullptr)
-    std::abort();
 }
 
 static void resetinstaller()
@@ -93,20 +91,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   if (lablen > size - pos)
     lablen = size - pos;
   std::string labelfile = drivea + "/.label";
-  if (lablen > 0) {
-    FILE* f = std::fopen(labelfile.c_str(), "wb");
-    std::fwrite(data + pos, 1, lablen, f);
-    std::fclose(f);
-  } else {
+  if (lablen > 0)
+    putbytes(labelfile.c_str(), data + pos, lablen);
+  else
     std::remove(labelfile.c_str());
-  }
   pos += lablen;
   std::string inputfile = workdir + "/input";
-  FILE* in = std::fopen(inputfile.c_str(), "wb");
-  std::fwrite(data + pos, 1, size - pos, in);
-  std::fclose(in);
+  putbytes(inputfile.c_str(), data + pos, size - pos);
 
-  in = std::fopen(inputfile.c_str(), "rb");
+  FILE* in = std::fopen(inputfile.c_str(), "rb");
+  if (in == nullptr)
+    std::abort();
   dos_in = in;
   dos_out = stdout;
   dos_init();
