@@ -1,0 +1,423 @@
+/* Run-time library of PASCAL-QRV: the interface that translated programs
+   include. Types, checked arithmetic, sets, strings, files and text I/O. */
+#ifndef PQRVRTS_H
+#define PQRVRTS_H
+
+/* The translated C file defines PQ_SRCNAME (its Pascal source file's name)
+   before it includes this header; run-time errors name it. */
+#ifndef PQ_SRCNAME
+#define PQ_SRCNAME "?"
+#endif
+
+#include <stddef.h>
+#include <stdint.h>
+#include <string.h>
+#include <setjmp.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- Types ------------------------------------------------------------ */
+
+typedef int64_t pq_int;        /* integer: maxint = 9223372036854775807 */
+typedef double pq_real;        /* real: IEEE double */
+typedef unsigned char pq_char; /* char (0..255) and boolean (0, 1) */
+
+#define PQ_MAXINT INT64_MAX
+
+/* The extension type string: at most 255 characters. */
+#define PQ_STRMAX 255
+typedef struct {
+  unsigned char len;
+  unsigned char c[PQ_STRMAX];
+} pq_str;
+
+/* Sets hold ordinal values 0..PQ_SETMAX, in 64-bit words; a set type whose
+   base type's largest value is h has (h + 64) / 64 words. The translated
+   file declares the set types it uses. */
+#define PQ_SETMAX 4095
+#define PQ_SETWORDS ((PQ_SETMAX + 64) / 64)
+
+/* A file variable. All zero bytes is a valid, undefined file (never reset
+   or rewritten, bound to no external file): the translator zeroes file
+   variables wherever they come into existence. The fields are the
+   library's own. */
+typedef struct pq_file {
+  void *fp;                 /* FILE *, or null */
+  unsigned char *buf;       /* buffer variable f^ of a non-text file */
+  size_t size;              /* element size; 0 for a text file */
+  const char *name;         /* external name, or null (a temporary file) */
+  int mode;                 /* the library's: undefined, inspection, generation */
+  int flags;                /* the library's: text, buffer defined, eof, eoln ... */
+  int ch;                   /* text: the buffer character, once read */
+  struct pq_file *next;     /* chain of files to flush and close at the end */
+} pq_file;
+
+/* The required files input and output (standard input and output). */
+extern pq_file pq_input, pq_output;
+
+/* ---- Run-time errors ------------------------------------------------ */
+
+/* Each error ends the program with "SRC:LINE: run-time error: TEXT" (or
+   "SRC: run-time error: TEXT" when line is 0) on standard error, after
+   flushing the output files, and exit status PQ_ERRSTATUS. */
+enum pq_errcode {
+  PQ_EINDEX,     /* "index out of range" */
+  PQ_ERANGE,     /* "value out of range" (assignment, parameter, succ, pred, chr) */
+  PQ_ECASE,      /* "case selector matches no label" */
+  PQ_ENIL,       /* "nil pointer dereferenced" */
+  PQ_EDANGLING,  /* "pointer to a disposed variable used" */
+  PQ_EVARIANT,   /* "field of an inactive variant used" */
+  PQ_EOVERFLOW,  /* "integer overflow" */
+  PQ_EDIVZERO,   /* "division by zero" */
+  PQ_EMOD,       /* "mod with a divisor of zero or less" */
+  PQ_ENORESULT,  /* "function ended without a result" */
+  PQ_ESTACK,     /* "stack exhausted (recursion too deep)" */
+  PQ_EHEAP,      /* "heap exhausted" */
+  PQ_ESQRT,      /* "square root of a negative number" */
+  PQ_ELN,        /* "logarithm of a number not greater than zero" */
+  PQ_ETRUNC,     /* "real value out of the integer range" (trunc, round) */
+  PQ_EWIDTH,     /* "field width less than one" */
+  PQ_ESET,       /* "set element out of range" */
+  PQ_EDISPOSE,   /* "dispose of a nil pointer" */
+  PQ_ETAG,       /* "dispose with other variants than new" */
+  PQ_EUNDEF,     /* "file is undefined" (never reset or rewritten) */
+  PQ_ENOTREAD,   /* "file is not open for reading" */
+  PQ_ENOTWRITE,  /* "file is not open for writing" */
+  PQ_EEOF,       /* "read past the end of the file" */
+  PQ_EBUFFER,    /* "file buffer is undefined" */
+  PQ_ENUMBER,    /* "malformed number on input" */
+  PQ_EOPEN,      /* "cannot open file NAME: SYSTEM TEXT" */
+  PQ_EIO,        /* "input/output error on file NAME: SYSTEM TEXT" */
+  PQ_ESIGFPE,    /* "arithmetic fault (signal SIGFPE)" */
+  PQ_ESIGSEGV,   /* "invalid memory access (signal SIGSEGV)" */
+  PQ_ESIGBUS,    /* "bus error (signal SIGBUS)" */
+  PQ_ESIGILL,    /* "illegal instruction (signal SIGILL)" */
+  PQ_ESTRLEN,    /* "string longer than 255 characters" */
+  PQ_EPACK,      /* "pack or unpack beyond the end of an array" */
+  PQ_EFORLIMIT   /* "for loop bound out of the range of its control variable" */
+};
+#define PQ_ERRSTATUS 1
+
+#if defined(__GNUC__)
+#define PQ_NORETURN __attribute__((noreturn))
+#define PQ_COLD __attribute__((cold, noinline))
+#define PQ_LIKELY(x) __builtin_expect(!!(x), 1)
+#else
+#define PQ_NORETURN
+#define PQ_COLD
+#define PQ_LIKELY(x) (x)
+#endif
+
+/* Ends the program with the error's message. src is the Pascal source
+   file's name, line its line (0: unknown). */
+PQ_NORETURN PQ_COLD void pq_fail(int code, const char *src, int line);
+
+/* ---- Program start and end ------------------------------------------ */
+
+/* Options of the program, chosen at translation. */
+enum {
+  PQ_OPT_SIGNALS = 1,   /* report SIGFPE, SIGSEGV, SIGBUS, SIGILL as run-time errors */
+  PQ_OPT_STACK = 2      /* check the stack depth at every routine entry (pq_stack) */
+};
+
+/* Called first by main: keeps argc and argv for pq_bind, binds input and
+   output to standard input and output, sets up what opts asks for. */
+void pq_init(int argc, char **argv, int opts);
+/* Called by main at the end of the program: flushes and closes every file
+   still open, removes temporary files; returns the exit status 0, or
+   PQ_ERRSTATUS after an output error that was not reported yet. */
+int pq_done(void);
+/* halt(code): flushes and closes like pq_done, then exits with code. */
+PQ_NORETURN void pq_halt(pq_int code);
+
+/* With PQ_OPT_SIGNALS the statement running (kept by the translated code
+   when signals are reported) for the message. */
+extern const char *volatile pq_atsrc;
+extern volatile int pq_atline;
+
+/* Stack depth check at routine entry (with PQ_OPT_STACK): the lowest
+   address the stack may reach, set by pq_init; 0 checks nothing. */
+extern uintptr_t pq_stacklimit;
+static inline void pq_stack(int line)
+{
+  char here;
+  if ((uintptr_t)&here < pq_stacklimit)
+    pq_fail(PQ_ESTACK, PQ_SRCNAME, line);
+}
+
+/* ---- Checked integer arithmetic -------------------------------------- */
+
+static inline pq_int pq_add(pq_int a, pq_int b, int line)
+{
+  pq_int r;
+  if (__builtin_add_overflow(a, b, &r))
+    pq_fail(PQ_EOVERFLOW, PQ_SRCNAME, line);
+  return r;
+}
+static inline pq_int pq_sub(pq_int a, pq_int b, int line)
+{
+  pq_int r;
+  if (__builtin_sub_overflow(a, b, &r))
+    pq_fail(PQ_EOVERFLOW, PQ_SRCNAME, line);
+  return r;
+}
+static inline pq_int pq_mul(pq_int a, pq_int b, int line)
+{
+  pq_int r;
+  if (__builtin_mul_overflow(a, b, &r))
+    pq_fail(PQ_EOVERFLOW, PQ_SRCNAME, line);
+  return r;
+}
+static inline pq_int pq_neg(pq_int a, int line)
+{
+  if (a == INT64_MIN)
+    pq_fail(PQ_EOVERFLOW, PQ_SRCNAME, line);
+  return -a;
+}
+static inline pq_int pq_abs(pq_int a, int line)
+{
+  if (a == INT64_MIN)
+    pq_fail(PQ_EOVERFLOW, PQ_SRCNAME, line);
+  return a < 0 ? -a : a;
+}
+static inline pq_int pq_sqr(pq_int a, int line)
+{
+  return pq_mul(a, a, line);
+}
+/* div truncates toward zero; a zero divisor is an error, and so is the one
+   quotient that overflows (-maxint-1 div -1). */
+static inline pq_int pq_div(pq_int a, pq_int b, int line)
+{
+  if (b == 0)
+    pq_fail(PQ_EDIVZERO, PQ_SRCNAME, line);
+  if (b == -1 && a == INT64_MIN)
+    pq_fail(PQ_EOVERFLOW, PQ_SRCNAME, line);
+  return a / b;
+}
+/* i mod j: an error unless j > 0; the result lies in 0 .. j-1. */
+static inline pq_int pq_mod(pq_int a, pq_int b, int line)
+{
+  pq_int r;
+  if (b <= 0)
+    pq_fail(PQ_EMOD, PQ_SRCNAME, line);
+  r = a % b;
+  return r < 0 ? r + b : r;
+}
+/* Real division: a zero divisor is an error. */
+static inline pq_real pq_rdiv(pq_real a, pq_real b, int line)
+{
+  if (b == 0.0)
+    pq_fail(PQ_EDIVZERO, PQ_SRCNAME, line);
+  return a / b;
+}
+
+/* ---- Range checks ------------------------------------------------------- */
+
+/* v, when lo <= v <= hi; else the error code (PQ_ERANGE or PQ_EINDEX). */
+static inline pq_int pq_rng(pq_int v, pq_int lo, pq_int hi, int line)
+{
+  if (!PQ_LIKELY(v >= lo && v <= hi))
+    pq_fail(PQ_ERANGE, PQ_SRCNAME, line);
+  return v;
+}
+/* The index of an array with index range lo..hi: v - lo. */
+static inline pq_int pq_ix(pq_int v, pq_int lo, pq_int hi, int line)
+{
+  if (!PQ_LIKELY(v >= lo && v <= hi))
+    pq_fail(PQ_EINDEX, PQ_SRCNAME, line);
+  return v - lo;
+}
+static inline pq_char pq_chr(pq_int v, int line)
+{
+  return (pq_char)pq_rng(v, 0, 255, line);
+}
+/* trunc and round (halves away from zero) of a real within the integer range. */
+pq_int pq_trunc(pq_real x, int line);
+pq_int pq_round(pq_real x, int line);
+
+/* ---- Mathematical functions ------------------------------------------- */
+
+pq_real pq_sqrt(pq_real x, int line);   /* error for x < 0 */
+pq_real pq_ln(pq_real x, int line);     /* error for x <= 0 */
+pq_real pq_exp(pq_real x);
+pq_real pq_sin(pq_real x);
+pq_real pq_cos(pq_real x);
+pq_real pq_arctan(pq_real x);
+
+/* ---- Pointers ----------------------------------------------------------- */
+
+/* new: a zeroed block of size bytes (heap exhausted is an error). tag is a
+   value that dispose must be given again (0 for new without tag values;
+   the translator derives it from the tag values given). */
+void *pq_new(size_t size, unsigned long tag, int line);
+/* dispose: nil is an error, so is a block already disposed, and a tag other
+   than new's. The block is marked disposed so that later use is found
+   (pq_ptr); its memory is reused only after a while. */
+void pq_dispose(void *p, unsigned long tag, int line);
+/* p itself, when it points to a live block made by pq_new; nil and
+   disposed blocks are errors. */
+void *pq_ptr(void *p, int line);
+
+/* ---- Variant records ---------------------------------------------------- */
+
+/* p, when ok; else the inactive-variant error. */
+static inline void *pq_var(void *p, int ok, int line)
+{
+  if (!PQ_LIKELY(ok))
+    pq_fail(PQ_EVARIANT, PQ_SRCNAME, line);
+  return p;
+}
+
+/* ---- Sets --------------------------------------------------------------- */
+
+/* A set is an array of n 64-bit words; value v is bit v % 64 of word v / 64. */
+static inline int pq_in(pq_int v, const uint64_t *s, int n)
+{
+  return v >= 0 && v < (pq_int)n * 64 && ((s[v >> 6] >> (v & 63)) & 1);
+}
+/* Adds lo..hi (nothing when lo > hi) to s of n words; values outside
+   0 .. n*64-1 are an error. */
+void pq_sadd(uint64_t *s, int n, pq_int lo, pq_int hi, int line);
+static inline void pq_sadd1(uint64_t *s, int n, pq_int v, int line)
+{
+  if (!PQ_LIKELY(v >= 0 && v < (pq_int)n * 64))
+    pq_fail(PQ_ESET, PQ_SRCNAME, line);
+  s[v >> 6] |= (uint64_t)1 << (v & 63);
+}
+/* r = a op b, all of n words; r may be a or b. */
+static inline void pq_sunion(uint64_t *r, const uint64_t *a, const uint64_t *b, int n)
+{
+  for (int i = 0; i < n; ++i)
+    r[i] = a[i] | b[i];
+}
+static inline void pq_sinter(uint64_t *r, const uint64_t *a, const uint64_t *b, int n)
+{
+  for (int i = 0; i < n; ++i)
+    r[i] = a[i] & b[i];
+}
+static inline void pq_sdiff(uint64_t *r, const uint64_t *a, const uint64_t *b, int n)
+{
+  for (int i = 0; i < n; ++i)
+    r[i] = a[i] & ~b[i];
+}
+static inline int pq_seq(const uint64_t *a, const uint64_t *b, int n)
+{
+  for (int i = 0; i < n; ++i)
+    if (a[i] != b[i])
+      return 0;
+  return 1;
+}
+/* a <= b: every member of a is one of b. */
+static inline int pq_sle(const uint64_t *a, const uint64_t *b, int n)
+{
+  for (int i = 0; i < n; ++i)
+    if (a[i] & ~b[i])
+      return 0;
+  return 1;
+}
+/* Copies set a of na words into r of nr words, the value set to be
+   assigned to a variable whose base type is lo..hi (lo >= 0, hi < nr*64):
+   a member outside lo..hi is an error (check != 0), or is dropped. */
+void pq_sconv(uint64_t *r, int nr, const uint64_t *a, int na, pq_int lo, pq_int hi, int check, int line);
+
+/* ---- Strings (the extension type string) ------------------------------ */
+
+/* Each returns r. A result longer than PQ_STRMAX is an error. */
+pq_str *pq_sfromc(pq_str *r, pq_char c);
+pq_str *pq_sfroma(pq_str *r, const unsigned char *a, size_t n, int line);
+pq_str *pq_scat(pq_str *r, const pq_str *a, const pq_str *b, int line);
+/* copy(s, i, n): n characters from position i (1-based); i < 1 or n < 0
+   is an error, beyond the end gives what is there. */
+pq_str *pq_scopy(pq_str *r, const pq_str *s, pq_int i, pq_int n, int line);
+/* pos(sub, s): the first position of sub in s, 0 when not found or sub empty. */
+pq_int pq_spos(const pq_str *sub, const pq_str *s);
+/* Compares as Pascal does: character by character, a shorter prefix first;
+   < 0, 0, > 0. */
+int pq_scmp(const pq_str *a, const pq_str *b);
+/* s[i] for 1 <= i <= length(s): the index into s->c. */
+static inline pq_int pq_six(const pq_str *s, pq_int i, int line)
+{
+  if (!PQ_LIKELY(i >= 1 && i <= s->len))
+    pq_fail(PQ_EINDEX, PQ_SRCNAME, line);
+  return i - 1;
+}
+
+/* ---- Files -------------------------------------------------------------- */
+
+/* Binds program parameter f, the index-th (from 1) file among the program
+   parameters other than input and output, to its external file: the
+   index-th command-line argument when there is one, else the file called
+   name (the parameter's name, lower case) in the current directory. */
+void pq_bind(pq_file *f, const char *name, int index);
+/* reset and rewrite; size is the element size, 0 for a text file. A file
+   bound to no external file is a temporary file, made by the first rewrite
+   and removed at the end; reset of a file never written (or of an external
+   file that does not exist) is an error. */
+void pq_reset(pq_file *f, size_t size, int line);
+void pq_rewrite(pq_file *f, size_t size, int line);
+/* The buffer variable f^ of a non-text file, for reading (must be defined)
+   or for writing (becomes defined). */
+void *pq_fbufr(pq_file *f, int line);
+void *pq_fbufw(pq_file *f, int line);
+/* The buffer variable of a text file: the character (for reading, filled
+   on demand, so that a terminal is read only when the program needs it)
+   and its address for writing. */
+pq_char pq_tbufr(pq_file *f, int line);
+pq_char *pq_tbufw(pq_file *f, int line);
+void pq_get(pq_file *f, int line);
+void pq_put(pq_file *f, int line);
+int pq_eof(pq_file *f, int line);
+int pq_eoln(pq_file *f, int line);   /* error when eof(f) */
+/* Closes a file at the end of its variable's lifetime (a local file at the
+   end of its routine): flushes, closes, removes a temporary file, and
+   leaves f undefined. */
+void pq_fclose(pq_file *f);
+
+/* ---- Text input ---------------------------------------------------------- */
+
+/* read of an integer or real: skips blanks and line ends, then reads a
+   signed number as Pascal writes it; a malformed number is an error, and
+   so is the end of the file before the number. Before reading from a
+   terminal, the output files are flushed. */
+pq_int pq_rdi(pq_file *f, int line);
+pq_real pq_rdr(pq_file *f, int line);
+/* read of a char: the buffer character (a blank at a line end), then get. */
+pq_char pq_rdc(pq_file *f, int line);
+/* read of a string: the rest of the line, at most PQ_STRMAX characters. */
+void pq_rds(pq_file *f, pq_str *s, int line);
+/* readln: skips to the start of the next line. */
+void pq_rdln(pq_file *f, int line);
+
+/* ---- Text output --------------------------------------------------------- */
+
+/* Field widths w (and decimals d) below 1 are an error. A value shorter
+   than its field is written right-aligned after blanks. */
+#define PQ_WINT 1      /* default width of integers: as many places as needed */
+#define PQ_WBOOL 1     /* of booleans: "true" or "false" */
+#define PQ_WCHAR 1
+#define PQ_WREAL 22    /* of reals, in the floating-point form */
+#define PQ_EXPDIGITS 3 /* digits of the exponent: " 3.14000000000000E+000" */
+void pq_wri(pq_file *f, pq_int v, pq_int w, int line);
+void pq_wrc(pq_file *f, pq_char c, pq_int w, int line);
+/* A boolean as "true" or "false". */
+void pq_wrb(pq_file *f, int b, pq_int w, int line);
+/* A packed array of char (or string constant) of n characters; a field
+   shorter than n takes its first w characters. */
+void pq_wra(pq_file *f, const unsigned char *a, size_t n, pq_int w, int line);
+void pq_wrs(pq_file *f, const pq_str *s, pq_int w, int line);
+/* Floating-point form in w places: sign (blank or '-'), one digit, '.', at
+   least one digit, 'E', the exponent's sign and PQ_EXPDIGITS digits. */
+void pq_wrr(pq_file *f, pq_real x, pq_int w, int line);
+/* Fixed-point form with d decimals, in at least w places. */
+void pq_wrf(pq_file *f, pq_real x, pq_int w, pq_int d, int line);
+void pq_wrln(pq_file *f, int line);
+/* page: ends a started line, then writes a form feed. */
+void pq_page(pq_file *f, int line);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
