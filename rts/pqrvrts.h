@@ -101,10 +101,12 @@ enum pq_errcode {
 #define PQ_ERRSTATUS 1
 
 #if defined(__GNUC__)
+#define PQ_UNUSED __attribute__((unused))
 #define PQ_NORETURN __attribute__((noreturn))
 #define PQ_COLD __attribute__((cold, noinline))
 #define PQ_LIKELY(x) __builtin_expect(!!(x), 1)
 #else
+#define PQ_UNUSED
 #define PQ_NORETURN
 #define PQ_COLD
 #define PQ_LIKELY(x) (x)
@@ -211,6 +213,24 @@ static inline pq_real pq_rdiv(pq_real a, pq_real b, int line)
   if (b == 0.0)
     pq_fail(PQ_EDIVZERO, PQ_SRCNAME, line);
   return a / b;
+}
+
+/* The same without the overflow checks (option -x). */
+static inline pq_int pq_iabs(pq_int a)
+{
+  return a < 0 ? -a : a;
+}
+static inline pq_int pq_isqr(pq_int a)
+{
+  return a * a;
+}
+static inline pq_real pq_rabs(pq_real a)
+{
+  return a < 0 ? -a : a;
+}
+static inline pq_real pq_rsqr(pq_real a)
+{
+  return a * a;
 }
 
 /* ---- Range checks ------------------------------------------------------- */
@@ -344,6 +364,22 @@ static inline pq_int pq_six(const pq_str *s, pq_int i, int line)
   return i - 1;
 }
 
+/* s := a, copying only the characters in use. */
+static inline void pq_sset(pq_str *s, const pq_str *a)
+{
+  memmove(s, a, (size_t)a->len + 1);
+}
+
+/* ---- Procedural parameters ------------------------------------------- */
+
+/* A procedure or function passed as a parameter: the C function (called
+   with env first, then the parameters) and the frame of the routine it was
+   declared in. */
+typedef struct {
+  void (*fn)(void);
+  void *env;
+} pq_clo;
+
 /* ---- Files -------------------------------------------------------------- */
 
 /* Binds program parameter f, the index-th (from 1) file among the program
@@ -407,6 +443,12 @@ void pq_wrb(pq_file *f, int b, pq_int w, int line);
    shorter than n takes its first w characters. */
 void pq_wra(pq_file *f, const unsigned char *a, size_t n, pq_int w, int line);
 void pq_wrs(pq_file *f, const pq_str *s, pq_int w, int line);
+/* A string in its own length (the default width; nothing for ''). */
+static inline void pq_wrsd(pq_file *f, const pq_str *s, int line)
+{
+  if (s->len > 0)
+    pq_wra(f, s->c, s->len, s->len, line);
+}
 /* Floating-point form in w places: sign (blank or '-'), one digit, '.', at
    least one digit, 'E', the exponent's sign and PQ_EXPDIGITS digits. */
 void pq_wrr(pq_file *f, pq_real x, pq_int w, int line);

@@ -1,16 +1,22 @@
-// pqrv, the stand-in translator from PASCAL-QRV to C: reads one source file
-// and writes the C file, the header, the listing and, for a program, the
-// link information file (for a module, its interface file).
+// pqrv, the PASCAL-QRV translator: reads one source file and writes the C
+// file, the header, the listing and, for a program, the link information
+// file (for a module, its interface file).
 #include "cgen.h"
+#include "check.h"
 #include "diag.h"
 #include "intf.h"
-#include "pars.h"
+#include "options.h"
+#include "parse.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #ifndef PQRV_SYSDIR
 #define PQRV_SYSDIR "/usr/pqrv/sys/"
@@ -19,45 +25,62 @@
 namespace {
 
 const char srcext[] = ".p";
+const char intfext[] = ".mod";
+const char objext[] = ".o";
 const char linkinfo[] = "linkinfo.tmp";
 
 const char usage[] =
-  "PASCAL-QRV stand-in translator (a subset of the language)\n"
+  "PASCAL-QRV translator\n"
   "Syntax : pqrv [options] source[.p]\n"
-  "  options +x or -x, x one of v l w m c x n f d h t r s:\n"
-  "  +l / -l : full listing (the default) / listing of the lines with errors only\n"
-  "  +s      : write the outputs beside the source instead of in the current directory\n"
-  "  +t      : show every error on the terminal as well\n"
-  "  +v      : report what was written\n"
-  "  the other letters are accepted and have no effect\n";
-
-// The option letters and the setting each one sets (only a few have an effect).
-const char optletters[] = "vlwmcxnfdhtrs";
-bool on_list = true, on_srcdir = false, on_terminal = false, on_verbose = false;
+  "  options +x or -x, x one of v l w m c x n f d h t r s, and +std:\n"
+  "  +l / -l : full listing / listing of the lines with messages only\n"
+  "  +x / -x : run-time checks on / off\n"
+  "  +std    : standard mode: every use of an extension is an error\n";
 
 struct Opt {
   char letter;
-  bool* flag;
+  bool Options::*flag;
 };
-const Opt opts[] = {{'l', &on_list}, {'s', &on_srcdir}, {'t', &on_terminal}, {'v', &on_verbose}};
+const Opt opts[] = {
+  {'v', &Options::verbose}, {'l', &Options::list}, {'w', &Options::warning}, {'m', &Options::merge},
+  {'c', &Options::code}, {'x', &Options::index}, {'n', &Options::number}, {'f', &Options::fastfor},
+  {'d', &Options::dump}, {'h', &Options::handling}, {'t', &Options::terminal}, {'r', &Options::rename},
+  {'s', &Options::srcdir},
+};
 
-
+// Writes text as the file path: a new file renamed over the old one, so that
+// a failed write leaves no half file.
 bool writeall(const std::string& path, const std::string& text)
 {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
-  if (out)
-    return true;
-  std::printf("pqrv: cannot write %s\n", path.c_str());
-  std::remove(path.c_str());
-  return false;
+  std::string tmp = path + ".new";
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  bool ok = fd >= 0;
+  std::size_t done = 0;
+  while (ok && done < text.size()) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      ok = false;
+    else
+      done += static_cast<std::size_t>(n);
+  }
+  if (fd >= 0 && ::close(fd) != 0)
+    ok = false;
+  if (ok && std::rename(tmp.c_str(), path.c_str()) != 0)
+    ok = false;
+  if (!ok) {
+    std::printf("pqrv: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
+    std::remove(tmp.c_str());
+  }
+  return ok;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+  Options opt;
   std::string source;
   if (argc < 2) {
     std::fputs(usage, stdout);
@@ -66,14 +89,21 @@ int main(int argc, char** argv)
   for (int i = 1; i < argc; ++i) {
     const char* a = argv[i];
     if (a[0] == '+' || a[0] == '-') {
-      if (std::strlen(a) != 2 || std::strchr(optletters, a[1]) == nullptr) {
+      bool on = a[0] == '+';
+      if (std::strcmp(a + 1, "std") == 0) {
+        opt.standard = on;
+        continue;
+      }
+      const Opt* found = nullptr;
+      for (const Opt& o : opts)
+        if (a[1] == o.letter && a[2] == '\0')
+          found = &o;
+      if (found == nullptr) {
         std::printf("pqrv: unknown option %s\n", a);
         std::fputs(usage, stdout);
         return 2;
       }
-      for (const Opt& o : opts)
-        if (o.letter == a[1])
-          *o.flag = a[0] == '+';
+      opt.*(found->flag) = on;
     } else if (!source.empty()) {
       std::printf("pqrv: more than one source file: %s and %s\n", source.c_str(), a);
       return 2;
@@ -102,40 +132,57 @@ int main(int argc, char** argv)
     return 2;
   }
   const char* sys = std::getenv("PQRV_SYS");
-  intfdirs = {""};
+  std::vector<std::string> dirs = {""};
   if (!srcdir.empty())
-    intfdirs.push_back(srcdir);
-  intfdirs.push_back(sys != nullptr ? sys : PQRV_SYSDIR);
+    dirs.push_back(srcdir);
+  dirs.push_back(sys != nullptr ? sys : PQRV_SYSDIR);
 
-  std::string outdir = on_srcdir ? srcdir : "";
+  std::string outdir = opt.srcdir ? srcdir : "";
   std::string cname = outdir + stem + ".c", hname = outdir + stem + ".h", lname = outdir + stem + ".lst";
   // a C file or link information file left from an earlier run must not
   // pass for the result of this one
   std::remove(cname.c_str());
   std::remove(linkinfo);
 
-  Unit u;
   Diag d;
-  bool ok = parseunit(text, stem, u, d);
-  if (!writeall(lname, listing(source, text, d.errs, on_list)))
+  d.standard = opt.standard;
+  d.warnings = opt.warning;
+  Types types;
+  Symbols syms;
+  Arena arena;
+  Cgen gen(opt, source, text, types);
+  IntfFinder finder = [&](const std::string& module, IntfSource& src, std::string& err) {
+    return findintf(dirs, intfext, objext, module, src, err);
+  };
+  Checker checker(d, types, syms, opt, finder, &gen);
+  Parser parser(text, d, arena);
+  checker.unit(parser, arena, stem);
+  if (!writeall(lname, listing(source, text, d.errs, opt.list)))
     return 2;
-  if (!ok) {
-    if (on_terminal)
-      for (const Err& e : d.errs)
-        std::printf("%s:%d:%d: %s\n", source.c_str(), e.pos.line, e.pos.col, e.msg.c_str());
-    std::printf("pqrv: %zu error%s in %s, see the listing %s\n", d.errs.size(),
-                d.errs.size() == 1 ? "" : "s", source.c_str(), lname.c_str());
+  if (opt.terminal)
+    for (const Err& e : d.errs)
+      std::printf("%s:%d:%d: %s%s\n", source.c_str(), e.pos.line, e.pos.col, e.warning ? "warning: " : "", e.msg.c_str());
+  if (!d.ok()) {
+    std::printf("pqrv: %zu error%s in %s, see the listing %s\n", d.nerrors, d.nerrors == 1 ? "" : "s", source.c_str(),
+                lname.c_str());
     return 1;
   }
-  if (!writeall(hname, hfile(u)))
+  if (!opt.code)
+    return 0;
+  std::string ctext = gen.cfile();
+  if (!writeall(hname, gen.header(checker.self->exports)))
     return 2;
-  std::string mname = outdir + u.name + intfext;
-  if (u.ismodule) {
-    if (!writeall(mname, intftext(u)))
+  std::string mname = outdir + checker.head.name.name + intfext;
+  if (checker.head.ismodule) {
+    if (!writeall(mname, intftext(checker, gen)))
       return 2;
+    std::remove(linkinfo);
   } else {
-    std::string info = "PASCAL-QRV link information of program " + u.name + "\n";
-    for (const ModInfo* m : u.linked) {
+    std::string info = "PASCAL-QRV link information of program " + checker.head.name.name + "\n";
+    std::vector<Module*> order = checker.linked;
+    if (!opt.reverse)
+      std::reverse(order.begin(), order.end());
+    for (const Module* m : order) {
       // one name per line: a line end inside a name would name another file
       if (m->objpath.find_first_of("\n\r") != std::string::npos) {
         std::printf("pqrv: the object file of module %s has a line end in its name\n", m->name.c_str());
@@ -147,15 +194,12 @@ int main(int argc, char** argv)
       return 2;
   }
   // the C file comes last, so that it exists only when everything else was written
-  if (!writeall(cname, cfile(u, source))) {
+  if (!writeall(cname, ctext)) {
     std::remove(linkinfo);
     return 2;
   }
-  if (on_verbose && u.ismodule)
-    std::printf("pqrv: module %s translated: %s, %s, %s\n", u.name.c_str(), cname.c_str(),
-                hname.c_str(), mname.c_str());
-  else if (on_verbose)
-    std::printf("pqrv: program %s translated: %s, %s, %s\n", u.name.c_str(), cname.c_str(),
-                hname.c_str(), linkinfo);
+  if (opt.verbose)
+    std::printf("pqrv: %s %s translated: %s\n", checker.head.ismodule ? "module" : "program",
+                checker.head.name.name.c_str(), cname.c_str());
   return 0;
 }
