@@ -1,0 +1,14 @@
+# Run-time library: unit tests of its modules (linked with rtslib, built with
+# the build's flags) and black-box runs of small C programs built at test time
+# with the build's C compiler against the header and the plain pqrvrt.a.
+add_library(rtsprog STATIC rtsprog.cc)
+target_link_libraries(rtsprog PUBLIC testutil)
+target_compile_definitions(rtsprog PRIVATE
+  RTS_CC="${CMAKE_C_COMPILER}"
+  RTS_INCLUDE="${PROJECT_SOURCE_DIR}/rts"
+  RTS_LIB="$<TARGET_FILE:pqrvrt>")
+add_dependencies(rtsprog pqrvrt)
+
+foreach(module IN ITEMS rtswrite)
+  pqrv_test(${module}_test SOURCES ${module}_test.cc LIBS rtslib rtsprog)
+endforeach()
