@@ -12,3 +12,5 @@ add_dependencies(rtsprog pqrvrt)
 foreach(module IN ITEMS rtswrite)
   pqrv_test(${module}_test SOURCES ${module}_test.cc LIBS rtslib rtsprog)
 endforeach()
+# Reading runs one script interpreter in the test and in the built programs.
+pqrv_test(rtsread_test SOURCES rtsread_test.cc rtsscript.c LIBS rtslib rtsprog)
