@@ -4,12 +4,13 @@
 add_library(rtsprog STATIC rtsprog.cc)
 target_link_libraries(rtsprog PUBLIC testutil)
 target_compile_definitions(rtsprog PRIVATE
-  RTS_CC="${CMAKE_C_COMPILER}"
   RTS_INCLUDE="${PROJECT_SOURCE_DIR}/rts"
   RTS_LIB="$<TARGET_FILE:pqrvrt>")
 add_dependencies(rtsprog pqrvrt)
+# The tests that link by hand use the same compiler.
+target_compile_definitions(rtsprog PUBLIC RTS_CC="${CMAKE_C_COMPILER}")
 
-foreach(module IN ITEMS rtswrite)
+foreach(module IN ITEMS rtswrite rtserr)
   pqrv_test(${module}_test SOURCES ${module}_test.cc LIBS rtslib rtsprog)
 endforeach()
 # Reading runs one script interpreter in the test and in the built programs.

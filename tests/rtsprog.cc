@@ -10,6 +10,16 @@ std::vector<std::string> rtscc(const std::string& src, const std::string& exe)
           "-o", exe, src, RTS_LIB, "-lm"};
 }
 
+std::string rtsarchive()
+{
+  return RTS_LIB;
+}
+
+std::string rtsinclude()
+{
+  return RTS_INCLUDE;
+}
+
 RtsProg::RtsProg(const std::string& prelude, const std::vector<RtsCase>& cases)
 {
   std::ostringstream c;

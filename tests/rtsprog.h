@@ -26,12 +26,16 @@ struct RtsCase {
 // The C compiler's command line for source file src, made into exe:
 // warnings are errors, so the header must compile cleanly too.
 std::vector<std::string> rtscc(const std::string& src, const std::string& exe);
+// The plain library archive and the folder of its header.
+std::string rtsarchive();
+std::string rtsinclude();
 
 class RtsProg {
 public:
   // prelude: C declarations before the cases (helpers they share).
   RtsProg(const std::string& prelude, const std::vector<RtsCase>& cases);
   bool built() const { return built_; }
+  const std::string& exe() const { return exe_; }
   const std::string& diag() const { return diag_; }
   // Runs case name in spec.cwd (spec.argv holds the program's arguments).
   RunResult run(const std::string& name, int opts, RunSpec spec) const;
