@@ -64,6 +64,8 @@ void RtsProg::check(const RtsCase& c) const
 {
   ASSERT_TRUE(built_) << diag_;
   TempDir work;
+  for (const auto& [name, bytes] : c.given)
+    writefile(work / name, bytes);
   RunSpec spec;
   spec.argv = c.args;
   spec.input = c.input;
@@ -76,7 +78,9 @@ void RtsProg::check(const RtsCase& c) const
   std::vector<std::string> want;
   for (const auto& [name, bytes] : c.files) {
     want.push_back(name);
-    EXPECT_EQ(readfile(work / name), bytes) << c.name << ": " << name;
+    if (bytes != rtsspecial) {
+      EXPECT_EQ(readfile(work / name), bytes) << c.name << ": " << name;
+    }
   }
   EXPECT_EQ(listdir(work.path()), want) << c.name;
 }

@@ -21,7 +21,12 @@ struct RtsCase {
   int opts = 0;
   std::vector<std::string> args = {};
   std::map<std::string, std::string> files = {};  // left in the working directory
+  std::map<std::string, std::string> given = {};  // there before the run
 };
+
+// In RtsCase::files: a name that is there, but not a regular file to compare
+// (a directory or FIFO the case made).
+constexpr const char rtsspecial[] = "(special)";
 
 // The C compiler's command line for source file src, made into exe:
 // warnings are errors, so the header must compile cleanly too.
