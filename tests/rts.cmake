@@ -10,7 +10,7 @@ add_dependencies(rtsprog pqrvrt)
 # The tests that link by hand use the same compiler.
 target_compile_definitions(rtsprog PUBLIC RTS_CC="${CMAKE_C_COMPILER}")
 
-foreach(module IN ITEMS rtswrite rtserr rtsfile)
+foreach(module IN ITEMS rtswrite rtserr rtsfile rtsheap rtsset rtsstr rtsmath)
   pqrv_test(${module}_test SOURCES ${module}_test.cc LIBS rtslib rtsprog)
 endforeach()
 # Reading runs one script interpreter in the test and in the built programs.
