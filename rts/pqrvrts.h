@@ -50,7 +50,7 @@ typedef struct pq_file {
   const char *name;         /* external name, or null (a temporary file) */
   int mode;                 /* the library's: undefined, inspection, generation */
   int flags;                /* the library's: text, buffer defined, eof, eoln ... */
-  int ch;                   /* text: the buffer character, once read */
+  pq_char ch;               /* text: the buffer variable f^ (pq_tbufw gives its address) */
   struct pq_file *next;     /* chain of files to flush and close at the end */
 } pq_file;
 
@@ -90,6 +90,9 @@ enum pq_errcode {
   PQ_ENUMBER,    /* "malformed number on input" */
   PQ_EOPEN,      /* "cannot open file NAME: SYSTEM TEXT" */
   PQ_EIO,        /* "input/output error on file NAME: SYSTEM TEXT" */
+                 /* (the library fills in NAME and the text for these two:
+                    the external name, "input", "output" or "(temporary
+                    file)", and strerror's text or the library's own) */
   PQ_ESIGFPE,    /* "arithmetic fault (signal SIGFPE)" */
   PQ_ESIGSEGV,   /* "invalid memory access (signal SIGSEGV)" */
   PQ_ESIGBUS,    /* "bus error (signal SIGBUS)" */
@@ -125,8 +128,15 @@ enum {
 };
 
 /* Called first by main: keeps argc and argv for pq_bind, binds input and
-   output to standard input and output, sets up what opts asks for. */
-void pq_init(int argc, char **argv, int opts);
+   output to standard input and output, sets up what opts asks for. src
+   (the main program's PQ_SRCNAME) names errors that have no source of
+   their own: output errors found by pq_done, faults before pq_atsrc is
+   set. */
+void pq_initsrc(int argc, char **argv, int opts, const char *src);
+static inline void pq_init(int argc, char **argv, int opts)
+{
+  pq_initsrc(argc, argv, opts, PQ_SRCNAME);
+}
 /* Called by main at the end of the program: flushes and closes every file
    still open, removes temporary files; returns the exit status 0, or
    PQ_ERRSTATUS after an output error that was not reported yet. */
@@ -235,7 +245,7 @@ static inline pq_real pq_rsqr(pq_real a)
 
 /* ---- Range checks ------------------------------------------------------- */
 
-/* v, when lo <= v <= hi; else the error code (PQ_ERANGE or PQ_EINDEX). */
+/* v, when lo <= v <= hi; else the error PQ_ERANGE. */
 static inline pq_int pq_rng(pq_int v, pq_int lo, pq_int hi, int line)
 {
   if (!PQ_LIKELY(v >= lo && v <= hi))
@@ -406,9 +416,17 @@ void pq_get(pq_file *f, int line);
 void pq_put(pq_file *f, int line);
 int pq_eof(pq_file *f, int line);
 int pq_eoln(pq_file *f, int line);   /* error when eof(f) */
+/* read(f, v) and write(f, v) of a non-text file: v := f^, get(f) (at the
+   end of the file an error), and f^ := v, put(f); v has the element size. */
+void pq_fread(pq_file *f, void *v, int line);
+void pq_fwrite(pq_file *f, const void *v, int line);
 /* Closes a file at the end of its variable's lifetime (a local file at the
-   end of its routine): flushes, closes, removes a temporary file, and
-   leaves f undefined. */
+   end of its routine, a file in a record before dispose): flushes, closes,
+   removes a temporary file, and leaves f undefined (all zero). An output
+   error is reported (line 0). Every file that was reset or rewritten is
+   on the library's chain of open files until then: a local file must be
+   closed on every way out of its routine, goto included. A file never
+   used (all zero) may be closed too. */
 void pq_fclose(pq_file *f);
 
 /* ---- Text input ---------------------------------------------------------- */

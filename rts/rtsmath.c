@@ -1,0 +1,62 @@
+/* Run-time library of PASCAL-QRV: trunc and round, and the mathematical
+   functions with their domain checks. */
+#include "rtsint.h"
+
+#include <math.h>
+
+/* The reals that truncate into the integer range: -2^63 <= x < 2^63.
+   NaN fails both comparisons. */
+static int inrange(pq_real x)
+{
+  return x >= -9223372036854775808.0 && x < 9223372036854775808.0;
+}
+
+pq_int pq_trunc(pq_real x, int line)
+{
+  if (!inrange(x))
+    pq_fail(PQ_ETRUNC, 0, line);
+  return (pq_int)x;
+}
+
+pq_int pq_round(pq_real x, int line)
+{
+  /* round() takes halves away from zero, exactly (no x + 0.5). */
+  pq_real r = round(x);
+  if (!inrange(r))
+    pq_fail(PQ_ETRUNC, 0, line);
+  return (pq_int)r;
+}
+
+pq_real pq_sqrt(pq_real x, int line)
+{
+  if (x < 0)
+    pq_fail(PQ_ESQRT, 0, line);
+  return sqrt(x);
+}
+
+pq_real pq_ln(pq_real x, int line)
+{
+  if (!(x > 0))
+    pq_fail(PQ_ELN, 0, line);
+  return log(x);
+}
+
+pq_real pq_exp(pq_real x)
+{
+  return exp(x);
+}
+
+pq_real pq_sin(pq_real x)
+{
+  return sin(x);
+}
+
+pq_real pq_cos(pq_real x)
+{
+  return cos(x);
+}
+
+pq_real pq_arctan(pq_real x)
+{
+  return atan(x);
+}
