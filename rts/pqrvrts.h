@@ -457,6 +457,11 @@ void pq_wri(pq_file *f, pq_int v, pq_int w, int line);
 void pq_wrc(pq_file *f, pq_char c, pq_int w, int line);
 /* A boolean as "true" or "false". */
 void pq_wrb(pq_file *f, int b, pq_int w, int line);
+/* ... in its own length (the default width). */
+static inline void pq_wrbd(pq_file *f, int b, int line)
+{
+  pq_wrb(f, b, b ? 4 : 5, line);
+}
 /* A packed array of char (or string constant) of n characters; a field
    shorter than n takes its first w characters. */
 void pq_wra(pq_file *f, const unsigned char *a, size_t n, pq_int w, int line);

@@ -53,6 +53,9 @@ void Cgen::start(bool ismodule, const std::string& unitname)
   unit_ = unitname;
   out_ += "/* C translation of " + srcname_ + " by the PASCAL-QRV translator */\n";
   out_ += "#define PQ_SRCNAME " + cstring(srcname_) + "\n";
+  // a Pascal program may well recurse without end: that is found at run time
+  out_ += "#if defined(__GNUC__) && !defined(__clang__)\n#pragma GCC diagnostic ignored \"-Wpragmas\"\n"
+          "#pragma GCC diagnostic ignored \"-Winfinite-recursion\"\n#endif\n";
   out_ += "#include \"pqrvrts.h\"\n";
   if (opt_.include && !opt_.includefile.empty())
     out_ += "#include " + cstring(opt_.includefile) + "\n";

@@ -157,6 +157,7 @@ std::string Cgen::lval(Expr* e)
     return elemindex(e, e->base->type);
   case Ek::ptrvar: {
     std::string p = rval(e->base);
+    ensure(e->type);
     std::string t = ctyperef(e->type);
     if (opt_.index)
       return "(*(" + t + " *)pq_ptr(" + p + ", " + line(e->pos) + "))";
@@ -252,7 +253,7 @@ Cgen::Conf Cgen::confval(Expr* e)
 {
   Conf c;
   c.type = e->type;
-  if (e->kind == Ek::var) {
+  if (e->kind == Ek::var && e->sym->type != nullptr && e->sym->type->kind == TK::conformant) {
     Sym* s = e->sym;
     Expr tmp;
     tmp.kind = Ek::var;

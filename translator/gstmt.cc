@@ -368,7 +368,10 @@ void Cgen::writeargs(Expr* e, Pos p)
       else
         out += "pq_wrr(" + f + ", " + rval(v) + ", " + (w.empty() ? "PQ_WREAL" : w) + ", " + ln2 + "); ";
     } else if (isboolean(t)) {
-      out += "pq_wrb(" + f + ", " + rval(v) + ", " + (w.empty() ? "PQ_WBOOL" : w) + ", " + ln2 + "); ";
+      if (w.empty())
+        out += "pq_wrbd(" + f + ", " + rval(v) + ", " + ln2 + "); ";
+      else
+        out += "pq_wrb(" + f + ", " + rval(v) + ", " + w + ", " + ln2 + "); ";
     } else if (ischar(t)) {
       out += "pq_wrc(" + f + ", " + rval(v) + ", " + (w.empty() ? "PQ_WCHAR" : w) + ", " + ln2 + "); ";
     } else if (isordinal(t)) {
@@ -476,6 +479,7 @@ void Cgen::stdproc(Expr* e, Pos p)
   }
   case s_new: {
     Expr* p0 = e->args[0];
+    ensure(p0->type->elem);
     std::string t = ctyperef(p0->type->elem);
     emit(lval(p0) + " = (" + t + " *)pq_new(sizeof(" + t + "), " + std::to_string(e->val.i) + "ul, " + ln + ");");
     return;
