@@ -656,8 +656,8 @@ void Cgen::genroutine(Routine* rt)
       // a value conformant array: the callee's own copy
       std::string count;
       for (Type* c = p.type; c->kind == TK::conformant; c = c->elem)
-        count += (count.empty() ? "" : " * ") + std::string("(") + c->hibound->cname + " - " + c->lobound->cname + " + 1)";
-      std::string copy = "pq_cv_" + s->cname;
+        count += (count.empty() ? "" : " * ") + std::string("(") + localname(c->hibound) + " - " + localname(c->lobound) + " + 1)";
+      std::string copy = "pq_cv_" + localname(s);
       pro += "  " + ctype(p.type) + " " + copy + "[" + count + "];\n";
       pro += "  memcpy(" + copy + ", " + s->cname + ", sizeof " + copy + ");\n";
       pro += "  " + s->cname + " = " + copy + ";\n";
