@@ -7,4 +7,4 @@ add_dependencies(eqrv_test eqrv)
 # Whole builds through the built mqrv with the build tree's translator, error
 # lister and run-time library.
 pqrv_test(pipeline_test SOURCES pipeline_test.cc)
-add_dependencies(pipeline_test mqrv pqrv eqrv rts)
+add_dependencies(pipeline_test mqrv pqrv eqrv pqrvrt)

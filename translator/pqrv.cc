@@ -1,12 +1,10 @@
 // pqrv, the PASCAL-QRV translator: reads one source file and writes the C
 // file, the header, the listing and, for a program, the link information
 // file (for a module, its interface file).
-#include "cgen.h"
-#include "check.h"
 #include "diag.h"
 #include "intf.h"
 #include "options.h"
-#include "parse.h"
+#include "translate.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -144,62 +142,45 @@ int main(int argc, char** argv)
   std::remove(cname.c_str());
   std::remove(linkinfo);
 
-  Diag d;
-  d.standard = opt.standard;
-  d.warnings = opt.warning;
-  Types types;
-  Symbols syms;
-  Arena arena;
-  Cgen gen(opt, source, text, types);
   IntfFinder finder = [&](const std::string& module, IntfSource& src, std::string& err) {
     return findintf(dirs, intfext, objext, module, src, err);
   };
-  Checker checker(d, types, syms, opt, finder, &gen);
-  Parser parser(text, d, arena);
-  checker.unit(parser, arena, stem);
-  if (!writeall(lname, listing(source, text, d.errs, opt.list)))
+  Translation t = translate(text, source, stem, opt, finder);
+  if (!writeall(lname, t.listing))
     return 2;
   if (opt.terminal)
-    for (const Err& e : d.errs)
+    for (const Err& e : t.diag.errs)
       std::printf("%s:%d:%d: %s%s\n", source.c_str(), e.pos.line, e.pos.col, e.warning ? "warning: " : "", e.msg.c_str());
-  if (!d.ok()) {
-    std::printf("pqrv: %zu error%s in %s, see the listing %s\n", d.nerrors, d.nerrors == 1 ? "" : "s", source.c_str(),
-                lname.c_str());
+  if (!t.diag.ok()) {
+    std::printf("pqrv: %zu error%s in %s, see the listing %s\n", t.diag.nerrors, t.diag.nerrors == 1 ? "" : "s",
+                source.c_str(), lname.c_str());
     return 1;
   }
   if (!opt.code)
     return 0;
-  std::string ctext = gen.cfile();
-  if (!writeall(hname, gen.header(checker.self->exports)))
+  if (!writeall(hname, t.header))
     return 2;
-  std::string mname = outdir + checker.head.name.name + intfext;
-  if (checker.head.ismodule) {
-    if (!writeall(mname, intftext(checker, gen)))
+  std::string mname = outdir + t.unitname + intfext;
+  if (t.ismodule) {
+    if (!writeall(mname, t.interface))
       return 2;
     std::remove(linkinfo);
   } else {
-    std::string info = "PASCAL-QRV link information of program " + checker.head.name.name + "\n";
-    std::vector<Module*> order = checker.linked;
-    if (!opt.reverse)
-      std::reverse(order.begin(), order.end());
-    for (const Module* m : order) {
-      // one name per line: a line end inside a name would name another file
-      if (m->objpath.find_first_of("\n\r") != std::string::npos) {
-        std::printf("pqrv: the object file of module %s has a line end in its name\n", m->name.c_str());
+    // one name per line: a line end inside a name would name another file
+    for (const std::string& o : t.linked)
+      if (o.find_first_of("\n\r") != std::string::npos) {
+        std::printf("pqrv: the object file %s has a line end in its name\n", o.c_str());
         return 2;
       }
-      info += m->objpath + "\n";
-    }
-    if (!writeall(linkinfo, info))
+    if (!writeall(linkinfo, t.linkinfo))
       return 2;
   }
   // the C file comes last, so that it exists only when everything else was written
-  if (!writeall(cname, ctext)) {
+  if (!writeall(cname, t.cfile)) {
     std::remove(linkinfo);
     return 2;
   }
   if (opt.verbose)
-    std::printf("pqrv: %s %s translated: %s\n", checker.head.ismodule ? "module" : "program",
-                checker.head.name.name.c_str(), cname.c_str());
+    std::printf("pqrv: %s %s translated: %s\n", t.ismodule ? "module" : "program", t.unitname.c_str(), cname.c_str());
   return 0;
 }
