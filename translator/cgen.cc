@@ -343,7 +343,7 @@ void Cgen::emitvariantchecks(Type* t)
       if (vp->tag != nullptr) {
         std::string one;
         for (auto& l : vp->variants[i].labels) {
-          std::string tag = "r->" + vp->tag->cname;
+          std::string tag = "pq_r->" + vp->tag->cname;
           std::string c = l.first == l.second ? tag + " == " + std::to_string(l.first)
                                               : "(" + tag + " >= " + std::to_string(l.first) + " && " + tag + " <= " +
                                                     std::to_string(l.second) + ")";
@@ -356,8 +356,8 @@ void Cgen::emitvariantchecks(Type* t)
       if (!cond.empty()) {
         std::string fn = names_.internal("pq_V");
         variantchecks_[{vp, static_cast<int>(i)}] = fn;
-        pre_ += "static inline " + t->cname + " *" + fn + "(" + t->cname + " *r, int line) { return (" + t->cname +
-                " *)pq_var(r, " + cond + ", line); }\n";
+        pre_ += "static inline " + t->cname + " *" + fn + "(" + t->cname + " *pq_r, int line) { return (" + t->cname +
+                " *)pq_var(pq_r, " + cond + ", line); }\n";
       }
       walk(vp->variants[i].sub, cond);
     }
@@ -763,7 +763,9 @@ void Cgen::mainbody(Routine* unit, Stmt* body)
   for (Sym* f : progfiles_)
     pro += "  pq_bind(&" + name(f) + ", " + "\"" + f->name + "\", " + std::to_string(f->progindex) + ");\n";
   if (unit->nonlocaltargets > 0) {
-    pre_ += "static jmp_buf pq_jbmain;\n";
+    if (!jbmain_)
+      pre_ += "static jmp_buf pq_jbmain;\n";
+    jbmain_ = true;
     std::string sw = "  switch (setjmp(pq_jbmain)) {";
     for (auto& e : unit->labels)
       if (e.second.nonlocal)

@@ -69,7 +69,8 @@ private:
   CNames* locals_ = nullptr;        // its local C names
   int depth_ = 1;                   // indentation
   int withs_ = 0;
-  int lastline_ = 0;                // the source line the last statement came from (merge)
+  int lastline_ = 0;
+  bool jbmain_ = false;              // the jump buffer of the main program's labels is declared                // the source line the last statement came from (merge)
 
   // names
   std::string name(Sym* s);
@@ -132,7 +133,7 @@ private:
     std::vector<std::string> lo, hi;   // the bounds of each dimension left
     Type* type;                        // the schema or array type of this level
   };
-  Conf confval(Expr* e);
+  Conf confval(Expr* e, Type* schema);
   std::string elemindex(Expr* e, Type* at);
   std::string vfield(Expr* base, Field* f, const std::string& baseaddr);
   // statements (gstmt.cc)

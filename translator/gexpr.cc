@@ -226,7 +226,7 @@ std::string Cgen::elemindex(Expr* e, Type* at)
     return b + ".c[" + i + " - 1]";
   }
   if (at->kind == TK::conformant) {
-    Conf c = confval(e->base);
+    Conf c = confval(e->base, nullptr);
     std::string i = intval(ix);
     std::string off = opt_.index ? "pq_ix(" + i + ", " + c.lo[0] + ", " + c.hi[0] + ", " + line(ix->pos) + ")"
                                  : paren(i + " - " + c.lo[0]);
@@ -249,7 +249,7 @@ std::string Cgen::elemindex(Expr* e, Type* at)
   return b + ".a[" + off + "]";
 }
 
-Cgen::Conf Cgen::confval(Expr* e)
+Cgen::Conf Cgen::confval(Expr* e, Type* schema)
 {
   Conf c;
   c.type = e->type;
@@ -271,7 +271,7 @@ Cgen::Conf Cgen::confval(Expr* e)
     return c;
   }
   if (e->kind == Ek::elem && e->base->type != nullptr && e->base->type->kind == TK::conformant) {
-    Conf b = confval(e->base);
+    Conf b = confval(e->base, nullptr);
     std::string i = intval(e->args[0]);
     std::string off = opt_.index ? "pq_ix(" + i + ", " + b.lo[0] + ", " + b.hi[0] + ", " + line(e->args[0]->pos) + ")"
                                  : paren(i + " - " + b.lo[0]);
@@ -283,9 +283,11 @@ Cgen::Conf Cgen::confval(Expr* e)
     c.hi.assign(b.hi.begin() + 1, b.hi.end());
     return c;
   }
-  // a fixed array: its elements from the first, its bounds as constants
+  // a fixed array: its elements from the first, its bounds as constants,
+  // for as many dimensions as the schema has
   Type* inner = e->type;
-  while (inner != nullptr && inner->kind == TK::array) {
+  for (Type* sc = schema; inner != nullptr && inner->kind == TK::array && sc != nullptr && sc->kind == TK::conformant;
+       sc = sc->elem) {
     c.lo.push_back(constantint(inner->index->lo));
     c.hi.push_back(constantint(inner->index->hi));
     inner = inner->elem;
@@ -644,7 +646,7 @@ std::string Cgen::actual(const Param& p, Expr* a, Type* group, std::string& boun
   if (pt == nullptr)
     return "0";
   if (pt->kind == TK::conformant) {
-    Conf c = confval(a);
+    Conf c = confval(a, pt);
     if (group != nullptr)
       for (std::size_t k = 0; k < c.lo.size(); ++k)
         bounds += ", " + c.lo[k] + ", " + c.hi[k];

@@ -201,8 +201,12 @@ void Cgen::gotostmt(Stmt* s)
     return;
   }
   int id = r->labels[s->target].id;
-  if (r->level == 0)
+  if (r->level == 0) {
+    if (!jbmain_)
+      pre_ += "static jmp_buf pq_jbmain;\n";
+    jbmain_ = true;
     emit("longjmp(pq_jbmain, " + std::to_string(id) + ");");
+  }
   else
     emit("longjmp(" + upto(r) + "->pq_jb, " + std::to_string(id) + ");");
 }
@@ -242,8 +246,9 @@ void Cgen::forstmt(Stmt* s)
   std::string checks;
   bool needcheck = opt_.index && (!within(s->rhs, vt->lo, vt->hi) || !within(s->cond, vt->lo, vt->hi));
   if (needcheck)
-    checks = "(void)pq_rng(" + a + ", " + constantint(vt->lo) + ", " + constantint(vt->hi) + ", " + ln + "); (void)pq_rng(" +
-             b + ", " + constantint(vt->lo) + ", " + constantint(vt->hi) + ", " + ln + "); ";
+    checks = "if (" + a + " < " + constantint(vt->lo) + " || " + a + " > " + constantint(vt->hi) + " || " + b + " < " +
+             constantint(vt->lo) + " || " + b + " > " + constantint(vt->hi) + ") pq_fail(PQ_EFORLIMIT, PQ_SRCNAME, " + ln +
+             "); ";
   emit("if ((" + a + " = " + lo + ") " + cmp + " (" + b + " = " + hi + ")) { " + checks + ctl + " = " + a + "; for (;;) {");
   body_ += body;
   emit("  if (" + ctl + " == " + b + ") break; " + ctl + step + "; } }");
@@ -346,6 +351,7 @@ void Cgen::writeargs(Expr* e, Pos p)
     Expr* v = a->kind == Ek::fmt ? a->left : a;
     Type* t = v->type;
     if (ft != nullptr && !ft->istext) {
+      // f^ := v; put(f), through a variable of the component type
       std::string pre;
       std::string val;
       Type* et = ft->elem;
@@ -355,7 +361,8 @@ void Cgen::writeargs(Expr* e, Pos p)
         val = "*" + strval(v, pre);
       else
         val = convto(v, et);
-      out += "*(" + ctyperef(et) + " *)pq_fbufw(" + f + ", " + ln + ") = " + val + "; pq_put(" + f + ", " + ln + "); ";
+      std::string tmp = temp(ctype(et));
+      out += tmp + " = " + val + "; pq_fwrite(" + f + ", &" + tmp + ", " + ln + "); ";
       continue;
     }
     std::string w = a->kind == Ek::fmt ? intval(a->args[0]) : "";
@@ -410,22 +417,35 @@ void Cgen::readargs(Expr* e, Pos p)
     std::string target = lval(v);
     std::string ln2 = line(v->pos);
     if (ft != nullptr && !ft->istext) {
-      // v := f^; get(f)
-      Expr buf;
-      buf.kind = Ek::bufvar;
-      buf.base = e->args[0];
-      buf.type = ft->elem;
-      buf.pos = v->pos;
+      // v := f^; get(f), through a variable of the component type
+      Type* et = ft->elem;
+      std::string tmp = temp(ctype(et));
+      out += "pq_fread(" + f + ", &" + tmp + ", " + ln2 + "); ";
+      Expr src;
+      src.kind = Ek::var;
+      src.type = et;
+      src.pos = v->pos;
       std::string saved;
       saved.swap(body_);
-      assignvalue(target, t, &buf, v->pos);
+      if (et != nullptr && t != et && isordinal(t) && opt_.index && (et->lo < t->lo || et->hi > t->hi))
+        emit(target + " = pq_rng(" + tmp + ", " + constantint(t->lo) + ", " + constantint(t->hi) + ", " + ln2 + ");");
+      else if (isreal(t) && et != nullptr && !isreal(et))
+        emit(target + " = (pq_real)" + tmp + ";");
+      else if (t->kind == TK::set)
+        emit("pq_sconv(" + target + ".w, " + std::to_string(t->setwords) + ", " + tmp + ".w, " + std::to_string(et->setwords) +
+             ", " + constantint(t->index->lo) + ", " + constantint(t->index->hi) + ", " + (opt_.index ? "1" : "0") + ", " + ln2 +
+             ");");
+      else if (t->kind == TK::string)
+        emit("pq_sset(&" + target + ", &" + tmp + ");");
+      else
+        emit(target + " = " + tmp + ";");
       std::string a;
       a.swap(body_);
       body_.swap(saved);
       std::size_t first = a.find_first_not_of(' ');
       a = a.substr(first);
       a.pop_back();
-      out += a + " pq_get(" + f + ", " + ln2 + "); ";
+      out += a + " ";
       continue;
     }
     std::string val;
