@@ -563,7 +563,7 @@ static inline void pq_rdln(pq_file *f, int line)
    buffered (line buffered on a terminal); an output error ends the program
    with PQ_EIO at the write that finds it, or at the end (pq_done). */
 #define PQ_WINT 1      /* default width of integers: as many places as needed */
-#define PQ_WBOOL 1     /* of booleans: "true" or "false" */
+#define PQ_WBOOL 5     /* of booleans: " true" or "false" (a field cuts them) */
 #define PQ_WCHAR 1
 #define PQ_WREAL 22    /* of reals, in the floating-point form */
 #define PQ_EXPDIGITS 3 /* digits of the exponent: " 3.14000000000000E+000" */
