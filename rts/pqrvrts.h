@@ -59,6 +59,11 @@ extern pq_file pq_input, pq_output;
 
 /* ---- Run-time errors ------------------------------------------------ */
 
+/* The library's routines that can fail are called as pq_X(..., line): each
+   is an inline function here that gives its pq_X_src form the caller's
+   PQ_SRCNAME, so that an error in a separately translated module names
+   that module's source file. */
+
 /* Each error ends the program with "SRC:LINE: run-time error: TEXT" (or
    "SRC: run-time error: TEXT" when line is 0) on standard error, after
    flushing the output files, and exit status PQ_ERRSTATUS. */
@@ -264,13 +269,29 @@ static inline pq_char pq_chr(pq_int v, int line)
   return (pq_char)pq_rng(v, 0, 255, line);
 }
 /* trunc and round (halves away from zero) of a real within the integer range. */
-pq_int pq_trunc(pq_real x, int line);
-pq_int pq_round(pq_real x, int line);
+pq_int pq_trunc_src(pq_real x, const char *src, int line);
+static inline pq_int pq_trunc(pq_real x, int line)
+{
+  return pq_trunc_src(x, PQ_SRCNAME, line);
+}
+pq_int pq_round_src(pq_real x, const char *src, int line);
+static inline pq_int pq_round(pq_real x, int line)
+{
+  return pq_round_src(x, PQ_SRCNAME, line);
+}
 
 /* ---- Mathematical functions ------------------------------------------- */
 
-pq_real pq_sqrt(pq_real x, int line);   /* error for x < 0 */
-pq_real pq_ln(pq_real x, int line);     /* error for x <= 0 */
+pq_real pq_sqrt_src(pq_real x, const char *src, int line);   /* error for x < 0 */
+static inline pq_real pq_sqrt(pq_real x, int line)
+{
+  return pq_sqrt_src(x, PQ_SRCNAME, line);
+}
+pq_real pq_ln_src(pq_real x, const char *src, int line);     /* error for x <= 0 */
+static inline pq_real pq_ln(pq_real x, int line)
+{
+  return pq_ln_src(x, PQ_SRCNAME, line);
+}
 pq_real pq_exp(pq_real x);
 pq_real pq_sin(pq_real x);
 pq_real pq_cos(pq_real x);
@@ -281,14 +302,29 @@ pq_real pq_arctan(pq_real x);
 /* new: a zeroed block of size bytes (heap exhausted is an error). tag is a
    value that dispose must be given again (0 for new without tag values;
    the translator derives it from the tag values given). */
-void *pq_new(size_t size, unsigned long tag, int line);
+void *pq_new_src(size_t size, unsigned long tag, const char *src, int line);
+static inline void *pq_new(size_t size, unsigned long tag, int line)
+{
+  return pq_new_src(size, tag, PQ_SRCNAME, line);
+}
 /* dispose: nil is an error, so is a block already disposed, and a tag other
    than new's. The block is marked disposed so that later use is found
-   (pq_ptr); its memory is reused only after a while. */
-void pq_dispose(void *p, unsigned long tag, int line);
+   (pq_ptr); it waits in a quarantine (the latest 64 MiB and at most 2^20
+   blocks) before its memory is freed. Finding disposed pointers is best
+   effort: once the memory is freed and used again, a pointer into it may
+   look live. */
+void pq_dispose_src(void *p, unsigned long tag, const char *src, int line);
+static inline void pq_dispose(void *p, unsigned long tag, int line)
+{
+  pq_dispose_src(p, tag, PQ_SRCNAME, line);
+}
 /* p itself, when it points to a live block made by pq_new; nil and
    disposed blocks are errors. */
-void *pq_ptr(void *p, int line);
+void *pq_ptr_src(void *p, const char *src, int line);
+static inline void *pq_ptr(void *p, int line)
+{
+  return pq_ptr_src(p, PQ_SRCNAME, line);
+}
 
 /* ---- Variant records ---------------------------------------------------- */
 
@@ -309,7 +345,11 @@ static inline int pq_in(pq_int v, const uint64_t *s, int n)
 }
 /* Adds lo..hi (nothing when lo > hi) to s of n words; values outside
    0 .. n*64-1 are an error. */
-void pq_sadd(uint64_t *s, int n, pq_int lo, pq_int hi, int line);
+void pq_sadd_src(uint64_t *s, int n, pq_int lo, pq_int hi, const char *src, int line);
+static inline void pq_sadd(uint64_t *s, int n, pq_int lo, pq_int hi, int line)
+{
+  pq_sadd_src(s, n, lo, hi, PQ_SRCNAME, line);
+}
 static inline void pq_sadd1(uint64_t *s, int n, pq_int v, int line)
 {
   if (!PQ_LIKELY(v >= 0 && v < (pq_int)n * 64))
@@ -350,17 +390,33 @@ static inline int pq_sle(const uint64_t *a, const uint64_t *b, int n)
 /* Copies set a of na words into r of nr words, the value set to be
    assigned to a variable whose base type is lo..hi (lo >= 0, hi < nr*64):
    a member outside lo..hi is an error (check != 0), or is dropped. */
-void pq_sconv(uint64_t *r, int nr, const uint64_t *a, int na, pq_int lo, pq_int hi, int check, int line);
+void pq_sconv_src(uint64_t *r, int nr, const uint64_t *a, int na, pq_int lo, pq_int hi, int check, const char *src, int line);
+static inline void pq_sconv(uint64_t *r, int nr, const uint64_t *a, int na, pq_int lo, pq_int hi, int check, int line)
+{
+  pq_sconv_src(r, nr, a, na, lo, hi, check, PQ_SRCNAME, line);
+}
 
 /* ---- Strings (the extension type string) ------------------------------ */
 
 /* Each returns r. A result longer than PQ_STRMAX is an error. */
 pq_str *pq_sfromc(pq_str *r, pq_char c);
-pq_str *pq_sfroma(pq_str *r, const unsigned char *a, size_t n, int line);
-pq_str *pq_scat(pq_str *r, const pq_str *a, const pq_str *b, int line);
+pq_str *pq_sfroma_src(pq_str *r, const unsigned char *a, size_t n, const char *src, int line);
+static inline pq_str *pq_sfroma(pq_str *r, const unsigned char *a, size_t n, int line)
+{
+  return pq_sfroma_src(r, a, n, PQ_SRCNAME, line);
+}
+pq_str *pq_scat_src(pq_str *r, const pq_str *a, const pq_str *b, const char *src, int line);
+static inline pq_str *pq_scat(pq_str *r, const pq_str *a, const pq_str *b, int line)
+{
+  return pq_scat_src(r, a, b, PQ_SRCNAME, line);
+}
 /* copy(s, i, n): n characters from position i (1-based); i < 1 or n < 0
    is an error, beyond the end gives what is there. */
-pq_str *pq_scopy(pq_str *r, const pq_str *s, pq_int i, pq_int n, int line);
+pq_str *pq_scopy_src(pq_str *r, const pq_str *s, pq_int i, pq_int n, const char *src, int line);
+static inline pq_str *pq_scopy(pq_str *r, const pq_str *s, pq_int i, pq_int n, int line)
+{
+  return pq_scopy_src(r, s, i, n, PQ_SRCNAME, line);
+}
 /* pos(sub, s): the first position of sub in s, 0 when not found or sub empty. */
 pq_int pq_spos(const pq_str *sub, const pq_str *s);
 /* Compares as Pascal does: character by character, a shorter prefix first;
@@ -395,31 +451,92 @@ typedef struct {
 /* Binds program parameter f, the index-th (from 1) file among the program
    parameters other than input and output, to its external file: the
    index-th command-line argument when there is one, else the file called
-   name (the parameter's name, lower case) in the current directory. */
+   name (the parameter's name, made lower case here) in the current
+   directory. Files are opened by name only when they are what they should
+   be: a regular file or a character device (a terminal, /dev/null); a
+   directory, FIFO or socket is an error PQ_EOPEN. */
 void pq_bind(pq_file *f, const char *name, int index);
 /* reset and rewrite; size is the element size, 0 for a text file. A file
    bound to no external file is a temporary file, made by the first rewrite
-   and removed at the end; reset of a file never written (or of an external
-   file that does not exist) is an error. */
-void pq_reset(pq_file *f, size_t size, int line);
-void pq_rewrite(pq_file *f, size_t size, int line);
+   (in TMPDIR, else /tmp, and unlinked at once, so that it vanishes however
+   the program ends); reset of a file never written (PQ_EUNDEF) or of an
+   external file that does not exist (PQ_EOPEN) is an error. reset(input)
+   starts standard input again when it is a file, and reads on from where
+   it is when it is a pipe or terminal; rewrite(output) writes on;
+   rewrite(input) and reset(output) are errors PQ_EOPEN. After rewrite
+   eof(f) is true and f^ undefined; after reset f^ is the first element,
+   read when the program first needs it (f^, eof, eoln, get, read). */
+void pq_reset_src(pq_file *f, size_t size, const char *src, int line);
+static inline void pq_reset(pq_file *f, size_t size, int line)
+{
+  pq_reset_src(f, size, PQ_SRCNAME, line);
+}
+void pq_rewrite_src(pq_file *f, size_t size, const char *src, int line);
+static inline void pq_rewrite(pq_file *f, size_t size, int line)
+{
+  pq_rewrite_src(f, size, PQ_SRCNAME, line);
+}
 /* The buffer variable f^ of a non-text file, for reading (must be defined)
    or for writing (becomes defined). */
-void *pq_fbufr(pq_file *f, int line);
-void *pq_fbufw(pq_file *f, int line);
+void *pq_fbufr_src(pq_file *f, const char *src, int line);
+static inline void *pq_fbufr(pq_file *f, int line)
+{
+  return pq_fbufr_src(f, PQ_SRCNAME, line);
+}
+void *pq_fbufw_src(pq_file *f, const char *src, int line);
+static inline void *pq_fbufw(pq_file *f, int line)
+{
+  return pq_fbufw_src(f, PQ_SRCNAME, line);
+}
 /* The buffer variable of a text file: the character (for reading, filled
    on demand, so that a terminal is read only when the program needs it)
    and its address for writing. */
-pq_char pq_tbufr(pq_file *f, int line);
-pq_char *pq_tbufw(pq_file *f, int line);
-void pq_get(pq_file *f, int line);
-void pq_put(pq_file *f, int line);
-int pq_eof(pq_file *f, int line);
-int pq_eoln(pq_file *f, int line);   /* error when eof(f) */
+pq_char pq_tbufr_src(pq_file *f, const char *src, int line);
+static inline pq_char pq_tbufr(pq_file *f, int line)
+{
+  return pq_tbufr_src(f, PQ_SRCNAME, line);
+}
+pq_char *pq_tbufw_src(pq_file *f, const char *src, int line);
+static inline pq_char *pq_tbufw(pq_file *f, int line)
+{
+  return pq_tbufw_src(f, PQ_SRCNAME, line);
+}
+void pq_get_src(pq_file *f, const char *src, int line);
+static inline void pq_get(pq_file *f, int line)
+{
+  pq_get_src(f, PQ_SRCNAME, line);
+}
+void pq_put_src(pq_file *f, const char *src, int line);
+static inline void pq_put(pq_file *f, int line)
+{
+  pq_put_src(f, PQ_SRCNAME, line);
+}
+int pq_eof_src(pq_file *f, const char *src, int line);
+static inline int pq_eof(pq_file *f, int line)
+{
+  return pq_eof_src(f, PQ_SRCNAME, line);
+}
+/* eof(f) is true in generation mode; eoln(f) there is PQ_ENOTREAD, and at
+   the end of the file PQ_EEOF. */
+int pq_eoln_src(pq_file *f, const char *src, int line);
+static inline int pq_eoln(pq_file *f, int line)
+{
+  return pq_eoln_src(f, PQ_SRCNAME, line);
+}
 /* read(f, v) and write(f, v) of a non-text file: v := f^, get(f) (at the
-   end of the file an error), and f^ := v, put(f); v has the element size. */
-void pq_fread(pq_file *f, void *v, int line);
-void pq_fwrite(pq_file *f, const void *v, int line);
+   end of the file an error), and f^ := v, put(f); v has the element size.
+   A last element cut short in the file is not read: the file ends before
+   it. */
+void pq_fread_src(pq_file *f, void *v, const char *src, int line);
+static inline void pq_fread(pq_file *f, void *v, int line)
+{
+  pq_fread_src(f, v, PQ_SRCNAME, line);
+}
+void pq_fwrite_src(pq_file *f, const void *v, const char *src, int line);
+static inline void pq_fwrite(pq_file *f, const void *v, int line)
+{
+  pq_fwrite_src(f, v, PQ_SRCNAME, line);
+}
 /* Closes a file at the end of its variable's lifetime (a local file at the
    end of its routine, a file in a record before dispose): flushes, closes,
    removes a temporary file, and leaves f undefined (all zero). An output
@@ -428,44 +545,105 @@ void pq_fwrite(pq_file *f, const void *v, int line);
    closed on every way out of its routine, goto included. A file never
    used (all zero) may be closed too. */
 void pq_fclose(pq_file *f);
+/* Closes, as pq_fclose, every open file that lies in the size bytes at p:
+   the files of a local variable at the end of its routine, of a record
+   before dispose. */
+void pq_fclosein(void *p, size_t size);
+/* Before a goto leaves routines: closes every open file in the frames
+   between the running routine and limit, an address in the frame of the
+   routine that the goto leads to (below its own variables). */
+void pq_unwind(const void *limit);
 
 /* ---- Text input ---------------------------------------------------------- */
 
-/* read of an integer or real: skips blanks and line ends, then reads a
-   signed number as Pascal writes it; a malformed number is an error, and
-   so is the end of the file before the number. Before reading from a
-   terminal, the output files are flushed. */
-pq_int pq_rdi(pq_file *f, int line);
-pq_real pq_rdr(pq_file *f, int line);
+/* A text file is a sequence of lines ended by '\n' (a carriage return is
+   a character like any other); a last line without its '\n' is read as if
+   it had one. At a line end f^ is a blank and eoln(f) true.
+
+   read of an integer or real: skips blanks, tabs, line ends, carriage
+   returns, vertical tabs and form feeds, then reads a signed number as
+   Pascal writes it (a real also as an integer); it ends at the first
+   character that cannot continue it, which stays in f^. A malformed number
+   ("3.", ".5", "- 5", "1e") is the error PQ_ENUMBER, the end of the file
+   before the number PQ_EEOF, an integer beyond the integer range
+   PQ_EOVERFLOW, a real beyond the largest real PQ_ERANGE (one below the
+   smallest becomes 0 or a subnormal). Reals are converted exactly. Before
+   any read from a terminal (also of f^, eof, eoln and get) the output
+   text files are flushed, so that a prompt shows before the wait. */
+pq_int pq_rdi_src(pq_file *f, const char *src, int line);
+static inline pq_int pq_rdi(pq_file *f, int line)
+{
+  return pq_rdi_src(f, PQ_SRCNAME, line);
+}
+pq_real pq_rdr_src(pq_file *f, const char *src, int line);
+static inline pq_real pq_rdr(pq_file *f, int line)
+{
+  return pq_rdr_src(f, PQ_SRCNAME, line);
+}
 /* read of a char: the buffer character (a blank at a line end), then get. */
-pq_char pq_rdc(pq_file *f, int line);
+pq_char pq_rdc_src(pq_file *f, const char *src, int line);
+static inline pq_char pq_rdc(pq_file *f, int line)
+{
+  return pq_rdc_src(f, PQ_SRCNAME, line);
+}
 /* read of a string: the rest of the line, at most PQ_STRMAX characters. */
-void pq_rds(pq_file *f, pq_str *s, int line);
+void pq_rds_src(pq_file *f, pq_str *s, const char *src, int line);
+static inline void pq_rds(pq_file *f, pq_str *s, int line)
+{
+  pq_rds_src(f, s, PQ_SRCNAME, line);
+}
 /* readln: skips to the start of the next line. */
-void pq_rdln(pq_file *f, int line);
+void pq_rdln_src(pq_file *f, const char *src, int line);
+static inline void pq_rdln(pq_file *f, int line)
+{
+  pq_rdln_src(f, PQ_SRCNAME, line);
+}
 
 /* ---- Text output --------------------------------------------------------- */
 
 /* Field widths w (and decimals d) below 1 are an error. A value shorter
-   than its field is written right-aligned after blanks. */
+   than its field is written right-aligned after blanks; a field of any
+   size is written without a buffer of that size. Standard output is fully
+   buffered (line buffered on a terminal); an output error ends the program
+   with PQ_EIO at the write that finds it, or at the end (pq_done). */
 #define PQ_WINT 1      /* default width of integers: as many places as needed */
-#define PQ_WBOOL 1     /* of booleans: "true" or "false" */
+#define PQ_WBOOL 5     /* of booleans: " true" or "false" (a field cuts them) */
 #define PQ_WCHAR 1
 #define PQ_WREAL 22    /* of reals, in the floating-point form */
 #define PQ_EXPDIGITS 3 /* digits of the exponent: " 3.14000000000000E+000" */
-void pq_wri(pq_file *f, pq_int v, pq_int w, int line);
-void pq_wrc(pq_file *f, pq_char c, pq_int w, int line);
+void pq_wri_src(pq_file *f, pq_int v, pq_int w, const char *src, int line);
+static inline void pq_wri(pq_file *f, pq_int v, pq_int w, int line)
+{
+  pq_wri_src(f, v, w, PQ_SRCNAME, line);
+}
+void pq_wrc_src(pq_file *f, pq_char c, pq_int w, const char *src, int line);
+static inline void pq_wrc(pq_file *f, pq_char c, pq_int w, int line)
+{
+  pq_wrc_src(f, c, w, PQ_SRCNAME, line);
+}
 /* A boolean as "true" or "false". */
-void pq_wrb(pq_file *f, int b, pq_int w, int line);
+void pq_wrb_src(pq_file *f, int b, pq_int w, const char *src, int line);
+static inline void pq_wrb(pq_file *f, int b, pq_int w, int line)
+{
+  pq_wrb_src(f, b, w, PQ_SRCNAME, line);
+}
+/* A packed array of char (or string constant) of n characters; a field
+   shorter than n takes its first w characters. */
+void pq_wra_src(pq_file *f, const unsigned char *a, size_t n, pq_int w, const char *src, int line);
+static inline void pq_wra(pq_file *f, const unsigned char *a, size_t n, pq_int w, int line)
+{
+  pq_wra_src(f, a, n, w, PQ_SRCNAME, line);
+}
+void pq_wrs_src(pq_file *f, const pq_str *s, pq_int w, const char *src, int line);
+static inline void pq_wrs(pq_file *f, const pq_str *s, pq_int w, int line)
+{
+  pq_wrs_src(f, s, w, PQ_SRCNAME, line);
+}
 /* ... in its own length (the default width). */
 static inline void pq_wrbd(pq_file *f, int b, int line)
 {
   pq_wrb(f, b, b ? 4 : 5, line);
 }
-/* A packed array of char (or string constant) of n characters; a field
-   shorter than n takes its first w characters. */
-void pq_wra(pq_file *f, const unsigned char *a, size_t n, pq_int w, int line);
-void pq_wrs(pq_file *f, const pq_str *s, pq_int w, int line);
 /* A string in its own length (the default width; nothing for ''). */
 static inline void pq_wrsd(pq_file *f, const pq_str *s, int line)
 {
@@ -473,13 +651,36 @@ static inline void pq_wrsd(pq_file *f, const pq_str *s, int line)
     pq_wra(f, s->c, s->len, s->len, line);
 }
 /* Floating-point form in w places: sign (blank or '-'), one digit, '.', at
-   least one digit, 'E', the exponent's sign and PQ_EXPDIGITS digits. */
-void pq_wrr(pq_file *f, pq_real x, pq_int w, int line);
-/* Fixed-point form with d decimals, in at least w places. */
-void pq_wrf(pq_file *f, pq_real x, pq_int w, pq_int d, int line);
-void pq_wrln(pq_file *f, int line);
+   least one digit, 'E', the exponent's sign and PQ_EXPDIGITS digits; in
+   max(w, PQ_EXPDIGITS + 6) places, w - PQ_EXPDIGITS - 5 of them after the
+   point. The digits shown are the exact binary value rounded, halves away
+   from zero. -0.0 is written as 0.0 (with a blank: it is not < 0).
+   Infinities and NaN (in either form) are "Inf", "-Inf" and "NaN",
+   right-aligned in w. */
+void pq_wrr_src(pq_file *f, pq_real x, pq_int w, const char *src, int line);
+static inline void pq_wrr(pq_file *f, pq_real x, pq_int w, int line)
+{
+  pq_wrr_src(f, x, w, PQ_SRCNAME, line);
+}
+/* Fixed-point form with d decimals, in at least w places: '-' when the value
+   is negative (-0.001:6:2 is " -0.00"; -0.0 has none), the integer digits
+   (at least "0"), '.', d digits, rounded like the floating-point form. */
+void pq_wrf_src(pq_file *f, pq_real x, pq_int w, pq_int d, const char *src, int line);
+static inline void pq_wrf(pq_file *f, pq_real x, pq_int w, pq_int d, int line)
+{
+  pq_wrf_src(f, x, w, d, PQ_SRCNAME, line);
+}
+void pq_wrln_src(pq_file *f, const char *src, int line);
+static inline void pq_wrln(pq_file *f, int line)
+{
+  pq_wrln_src(f, PQ_SRCNAME, line);
+}
 /* page: ends a started line, then writes a form feed. */
-void pq_page(pq_file *f, int line);
+void pq_page_src(pq_file *f, const char *src, int line);
+static inline void pq_page(pq_file *f, int line)
+{
+  pq_page_src(f, PQ_SRCNAME, line);
+}
 
 #ifdef __cplusplus
 }

@@ -12,6 +12,7 @@ const char *volatile pq_atsrc = 0;
 volatile int pq_atline = 0;
 uintptr_t pq_stacklimit = 0;
 volatile sig_atomic_t pqi_inio = 0;
+const char *pqi_src = 0;
 
 static const char *srcname = "?";
 static int nargs;
@@ -141,7 +142,7 @@ void pqi_failio(int code, const pq_file *f, const char *text, int line)
 {
   iofile = pqi_fname(f);
   iotext = text;
-  pq_fail(code, 0, line);
+  pq_fail(code, pqi_src, line);
 }
 
 /* ---- Fault signals ------------------------------------------------------ */

@@ -153,7 +153,7 @@ void pq_bind(pq_file *f, const char *name, int index)
     size_t n = strlen(name);
     char *lower = malloc(n + 1);
     if (lower == 0)
-      pq_fail(PQ_EHEAP, 0, 0);
+      pq_fail(PQ_EHEAP, pqi_src, 0);
     for (size_t i = 0; i <= n; ++i)
       lower[i] = (char)tolower((unsigned char)name[i]);
     f->name = lower;
@@ -242,7 +242,7 @@ static void setsize(pq_file *f, size_t size)
   if (size > 0) {
     f->buf = calloc(1, size);
     if (f->buf == 0)
-      pq_fail(PQ_EHEAP, 0, 0);
+      pq_fail(PQ_EHEAP, pqi_src, 0);
   }
   f->size = size;
 }
@@ -250,8 +250,9 @@ static void setsize(pq_file *f, size_t size)
 /* The flags that stay over reset and rewrite. */
 #define KEPTFLAGS (PQI_FBOUND | PQI_FSTD | PQI_FTEMP | PQI_FOWNNAME | PQI_FCHAINED | PQI_FWRITTEN)
 
-void pq_reset(pq_file *f, size_t size, int line)
+void pq_reset_src(pq_file *f, size_t size, const char *src, int line)
 {
+  pqi_src = src;
   if (f->flags & PQI_FSTD) {
     if (f->fp != stdin)
       pqi_failio(PQ_EOPEN, f, stdoutread, line);
@@ -272,7 +273,7 @@ void pq_reset(pq_file *f, size_t size, int line)
     openext(f, 0, line);
   } else {
     if (f->fp == 0 || !(f->flags & PQI_FWRITTEN))
-      pq_fail(PQ_EUNDEF, 0, line);
+      pq_fail(PQ_EUNDEF, pqi_src, line);
     FILE *fp = f->fp;
     if (f->mode == PQI_MWRITE && fflush(fp) != 0)
       pqi_failio(PQ_EIO, f, strerror(errno), line);
@@ -286,8 +287,9 @@ void pq_reset(pq_file *f, size_t size, int line)
   enchain(f);
 }
 
-void pq_rewrite(pq_file *f, size_t size, int line)
+void pq_rewrite_src(pq_file *f, size_t size, const char *src, int line)
 {
+  pqi_src = src;
   if (f->flags & PQI_FSTD) {
     if (f->fp != stdout)
       pqi_failio(PQ_EOPEN, f, stdinwrite, line);
@@ -319,6 +321,7 @@ void pq_rewrite(pq_file *f, size_t size, int line)
 
 void pq_fclose(pq_file *f)
 {
+  pqi_src = 0;
   if (f->flags & PQI_FSTD) {
     int err = closestream(f);
     if (err != 0)
@@ -336,18 +339,50 @@ void pq_fclose(pq_file *f)
   memset(f, 0, sizeof *f);
 }
 
+void pq_fclosein(void *p, size_t size)
+{
+  const char *lo = (const char *)p, *hi = lo + size;
+  for (pq_file *f = chain; f != 0;) {
+    pq_file *next = f->next;
+    const char *at = (const char *)f;
+    if (at >= lo && at < hi && !(f->flags & PQI_FSTD))
+      pq_fclose(f);
+    f = next;
+  }
+}
+
+void pq_unwind(const void *limit)
+{
+  /* the frames left lie between this one and limit: on the usual
+     downward-growing stack, below limit and above here */
+  char here;
+  const char *lo = &here, *hi = (const char *)limit;
+  if (lo > hi) {
+    const char *t = lo;
+    lo = hi;
+    hi = t;
+  }
+  for (pq_file *f = chain; f != 0;) {
+    pq_file *next = f->next;
+    const char *at = (const char *)f;
+    if (at > lo && at < hi && !(f->flags & PQI_FSTD))
+      pq_fclose(f);
+    f = next;
+  }
+}
+
 /* ---- Modes and elements --------------------------------------------------- */
 
 void pqi_rdcheck(pq_file *f, int line)
 {
   if (f->mode != PQI_MREAD)
-    pq_fail(f->mode == PQI_MUNDEF ? PQ_EUNDEF : PQ_ENOTREAD, 0, line);
+    pq_fail(f->mode == PQI_MUNDEF ? PQ_EUNDEF : PQ_ENOTREAD, pqi_src, line);
 }
 
 void pqi_wrcheck(pq_file *f, int line)
 {
   if (f->mode != PQI_MWRITE)
-    pq_fail(f->mode == PQI_MUNDEF ? PQ_EUNDEF : PQ_ENOTWRITE, 0, line);
+    pq_fail(f->mode == PQI_MUNDEF ? PQ_EUNDEF : PQ_ENOTWRITE, pqi_src, line);
 }
 
 void pqi_fillslow(pq_file *f, int line)
@@ -360,7 +395,7 @@ void pqi_fillslow(pq_file *f, int line)
       if (f->flags & PQI_FTTY)
         flushtext(line);
       pqi_inio = 1;
-      c = getc(fp);
+      c = getc_unlocked(fp);
       pqi_inio = 0;
       if (c == EOF) {
         if (ferror(fp))
@@ -401,21 +436,23 @@ void pqi_fillslow(pq_file *f, int line)
     f->flags |= PQI_FBUFOK;
 }
 
-void *pq_fbufr(pq_file *f, int line)
+void *pq_fbufr_src(pq_file *f, const char *src, int line)
 {
+  pqi_src = src;
   if (f->mode == PQI_MUNDEF)
-    pq_fail(PQ_EUNDEF, 0, line);
+    pq_fail(PQ_EUNDEF, pqi_src, line);
   if (f->mode == PQI_MREAD)
     pqi_fill(f, line);
   if (!(f->flags & PQI_FBUFOK))
-    pq_fail(PQ_EBUFFER, 0, line);
+    pq_fail(PQ_EBUFFER, pqi_src, line);
   return f->buf;
 }
 
-void *pq_fbufw(pq_file *f, int line)
+void *pq_fbufw_src(pq_file *f, const char *src, int line)
 {
+  pqi_src = src;
   if (f->mode == PQI_MUNDEF)
-    pq_fail(PQ_EUNDEF, 0, line);
+    pq_fail(PQ_EUNDEF, pqi_src, line);
   /* In inspection mode the element is read first, so that reading it on
      demand later does not overwrite what the program assigns. */
   if (f->mode == PQI_MREAD)
@@ -424,41 +461,45 @@ void *pq_fbufw(pq_file *f, int line)
   return f->buf;
 }
 
-pq_char pq_tbufr(pq_file *f, int line)
+pq_char pq_tbufr_src(pq_file *f, const char *src, int line)
 {
+  pqi_src = src;
   if (f->mode == PQI_MUNDEF)
-    pq_fail(PQ_EUNDEF, 0, line);
+    pq_fail(PQ_EUNDEF, pqi_src, line);
   if (f->mode == PQI_MREAD)
     pqi_fill(f, line);
   if (!(f->flags & PQI_FBUFOK))
-    pq_fail(PQ_EBUFFER, 0, line);
+    pq_fail(PQ_EBUFFER, pqi_src, line);
   return f->ch;
 }
 
-pq_char *pq_tbufw(pq_file *f, int line)
+pq_char *pq_tbufw_src(pq_file *f, const char *src, int line)
 {
+  pqi_src = src;
   if (f->mode == PQI_MUNDEF)
-    pq_fail(PQ_EUNDEF, 0, line);
+    pq_fail(PQ_EUNDEF, pqi_src, line);
   if (f->mode == PQI_MREAD)
     pqi_fill(f, line);
   f->flags |= PQI_FBUFOK;
   return &f->ch;
 }
 
-void pq_get(pq_file *f, int line)
+void pq_get_src(pq_file *f, const char *src, int line)
 {
+  pqi_src = src;
   pqi_rdcheck(f, line);
   pqi_fill(f, line);
   if (f->flags & PQI_FEOF)
-    pq_fail(PQ_EEOF, 0, line);
+    pq_fail(PQ_EEOF, pqi_src, line);
   pqi_consume(f);
 }
 
-void pq_put(pq_file *f, int line)
+void pq_put_src(pq_file *f, const char *src, int line)
 {
+  pqi_src = src;
   pqi_wrcheck(f, line);
   if (!(f->flags & PQI_FBUFOK))
-    pq_fail(PQ_EBUFFER, 0, line);
+    pq_fail(PQ_EBUFFER, pqi_src, line);
   if (f->size == 0)
     pqi_out(f, (const char *)&f->ch, 1, line);
   else
@@ -466,39 +507,43 @@ void pq_put(pq_file *f, int line)
   f->flags &= ~PQI_FBUFOK;
 }
 
-void pq_fread(pq_file *f, void *v, int line)
+void pq_fread_src(pq_file *f, void *v, const char *src, int line)
 {
+  pqi_src = src;
   pqi_rdcheck(f, line);
   pqi_fill(f, line);
   if (f->flags & PQI_FEOF)
-    pq_fail(PQ_EEOF, 0, line);
+    pq_fail(PQ_EEOF, pqi_src, line);
   memcpy(v, f->buf, f->size);
   pqi_consume(f);
 }
 
-void pq_fwrite(pq_file *f, const void *v, int line)
+void pq_fwrite_src(pq_file *f, const void *v, const char *src, int line)
 {
+  pqi_src = src;
   pqi_wrcheck(f, line);
   pqi_out(f, (const char *)v, f->size, line);
   f->flags &= ~PQI_FBUFOK;
 }
 
-int pq_eof(pq_file *f, int line)
+int pq_eof_src(pq_file *f, const char *src, int line)
 {
+  pqi_src = src;
   if (f->mode == PQI_MUNDEF)
-    pq_fail(PQ_EUNDEF, 0, line);
+    pq_fail(PQ_EUNDEF, pqi_src, line);
   if (f->mode == PQI_MWRITE)
     return 1;
   pqi_fill(f, line);
   return (f->flags & PQI_FEOF) != 0;
 }
 
-int pq_eoln(pq_file *f, int line)
+int pq_eoln_src(pq_file *f, const char *src, int line)
 {
+  pqi_src = src;
   pqi_rdcheck(f, line);
   pqi_fill(f, line);
   if (f->flags & PQI_FEOF)
-    pq_fail(PQ_EEOF, 0, line);
+    pq_fail(PQ_EEOF, pqi_src, line);
   return (f->flags & PQI_FEOLN) != 0;
 }
 

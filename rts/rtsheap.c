@@ -46,10 +46,11 @@ static header *hdr(void *p)
   return (header *)p - 1;
 }
 
-void *pq_new(size_t size, unsigned long tag, int line)
+void *pq_new_src(size_t size, unsigned long tag, const char *src, int line)
 {
+  pqi_src = src;
   if (size > SIZE_MAX - sizeof(header))
-    pq_fail(PQ_EHEAP, 0, line);
+    pq_fail(PQ_EHEAP, pqi_src, line);
   header *b = calloc(1, sizeof(header) + size);
   /* Memory held by the quarantine is given back before giving up. */
   while (b == 0 && qfirst != 0) {
@@ -58,22 +59,23 @@ void *pq_new(size_t size, unsigned long tag, int line)
     b = calloc(1, sizeof(header) + size);
   }
   if (b == 0)
-    pq_fail(PQ_EHEAP, 0, line);
+    pq_fail(PQ_EHEAP, pqi_src, line);
   b->h.mark = LIVE;
   b->h.tag = tag;
   b->h.size = size;
   return b + 1;
 }
 
-void pq_dispose(void *p, unsigned long tag, int line)
+void pq_dispose_src(void *p, unsigned long tag, const char *src, int line)
 {
+  pqi_src = src;
   if (p == 0)
-    pq_fail(PQ_EDISPOSE, 0, line);
+    pq_fail(PQ_EDISPOSE, pqi_src, line);
   header *b = hdr(p);
   if (b->h.mark != LIVE)
-    pq_fail(PQ_EDANGLING, 0, line);
+    pq_fail(PQ_EDANGLING, pqi_src, line);
   if (b->h.tag != tag)
-    pq_fail(PQ_ETAG, 0, line);
+    pq_fail(PQ_ETAG, pqi_src, line);
   b->h.mark = DEAD;
   b->h.next = 0;
   if (qlast != 0)
@@ -87,11 +89,12 @@ void pq_dispose(void *p, unsigned long tag, int line)
     freeoldest();
 }
 
-void *pq_ptr(void *p, int line)
+void *pq_ptr_src(void *p, const char *src, int line)
 {
+  pqi_src = src;
   if (p == 0)
-    pq_fail(PQ_ENIL, 0, line);
+    pq_fail(PQ_ENIL, pqi_src, line);
   if (hdr(p)->h.mark != LIVE)
-    pq_fail(PQ_EDANGLING, 0, line);
+    pq_fail(PQ_EDANGLING, pqi_src, line);
   return p;
 }

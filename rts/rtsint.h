@@ -36,6 +36,11 @@ enum {
    then cannot flush the output files safely. */
 extern volatile sig_atomic_t pqi_inio;
 
+/* The source file of the translated code that called the library, for
+   its errors: each routine that takes a line sets it first; null names
+   the main program's source. */
+extern const char *pqi_src;
+
 /* The command-line argument i (0: the program), or null beyond them. */
 char *pqi_arg(int i);
 /* Sets up the standard files input and output (pq_init). */

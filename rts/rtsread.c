@@ -25,7 +25,7 @@ static void skipwhite(pq_file *f, int line)
   for (;;) {
     pqi_fill(f, line);
     if (f->flags & PQI_FEOF)
-      pq_fail(PQ_EEOF, 0, line);
+      pq_fail(PQ_EEOF, pqi_src, line);
     if (!iswhite(f->ch))
       return;
     pqi_consume(f);
@@ -40,8 +40,9 @@ static pq_char peek(pq_file *f, int line)
   return (f->flags & PQI_FEOF) ? 0 : f->ch;
 }
 
-pq_int pq_rdi(pq_file *f, int line)
+pq_int pq_rdi_src(pq_file *f, const char *src, int line)
 {
+  pqi_src = src;
   skipwhite(f, line);
   int neg = 0;
   pq_char c = f->ch;
@@ -51,18 +52,18 @@ pq_int pq_rdi(pq_file *f, int line)
     c = peek(f, line);
   }
   if (!isdigit10(c))
-    pq_fail(PQ_ENUMBER, 0, line);
+    pq_fail(PQ_ENUMBER, pqi_src, line);
   /* Built as a negative number, so that -maxint-1 can be read. */
   pq_int v = 0;
   do {
     if (__builtin_mul_overflow(v, 10, &v) || __builtin_sub_overflow(v, c - '0', &v))
-      pq_fail(PQ_EOVERFLOW, 0, line);
+      pq_fail(PQ_EOVERFLOW, pqi_src, line);
     pqi_consume(f);
     c = peek(f, line);
   } while (isdigit10(c));
   if (!neg) {
     if (v == INT64_MIN)
-      pq_fail(PQ_EOVERFLOW, 0, line);
+      pq_fail(PQ_EOVERFLOW, pqi_src, line);
     v = -v;
   }
   return v;
@@ -79,7 +80,7 @@ static void keep(size_t *n, pq_char c)
     size_t cap = numcap == 0 ? 64 : numcap * 2;
     char *t = realloc(numtext, cap);
     if (t == 0)
-      pq_fail(PQ_EHEAP, 0, 0);
+      pq_fail(PQ_EHEAP, pqi_src, 0);
     numtext = t;
     numcap = cap;
   }
@@ -91,7 +92,7 @@ static pq_char digits(pq_file *f, size_t *n, int line)
 {
   pq_char c = peek(f, line);
   if (!isdigit10(c))
-    pq_fail(PQ_ENUMBER, 0, line);
+    pq_fail(PQ_ENUMBER, pqi_src, line);
   do {
     keep(n, c);
     pqi_consume(f);
@@ -100,8 +101,9 @@ static pq_char digits(pq_file *f, size_t *n, int line)
   return c;
 }
 
-pq_real pq_rdr(pq_file *f, int line)
+pq_real pq_rdr_src(pq_file *f, const char *src, int line)
 {
+  pqi_src = src;
   skipwhite(f, line);
   size_t n = 0;
   pq_char c = f->ch;
@@ -131,27 +133,29 @@ pq_real pq_rdr(pq_file *f, int line)
   /* Beyond the largest real; a number too small becomes 0 or a
      subnormal, as near as it can be. */
   if (errno == ERANGE && (x > 1.0 || x < -1.0))
-    pq_fail(PQ_ERANGE, 0, line);
+    pq_fail(PQ_ERANGE, pqi_src, line);
   return x;
 }
 
-pq_char pq_rdc(pq_file *f, int line)
+pq_char pq_rdc_src(pq_file *f, const char *src, int line)
 {
+  pqi_src = src;
   pqi_rdcheck(f, line);
   pqi_fill(f, line);
   if (f->flags & PQI_FEOF)
-    pq_fail(PQ_EEOF, 0, line);
+    pq_fail(PQ_EEOF, pqi_src, line);
   pq_char c = f->ch;
   pqi_consume(f);
   return c;
 }
 
-void pq_rds(pq_file *f, pq_str *s, int line)
+void pq_rds_src(pq_file *f, pq_str *s, const char *src, int line)
 {
+  pqi_src = src;
   pqi_rdcheck(f, line);
   pqi_fill(f, line);
   if (f->flags & PQI_FEOF)
-    pq_fail(PQ_EEOF, 0, line);
+    pq_fail(PQ_EEOF, pqi_src, line);
   int n = 0;
   while (n < PQ_STRMAX && !(f->flags & (PQI_FEOLN | PQI_FEOF))) {
     s->c[n++] = f->ch;
@@ -161,13 +165,14 @@ void pq_rds(pq_file *f, pq_str *s, int line)
   s->len = (unsigned char)n;
 }
 
-void pq_rdln(pq_file *f, int line)
+void pq_rdln_src(pq_file *f, const char *src, int line)
 {
+  pqi_src = src;
   pqi_rdcheck(f, line);
   for (;;) {
     pqi_fill(f, line);
     if (f->flags & PQI_FEOF)
-      pq_fail(PQ_EEOF, 0, line);
+      pq_fail(PQ_EEOF, pqi_src, line);
     int eoln = (f->flags & PQI_FEOLN) != 0;
     pqi_consume(f);
     if (eoln)

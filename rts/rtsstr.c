@@ -9,20 +9,22 @@ pq_str *pq_sfromc(pq_str *r, pq_char c)
   return r;
 }
 
-pq_str *pq_sfroma(pq_str *r, const unsigned char *a, size_t n, int line)
+pq_str *pq_sfroma_src(pq_str *r, const unsigned char *a, size_t n, const char *src, int line)
 {
+  pqi_src = src;
   if (n > PQ_STRMAX)
-    pq_fail(PQ_ESTRLEN, 0, line);
+    pq_fail(PQ_ESTRLEN, pqi_src, line);
   memmove(r->c, a, n);
   r->len = (unsigned char)n;
   return r;
 }
 
-pq_str *pq_scat(pq_str *r, const pq_str *a, const pq_str *b, int line)
+pq_str *pq_scat_src(pq_str *r, const pq_str *a, const pq_str *b, const char *src, int line)
 {
+  pqi_src = src;
   size_t na = a->len, nb = b->len;
   if (na + nb > PQ_STRMAX)
-    pq_fail(PQ_ESTRLEN, 0, line);
+    pq_fail(PQ_ESTRLEN, pqi_src, line);
   /* b first: when r is b, its characters move right before a's overwrite
      them; when r is a, a's characters stay where they are. */
   memmove(r->c + na, b->c, nb);
@@ -31,12 +33,13 @@ pq_str *pq_scat(pq_str *r, const pq_str *a, const pq_str *b, int line)
   return r;
 }
 
-pq_str *pq_scopy(pq_str *r, const pq_str *s, pq_int i, pq_int n, int line)
+pq_str *pq_scopy_src(pq_str *r, const pq_str *s, pq_int i, pq_int n, const char *src, int line)
 {
+  pqi_src = src;
   if (i < 1)
-    pq_fail(PQ_EINDEX, 0, line);
+    pq_fail(PQ_EINDEX, pqi_src, line);
   if (n < 0)
-    pq_fail(PQ_ERANGE, 0, line);
+    pq_fail(PQ_ERANGE, pqi_src, line);
   pq_int len = s->len;
   pq_int from = i - 1 < len ? i - 1 : len;
   pq_int count = n < len - from ? n : len - from;

@@ -10,7 +10,7 @@ static void start(pq_file *f, pq_int w, int line)
 {
   pqi_wrcheck(f, line);
   if (w < 1)
-    pq_fail(PQ_EWIDTH, 0, line);
+    pq_fail(PQ_EWIDTH, pqi_src, line);
   f->flags &= ~PQI_FBUFOK;
 }
 
@@ -25,8 +25,9 @@ static void field(pq_file *f, const char *s, size_t n, pq_int w, int line)
   pqi_out(f, s, n, line);
 }
 
-void pq_wri(pq_file *f, pq_int v, pq_int w, int line)
+void pq_wri_src(pq_file *f, pq_int v, pq_int w, const char *src, int line)
 {
+  pqi_src = src;
   start(f, w, line);
   char buf[24];
   int k = sizeof buf;
@@ -42,40 +43,46 @@ void pq_wri(pq_file *f, pq_int v, pq_int w, int line)
   pqi_out(f, buf + k, (size_t)n, line);
 }
 
-void pq_wrc(pq_file *f, pq_char c, pq_int w, int line)
+void pq_wrc_src(pq_file *f, pq_char c, pq_int w, const char *src, int line)
 {
+  pqi_src = src;
   start(f, w, line);
   pqi_blanks(f, w - 1, line);
   pqi_out(f, (const char *)&c, 1, line);
 }
 
-void pq_wrb(pq_file *f, int b, pq_int w, int line)
+void pq_wrb_src(pq_file *f, int b, pq_int w, const char *src, int line)
 {
+  pqi_src = src;
   start(f, w, line);
   field(f, b ? "true" : "false", b ? 4 : 5, w, line);
 }
 
-void pq_wra(pq_file *f, const unsigned char *a, size_t n, pq_int w, int line)
+void pq_wra_src(pq_file *f, const unsigned char *a, size_t n, pq_int w, const char *src, int line)
 {
+  pqi_src = src;
   start(f, w, line);
   field(f, (const char *)a, n, w, line);
 }
 
-void pq_wrs(pq_file *f, const pq_str *s, pq_int w, int line)
+void pq_wrs_src(pq_file *f, const pq_str *s, pq_int w, const char *src, int line)
 {
+  pqi_src = src;
   start(f, w, line);
   field(f, (const char *)s->c, s->len, w, line);
 }
 
-void pq_wrln(pq_file *f, int line)
+void pq_wrln_src(pq_file *f, const char *src, int line)
 {
+  pqi_src = src;
   pqi_wrcheck(f, line);
   f->flags &= ~PQI_FBUFOK;
   pqi_out(f, "\n", 1, line);
 }
 
-void pq_page(pq_file *f, int line)
+void pq_page_src(pq_file *f, const char *src, int line)
 {
+  pqi_src = src;
   pqi_wrcheck(f, line);
   f->flags &= ~PQI_FBUFOK;
   if (f->flags & PQI_FMIDLINE)
@@ -192,8 +199,9 @@ static int nonfinite(pq_file *f, pq_real x, pq_int w, int line)
   return 1;
 }
 
-void pq_wrr(pq_file *f, pq_real x, pq_int w, int line)
+void pq_wrr_src(pq_file *f, pq_real x, pq_int w, const char *src, int line)
 {
+  pqi_src = src;
   start(f, w, line);
   if (nonfinite(f, x, w, line))
     return;
@@ -225,11 +233,12 @@ void pq_wrr(pq_file *f, pq_real x, pq_int w, int line)
   pqi_out(f, tail, (size_t)k, line);
 }
 
-void pq_wrf(pq_file *f, pq_real x, pq_int w, pq_int d, int line)
+void pq_wrf_src(pq_file *f, pq_real x, pq_int w, pq_int d, const char *src, int line)
 {
+  pqi_src = src;
   start(f, w, line);
   if (d < 1)
-    pq_fail(PQ_EWIDTH, 0, line);
+    pq_fail(PQ_EWIDTH, pqi_src, line);
   if (nonfinite(f, x, w, line))
     return;
   char buf[CONVSIZE];

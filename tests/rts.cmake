@@ -3,12 +3,11 @@
 # with the build's C compiler against the header and the plain pqrvrt.a.
 add_library(rtsprog STATIC rtsprog.cc)
 target_link_libraries(rtsprog PUBLIC testutil)
-target_compile_definitions(rtsprog PRIVATE
+target_compile_definitions(rtsprog PUBLIC
+  RTS_CC="${CMAKE_C_COMPILER}"
   RTS_INCLUDE="${PROJECT_SOURCE_DIR}/rts"
   RTS_LIB="$<TARGET_FILE:pqrvrt>")
 add_dependencies(rtsprog pqrvrt)
-# The tests that link by hand use the same compiler.
-target_compile_definitions(rtsprog PUBLIC RTS_CC="${CMAKE_C_COMPILER}")
 
 foreach(module IN ITEMS rtswrite rtserr rtsfile rtsheap rtsset rtsstr rtsmath)
   pqrv_test(${module}_test SOURCES ${module}_test.cc LIBS rtslib rtsprog)

@@ -261,4 +261,40 @@ TEST(RtsErr, LinkerScript)
   EXPECT_EQ(r.status, 0);
 }
 
+// A routine of a separately translated module fails with its own source
+// file's name; the main program's errors keep theirs.
+TEST(RtsErr, ModuleErrorsNameTheirSource)
+{
+  TempDir d;
+  writefile(d / "m.c",
+            "#define PQ_SRCNAME \"m.p\"\n#include \"pqrvrts.h\"\n"
+            "void readone(void);\nvoid readone(void)\n{\n  pq_wri(&pq_output, pq_rdi(&pq_input, 7), 1, 7);\n}\n");
+  writefile(d / "x.c",
+            "#define PQ_SRCNAME \"x.p\"\n#include \"pqrvrts.h\"\nvoid readone(void);\n"
+            "int main(int argc, char **argv)\n{\n  pq_init(argc, argv, 0);\n  readone();\n"
+            "  pq_wri(&pq_output, pq_rdi(&pq_input, 3), 1, 3);\n  return pq_done();\n}\n");
+  RunSpec cc;
+  cc.argv = {RTS_CC, "-std=c11", "-Wall", "-Wextra", "-Werror", "-I" + rtsinclude(), "-o", d / "x", d / "x.c", d / "m.c",
+             rtsarchive(), "-lm"};
+  RunResult c = runprog(cc);
+  ASSERT_EQ(c.status, 0) << c.err;
+  const struct {
+    const char* input;
+    const char* out;
+    const char* err;
+  } cases[] = {
+      {"", "", "m.p:7: run-time error: read past the end of the file\n"},
+      {"5", "5", "x.p:3: run-time error: read past the end of the file\n"},
+  };
+  for (const auto& k : cases) {
+    RunSpec run;
+    run.argv = {d / "x"};
+    run.input = k.input;
+    RunResult r = runprog(run);
+    EXPECT_EQ(r.out, k.out);
+    EXPECT_EQ(r.err, k.err);
+    EXPECT_EQ(r.status, 1);
+  }
+}
+
 }  // namespace

@@ -63,6 +63,8 @@ TEST_F(RtsWrite, CharsBooleansStrings)
       {"false in 3", [](pq_file* f) { pq_wrb(f, 0, 3, 1); }, "fal"},
       {"false in 5", [](pq_file* f) { pq_wrb(f, 0, 5, 1); }, "false"},
       {"true in 6", [](pq_file* f) { pq_wrb(f, 1, 6, 1); }, "  true"},
+      {"true by default", [](pq_file* f) { pq_wrb(f, 1, PQ_WBOOL, 1); }, " true"},
+      {"false by default", [](pq_file* f) { pq_wrb(f, 0, PQ_WBOOL, 1); }, "false"},
       {"array cut", [&](pq_file* f) { pq_wra(f, hello, 5, 3, 1); }, "hel"},
       {"array exact", [&](pq_file* f) { pq_wra(f, hello, 5, 5, 1); }, "hello"},
       {"array in 8", [&](pq_file* f) { pq_wra(f, hello, 5, 8, 1); }, "   hello"},

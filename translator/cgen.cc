@@ -676,7 +676,7 @@ void Cgen::genroutine(Routine* rt)
   for (Sym* v : rt->vars) {
     if (v->type == nullptr)
       continue;
-    if (v->type->kind == TK::file)
+    if (v->type->hasfile)
       files.push_back(v);
     if (inframe(v))
       continue;
@@ -710,8 +710,14 @@ void Cgen::genroutine(Routine* rt)
       stmt(s);
   std::string epi;
   Pos endpos = rt->block != nullptr ? rt->block->endpos : rt->pos;
-  for (Sym* f : files)
-    epi += "  pq_fclose(&" + std::string(inframe(f) ? "pq_fr." : "") + f->cname + ");\n";
+  // the files of the local variables end with the routine
+  for (Sym* f : files) {
+    std::string v = std::string(inframe(f) ? "pq_fr." : "") + f->cname;
+    if (f->type->kind == TK::file)
+      epi += "  pq_fclose(&" + v + ");\n";
+    else
+      epi += "  pq_fclosein(&" + v + ", sizeof " + v + ");\n";
+  }
   if (rt->isfunc) {
     std::string res = resframe ? "pq_fr.pq_res" : "pq_res";
     std::string rs = resframe ? "pq_fr.pq_rs" : "pq_rs";
@@ -764,8 +770,9 @@ void Cgen::mainbody(Routine* unit, Stmt* body)
     pro += "  pq_bind(&" + name(f) + ", " + "\"" + f->name + "\", " + std::to_string(f->progindex) + ");\n";
   if (unit->nonlocaltargets > 0) {
     if (!jbmain_)
-      pre_ += "static jmp_buf pq_jbmain;\n";
+      pre_ += "static jmp_buf pq_jbmain;\nstatic void *pq_jbmark;\n";
     jbmain_ = true;
+    pro += "  char pq_mark = 0;\n  pq_jbmark = &pq_mark;\n";
     std::string sw = "  switch (setjmp(pq_jbmain)) {";
     for (auto& e : unit->labels)
       if (e.second.nonlocal)

@@ -201,14 +201,15 @@ void Cgen::gotostmt(Stmt* s)
     return;
   }
   int id = r->labels[s->target].id;
+  // the files of the routines left behind are closed first
   if (r->level == 0) {
     if (!jbmain_)
-      pre_ += "static jmp_buf pq_jbmain;\n";
+      pre_ += "static jmp_buf pq_jbmain;\nstatic void *pq_jbmark;\n";
     jbmain_ = true;
-    emit("longjmp(pq_jbmain, " + std::to_string(id) + ");");
+    emit("pq_unwind(pq_jbmark); longjmp(pq_jbmain, " + std::to_string(id) + ");");
+  } else {
+    emit("pq_unwind(" + upto(r) + "); longjmp(" + upto(r) + "->pq_jb, " + std::to_string(id) + ");");
   }
-  else
-    emit("longjmp(" + upto(r) + "->pq_jb, " + std::to_string(id) + ");");
 }
 
 void Cgen::forstmt(Stmt* s)
@@ -504,9 +505,14 @@ void Cgen::stdproc(Expr* e, Pos p)
     emit(lval(p0) + " = (" + t + " *)pq_new(sizeof(" + t + "), " + std::to_string(e->val.i) + "ul, " + ln + ");");
     return;
   }
-  case s_dispose:
-    emit("pq_dispose(" + rval(e->args[0]) + ", " + std::to_string(e->val.i) + "ul, " + ln + ");");
+  case s_dispose: {
+    Type* et = e->args[0]->type->elem;
+    std::string p = rval(e->args[0]);
+    if (et != nullptr && et->hasfile)
+      emit("pq_fclosein(" + p + ", sizeof *" + p + ");");
+    emit("pq_dispose(" + p + ", " + std::to_string(e->val.i) + "ul, " + ln + ");");
     return;
+  }
   case s_pack:
   case s_unpack: {
     bool pack = e->stdid == s_pack;
