@@ -1230,7 +1230,7 @@ void Checker::endroutine(Routine* rt)
     if (!l.defined && l.used)
       continue;  // reported at the goto
     if (!l.defined)
-      d_.warning(l.pos, "label " + std::to_string(l.value) + " is declared but prefixes no statement");
+      d_.error(l.pos, "label " + std::to_string(l.value) + " is declared but prefixes no statement");
     else if (!l.used)
       d_.warning(l.defpos, "label " + std::to_string(l.value) + " is not the target of any goto");
   }

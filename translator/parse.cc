@@ -628,8 +628,21 @@ TypeNode* Parser::paramtype(const TkSet& stop)
     t->name = ident(stop);
     return t;
   }
-  advance();
-  expect(Tk::lbrack, stop);
+  if (peek().kind == Tk::lbrack) {
+    // a schema names its bounds: "array [lo..hi: T] of E"; an array type
+    // written out ("array [1..3] of E") is not a parameter's type
+    advance();
+    advance();
+    if (!is(Tk::ident) || peek().kind != Tk::dotdot) {
+      d_.error(p, "the type of a parameter is a type identifier or a conformant array schema "
+                  "(array [lo..hi: T] of E), not a type written out");
+      skipto(stop);
+      return nullptr;
+    }
+  } else {
+    advance();
+    expect(Tk::lbrack, stop);
+  }
   // "array [a..b: T; c..d: U] of E" is "array [a..b: T] of array [c..d: U] of E"
   std::vector<TypeNode*> specs;
   for (;;) {
