@@ -75,35 +75,49 @@ std::string Cgen::line(Pos p) const
 
 // Notes that the statement generated next comes from source line p: a line
 // mark for the C compiler, the source line as a comment with merge.
+// Notes that the statement generated next comes from source line p. C of
+// one source line goes on one C line, so that line marks are needed only
+// where the lines of the two files part.
 void Cgen::mark(Pos p)
 {
-  if (p.line <= 0)
+  if (p.line <= 0 || p.line == lastline_)
     return;
-  if (opt_.merge && p.line != lastline_ && p.line <= static_cast<int>(srclines_.size())) {
+  lastline_ = p.line;
+  newline_ = true;
+  if (opt_.merge && p.line <= static_cast<int>(srclines_.size())) {
     std::string text = srclines_[static_cast<std::size_t>(p.line - 1)];
     std::size_t k;
     while ((k = text.find("*/")) != std::string::npos)
       text.replace(k, 2, "* /");
     std::size_t first = text.find_first_not_of(" \t");
     text = first == std::string::npos ? "" : text.substr(first);
+    if (!body_.empty() && body_.back() != '\n')
+      body_ += "\n";
     body_ += ind() + "/* " + std::to_string(p.line) + ": " + text + " */\n";
   }
   if (opt_.number)
-    body_ += "\x01" + std::to_string(p.line) + "\x02";
-  if (opt_.handling)
-    body_ += ind() + "pq_atline = " + std::to_string(p.line) + ";\n";
-  lastline_ = p.line;
+    marker_ = "\x01" + std::to_string(p.line) + "\x02";
 }
 
 void Cgen::emit(const std::string& text)
 {
-  body_ += ind() + text + "\n";
+  if (!newline_ && !body_.empty() && body_.back() == '\n') {
+    body_.pop_back();
+    body_ += " " + text + "\n";
+    return;
+  }
+  body_ += marker_ + ind();
+  if (opt_.handling && lastline_ > 0)
+    body_ += "pq_atline = " + std::to_string(lastline_) + "; ";
+  body_ += text + "\n";
+  marker_.clear();
+  newline_ = false;
 }
 
 std::string Cgen::temp(const std::string& ctype)
 {
   std::string n = "pq_t" + std::to_string(++ntemps_);
-  temps_.push_back(ctype + " " + n + ";");
+  temps_.push_back({ctype, n});
   return n;
 }
 
@@ -560,7 +574,9 @@ void Cgen::declareall(Routine* rt)
   }
   for (Routine* c : rt->children)
     declareall(c);
-  if (rt->level >= 2)
+  // routines come before their parents in the C file: a routine with
+  // children needs its prototype, since they may call it
+  if (rt->level >= 2 && !rt->children.empty())
     pre_ += signature(rt, true) + ";\n";
 }
 
@@ -573,13 +589,28 @@ void Cgen::begin_function(Routine* rt)
   depth_ = 1;
   withs_ = 0;
   lastline_ = 0;
+  newline_ = true;
+  marker_.clear();
 }
 
+// The declarations of the function's temporaries, those of one type on one line.
 std::string Cgen::end_function()
 {
   std::string s;
-  for (const std::string& t : temps_)
-    s += "  " + t + "\n";
+  std::vector<bool> done(temps_.size(), false);
+  for (std::size_t i = 0; i < temps_.size(); ++i) {
+    if (done[i])
+      continue;
+    std::string line = "  " + temps_[i].first;
+    bool ptr = !temps_[i].first.empty() && temps_[i].first.back() == '*';
+    std::string sep = ptr ? "" : " ";
+    for (std::size_t j = i; j < temps_.size(); ++j)
+      if (!done[j] && temps_[j].first == temps_[i].first) {
+        line += (j == i ? sep : ptr ? ", *" : ", ") + temps_[j].second;
+        done[j] = true;
+      }
+    s += line + ";\n";
+  }
   return s;
 }
 
@@ -630,7 +661,9 @@ std::string Cgen::thunkname(Routine* rt)
   std::string sig = thunksig(rt, th, args);
   std::string body = " { " + std::string(rt->level < 2 ? "(void)pq_env; " : "") + (rt->isfunc ? "return " : "") +
                      rname(rt) + "(" + args + "); }\n";
-  pre_ += sig + body;  // after the routine's prototype, which every routine has by now
+  if (!rt->imported)
+    pre_ += signature(rt, true) + ";\n";
+  pre_ += sig + body;
   return th;
 }
 
@@ -673,6 +706,7 @@ void Cgen::genroutine(Routine* rt)
     }
   }
   std::vector<Sym*> files;
+  std::vector<std::pair<std::string, std::string>> locals;  // C type, declarators
   for (Sym* v : rt->vars) {
     if (v->type == nullptr)
       continue;
@@ -683,8 +717,15 @@ void Cgen::genroutine(Routine* rt)
     std::string ct = ctype(v->type);
     bool scalar = v->type->kind != TK::array && v->type->kind != TK::record && v->type->kind != TK::set &&
                   v->type->kind != TK::file && v->type->kind != TK::string;
-    pro += "  " + ct + " " + v->cname + (scalar ? " = 0;\n" : " = {0};\n");
+    std::string init = v->cname + (scalar ? " = 0" : " = {0}");
+    auto same = std::find_if(locals.begin(), locals.end(), [&](const auto& l) { return l.first == ct; });
+    if (same != locals.end())
+      same->second += ", " + init;
+    else
+      locals.push_back({ct, init});
   }
+  for (const auto& l : locals)
+    pro += "  " + l.first + (l.first.back() == '*' ? "" : " ") + l.second + ";\n";
   bool resframe = rt->isfunc && rt->resultsym != nullptr && rt->resultsym->captured;
   if (rt->isfunc && !resframe) {
     bool scalar = rt->result == nullptr || rt->result->kind != TK::string;
@@ -741,7 +782,7 @@ void Cgen::routine(Routine* rt)
 {
   pre_.clear();
   declareall(rt);
-  if (rt->level <= 1 && !rt->forward)
+  if (rt->level <= 1 && !rt->forward && !rt->children.empty())
     pre_ += signature(rt, true) + ";\n";
   out_ += pre_;
   pre_.clear();

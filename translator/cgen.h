@@ -64,12 +64,14 @@ private:
   // the function being generated
   Routine* rt_ = nullptr;
   std::string body_;                // its statements
-  std::vector<std::string> temps_;  // declarations of its temporaries
+  std::vector<std::pair<std::string, std::string>> temps_;  // its temporaries: C type, name
   int ntemps_ = 0;
   CNames* locals_ = nullptr;        // its local C names
   int depth_ = 1;                   // indentation
   int withs_ = 0;
-  int lastline_ = 0;
+  int lastline_ = 0;                // the source line the C being written comes from
+  bool newline_ = true;             // the next C starts a line of its own
+  std::string marker_;              // the line mark for that line
   bool jbmain_ = false;              // the jump buffer of the main program's labels is declared                // the source line the last statement came from (merge)
 
   // names
@@ -112,7 +114,7 @@ private:
   std::string constantint(int64_t v) const;
   std::string cparamtypes(Routine* sig);
   std::string cond(Expr* e);
-  std::string sub(Stmt* s);
+  void nested(Stmt* s);
   std::string constant(Expr* e);
   std::string charlit(int64_t c) const;
   std::string strlit(const std::string& s) const;
