@@ -61,6 +61,8 @@ const Token& Parser::peek()
 
 void Parser::syntax(const std::string& what)
 {
+  if (fatal_)
+    return;  // the rest of the text was passed over after a limit
   if (is(Tk::eof))
     d_.error(tok_.pos, what + ", found the end of the file");
   else
@@ -806,6 +808,7 @@ Stmt* Parser::statement(const TkSet& stop)
   s->pos = tok_.pos;
   if (stmtdepth_ >= stmtdepthlimit) {
     d_.error(tok_.pos, "statements nested too deeply (more than " + std::to_string(stmtdepthlimit) + " levels)");
+    fatal_ = true;
     skipto(S({Tk::eof}));
     return s;
   }
@@ -1038,6 +1041,7 @@ Expr* Parser::expression(const TkSet& stop)
   if (exprdepth_ >= exprdepthlimit) {
     d_.error(tok_.pos, "expression nested too deeply (more than " + std::to_string(exprdepthlimit) +
                            " levels of parentheses, calls and set constructors)");
+    fatal_ = true;
     skipto(S({Tk::eof}));
     return nullptr;
   }
@@ -1247,6 +1251,7 @@ void Parser::actuals(Expr* call, const TkSet& stop)
   advance();  // (
   if (exprdepth_ >= exprdepthlimit) {
     d_.error(tok_.pos, "expression nested too deeply");
+    fatal_ = true;
     skipto(S({Tk::eof}));
     return;
   }

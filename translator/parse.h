@@ -59,7 +59,8 @@ private:
   Token tok_, ahead_;
   bool hasahead_ = false;
   int stmtdepth_ = 0, exprdepth_ = 0;
-  int order_ = 0;                  // the last declaration part read, for the order rule
+  int order_ = 0;
+  bool fatal_ = false;             // a limit was passed: the rest of the text is not read                  // the last declaration part read, for the order rule
 
   void advance();
   const Token& peek();
