@@ -117,7 +117,7 @@ TEST(StagedInstall, ProgramsFindTheirFilesInTheConfiguredSystemDirectory)
                      "-DCMAKE_INSTALL_PREFIX=" + stage},
                     "", std::nullopt, {}, 120);
   ASSERT_EQ(r.status, 0) << r.out << r.err;
-  r = run({CMAKE_EXE, "--build", build, "-j", "8", "--target", "mqrv", "pqrvcfg", "manpages"}, "",
+  r = run({CMAKE_EXE, "--build", build, "-j", "6", "--target", "mqrv", "pqrvcfg", "manpages"}, "",
           std::nullopt, {}, 240);
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   for (const char* component : {"mqrv", "pqrvcfg", "help", "man"}) {
