@@ -8,6 +8,7 @@
 
 #include "settings.h"
 #include "stralloc.h"
+#include "textbuf.h"
 
 int tty = '\n';
 int mainmenu = 1;
@@ -133,17 +134,11 @@ constexpr std::size_t hlppathsize = 256;
 // and the line still counts as one line of its page.
 constexpr std::size_t hlplinesize = 100;
 
-// dir followed directly by name in path; false (path then holds as much of
-// the text as fits) when the two do not fit together.
+// dir followed directly by name in path; false, with path empty, when the
+// two do not fit together.
 static bool hlpjoin(char (&path)[hlppathsize], const char* dir, const char* name)
 {
-  std::size_t ld = std::strlen(dir), ln = std::strlen(name);
-  std::size_t cd = ld < hlppathsize - 1 ? ld : hlppathsize - 1;
-  std::size_t cn = ln < hlppathsize - 1 - cd ? ln : hlppathsize - 1 - cd;
-  std::memcpy(path, dir, cd);
-  std::memcpy(path + cd, name, cn);
-  path[cd + cn] = '\0';
-  return cd == ld && cn == ln;
+  return joinstr(path, hlppathsize, {dir, name});
 }
 
 void hlpinit(const char* name)

@@ -7,6 +7,7 @@
 #include "settings.h"
 #include "stralloc.h"
 #include "sysutil.h"
+#include "textbuf.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,18 +38,6 @@ static const char cantwrite[] = "Can not write on file %s\n";
 char exename[exelimit];
 char fn[fnlimit];
 char res[reslimit];
-
-bool addstr(char* buf, std::size_t size, const char* piece)
-{
-  if (piece == nullptr)
-    return true;
-  std::size_t len = std::strlen(buf);
-  std::size_t n = std::strlen(piece);
-  if (len + n >= size)
-    return false;
-  std::memcpy(buf + len, piece, n + 1);
-  return true;
-}
 
 int cmdwords(const char* command)
 {

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "textbuf.h"  // addstr, with which the commands are built
+
 // ---- Tool settings: fixed values of the program (only ed_name changes) ----
 // A setting of none is a null pointer; the command builders leave it out.
 extern const char* r47_name;    // translator
@@ -34,10 +36,6 @@ constexpr int maxwords = 9;              // words of one command, the program in
 extern char exename[exelimit];
 extern char fn[fnlimit];
 extern char res[reslimit];
-
-// Appends piece (null: nothing) to the NUL-terminated text in buf of size bytes.
-// False, with the text left as it was, when the piece does not fit.
-bool addstr(char* buf, std::size_t size, const char* piece);
 
 // Number of blank-separated words in a command text.
 int cmdwords(const char* command);

@@ -3,6 +3,7 @@
 #include "sysutil.h"
 
 #include "settings.h"
+#include "textbuf.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -103,18 +104,7 @@ char* dclinam() { return derive(dclfext, false); }
 // Joins the pieces in dummy; false, with dummy empty, when they do not fit.
 static bool dummyjoin(std::initializer_list<const char*> pieces)
 {
-  std::size_t len = 0;
-  for (const char* piece : pieces) {
-    std::size_t n = std::strlen(orempty(piece));
-    if (len + n >= dummylimit) {
-      dummy[0] = '\0';
-      return false;
-    }
-    std::memcpy(dummy + len, orempty(piece), n);
-    len += n;
-  }
-  dummy[len] = '\0';
-  return true;
+  return joinstr(dummy, dummylimit, pieces);
 }
 
 bool readable(const char* fn)

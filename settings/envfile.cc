@@ -1,8 +1,8 @@
 // Environment file: the search and the section reader shared by both programs.
 #include "settings.h"
+#include "textbuf.h"
 
 #include <cstdlib>
-#include <cstring>
 
 unsigned char* const flaglist[noflags] = {
     &on_verbose, &on_list,     &on_warning, &on_merge,    &os_code,
@@ -13,16 +13,9 @@ unsigned char* const flaglist[noflags] = {
 
 FILE* envfile = nullptr;
 
-// Builds the joined pieces in envname; false when they do not fit.
 static bool envjoin(const char* a, const char* b, const char* c)
 {
-  std::size_t la = std::strlen(a), lb = std::strlen(b), lc = std::strlen(c);
-  if (la + lb + lc >= envnamesize)
-    return false;
-  std::memcpy(envname, a, la);
-  std::memcpy(envname + la, b, lb);
-  std::memcpy(envname + la + lb, c, lc + 1);
-  return true;
+  return joinstr(envname, envnamesize, {a, b, c});
 }
 
 // A place holds the file when it opens and reads; a directory of that name

@@ -136,19 +136,6 @@ TEST_F(Depend, WordsAreCounted)
     EXPECT_EQ(cmdwords(c.text), c.words) << c.text;
 }
 
-TEST_F(Depend, PiecesAreAddedOnlyWhenTheyFit)
-{
-  char buf[8] = "ab";
-  EXPECT_TRUE(addstr(buf, sizeof buf, nullptr));
-  EXPECT_TRUE(addstr(buf, sizeof buf, "cdefg"));  // 7 characters and the NUL
-  EXPECT_STREQ(buf, "abcdefg");
-  EXPECT_FALSE(addstr(buf, sizeof buf, "h"));
-  EXPECT_STREQ(buf, "abcdefg");
-  char small[4] = "";
-  EXPECT_FALSE(addstr(small, sizeof small, "four"));
-  EXPECT_STREQ(small, "");
-}
-
 TEST_F(Depend, ExistJoinsPathAndName)
 {
   makedirs(dir / "d");
