@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "openin.h"
 #include "settings.h"
 #include "stralloc.h"
 #include "textbuf.h"
@@ -149,20 +150,11 @@ void hlpinit(const char* name)
   hlpfnam = name;
 }
 
-// Opens the help file at path; a directory of that name opens on POSIX but
-// cannot be read, and is passed over like a missing file.
+// Opens the help file at path; what does not open as a file (a directory of
+// that name) is passed over like a missing file.
 static FILE* hlptry(const char* path)
 {
-  FILE* f = std::fopen(path, "r");
-  if (f == nullptr)
-    return nullptr;
-  int first = std::getc(f);
-  if (first == EOF && std::ferror(f)) {
-    std::fclose(f);
-    return nullptr;
-  }
-  std::ungetc(first, f);
-  return f;
+  return fopenin(path);
 }
 
 static void hlpopen()

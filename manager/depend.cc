@@ -3,6 +3,7 @@
 #include "depend.h"
 
 #include "mqrv.h"
+#include "openin.h"
 #include "process.h"
 #include "settings.h"
 #include "stralloc.h"

@@ -2,6 +2,7 @@
 // holds directory, stem and the extension last asked for.
 #include "sysutil.h"
 
+#include "openin.h"
 #include "settings.h"
 #include "textbuf.h"
 
@@ -105,16 +106,6 @@ char* dclinam() { return derive(dclfext, false); }
 static bool dummyjoin(std::initializer_list<const char*> pieces)
 {
   return joinstr(dummy, dummylimit, pieces);
-}
-
-bool readable(const char* fn)
-{
-  std::FILE* f = std::fopen(fn, "r");
-  if (f == nullptr)
-    return false;
-  bool reads = std::getc(f) != EOF || std::ferror(f) == 0;
-  std::fclose(f);
-  return reads;
 }
 
 char* modfnam(const char* module)

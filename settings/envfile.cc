@@ -1,5 +1,6 @@
 // Environment file: the search and the section reader shared by both programs.
 #include "settings.h"
+#include "openin.h"
 #include "textbuf.h"
 
 #include <cstdlib>
@@ -18,23 +19,13 @@ static bool envjoin(const char* a, const char* b, const char* c)
   return joinstr(envname, envnamesize, {a, b, c});
 }
 
-// A place holds the file when it opens and reads; a directory of that name
-// opens on some systems but cannot be read, and is passed over.
+// A place holds the file when it opens as one (a directory of that name does not).
 static bool envtry(const char* a, const char* b, const char* c)
 {
   if (!envjoin(a, b, c))
     return false;
-  envfile = std::fopen(envname, "rb");
-  if (envfile == nullptr)
-    return false;
-  int first = std::getc(envfile);
-  if (first == EOF && std::ferror(envfile)) {
-    std::fclose(envfile);
-    envfile = nullptr;
-    return false;
-  }
-  std::ungetc(first, envfile);
-  return true;
+  envfile = fopenin(envname);
+  return envfile != nullptr;
 }
 
 int envsearch()
