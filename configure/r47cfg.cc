@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "r47hlp.h"
-#include "settings.h"
+#include "cfgenv.h"
 
 int changed = 0;
 const char* const mainprompt = "Command (o/n/t/i/r/h/d/u/e/q/k/+/-) or ? for help : ";
@@ -491,8 +491,10 @@ int cfgmain()
 {
   hlpinit("cqrv.hlp");
   envopen();
-  if (envfile != nullptr)
-    envread();
+  if (envfile != nullptr && !envread()) {
+    std::printf("\n Error: Insufficient memory\n\n");
+    return -999;
+  }
   showsetting();
   prompt(mainprompt);
   for (;;) {

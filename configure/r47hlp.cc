@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "openin.h"
-#include "settings.h"
+#include "patcharea.h"
 #include "stralloc.h"
 #include "textbuf.h"
 

@@ -5,7 +5,7 @@
 #include "mqrv.h"
 #include "openin.h"
 #include "process.h"
-#include "settings.h"
+#include "mqrvenv.h"
 #include "stralloc.h"
 #include "sysutil.h"
 #include "textbuf.h"
@@ -112,7 +112,7 @@ static const char* newjoin(const char* a, const char* b)
   std::size_t la = std::strlen(a), lb = std::strlen(b);
   char* s = static_cast<char*>(stralloc(la + lb + 1));
   if (s == nullptr)
-    memerr();
+    std::exit(memerr());
   std::memcpy(s, a, la);
   std::memcpy(s + la, b, lb + 1);
   return s;
@@ -226,7 +226,7 @@ char* linkstring()
   }
   unsigned char* library = static_cast<unsigned char*>(std::calloc(modules + 1, 1));
   if (library == nullptr)
-    memerr();
+    std::exit(memerr());
 
   std::FILE* opt = std::fopen(loptname, "w");
   if (opt == nullptr) {

@@ -3,7 +3,7 @@
 #include "mqrv.h"
 
 #include "depend.h"
-#include "settings.h"
+#include "mqrvenv.h"
 #include "sysutil.h"
 
 #include <cstdio>
@@ -58,6 +58,11 @@ static const char nosource[] = "No Pascal source file given.\n";
 static char* (*const outputs[])() = {codfnam, dclfnam, lstfnam};
 
 static const char linkfailed[] = "\nLinker unsuccessful. \n";
+
+static void finish(int code)
+{
+  std::exit(code);
+}
 
 void waitp()
 {
@@ -289,7 +294,9 @@ int main(int argc, char** argv)
     finish(-1);
   }
 
-  const char* envfound = setdefault();
+  const char* envfound = nullptr;
+  if (!setdefault(envfound))
+    finish(memerr());
   // An editor of no word would start the file to edit as the program.
   const char* editor = std::getenv("PQRV_EDIT");
   if (editor != nullptr && cmdwords(editor) > 0)

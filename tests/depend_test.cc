@@ -4,6 +4,7 @@
 
 #include "mqrv.h"
 #include "process.h"
+#include "mqrvenv.h"
 #include "settingsfixture.h"
 #include "sysutil.h"
 #include "stralloc.h"
@@ -182,13 +183,6 @@ TEST_F(Depend, RunTimeLibraryPath)
     r47_lib = nullptr;
   }
   unsetenv("PQRV_SYS");
-}
-
-// The shell sees exit statuses modulo 256.
-TEST_F(Depend, ExhaustedMemoryEndsWithStatus25)
-{
-  EXPECT_EXIT(memerr(), testing::ExitedWithCode(25), "^Insufficient memory. Compilation abort.\n$");
-  EXPECT_EXIT(finish(-1), testing::ExitedWithCode(255), "");
 }
 
 TEST_F(Depend, RuntimeLibraryWithoutMemoryEndsWithStatus25)

@@ -12,7 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "settings.h"
+#include "patcharea.h"
 #include "stralloc.h"
 #include "testutil.h"
 

@@ -1,12 +1,11 @@
 // Settings module with the configuration editor's built-in values:
 // search messages, reader, writer.
-#include "settings.h"
+#include "cfgenv.h"
 #include "settingsfixture.h"
 #include "stralloc.h"
 #include "testutil.h"
 
 #include <cstring>
-#include <sys/wait.h>
 #include <unistd.h>
 
 const char** const firstslot = &ov_rename;
@@ -14,6 +13,15 @@ const char** const firstslot = &ov_rename;
 namespace {
 
 class EditorSettings : public SettingsTest {};
+
+// Reads a file as the environment file and returns what the reader printed.
+std::string readenv(const std::string& path = "r47.env")
+{
+  openenv(path);
+  if (envfile == nullptr)
+    return "(not opened)";
+  return stdoutof([] { EXPECT_TRUE(envread()); });
+}
 
 TEST_F(EditorSettings, BuiltInValuesWriteTheKnownFile)
 {
@@ -180,10 +188,7 @@ TEST_F(EditorSettings, SearchOrderAndMessages)
     setenv("PQRV_SYS", (root.path() + "/sys/").c_str(), 1);
     chdir((root / "cwd").c_str());
 
-    testing::internal::CaptureStdout();
-    envopen();
-    std::fflush(stdout);
-    std::string out = testing::internal::GetCapturedStdout();
+    std::string out = stdoutof(envopen);
     std::string expected = c.expected;
     auto at = expected.find("%D");
     if (at != std::string::npos)
@@ -240,38 +245,32 @@ TEST_F(EditorSettings, EveryShorterFileReadsWithoutHarm)
   }
 }
 
-TEST_F(EditorSettings, ExhaustedMemoryWhileReadingEndsWithMinus999)
+// The reader stops at the first string it cannot store and closes the file;
+// the editor ends on it (r47cfg_test). Empty strings need no memory.
+TEST_F(EditorSettings, ExhaustedMemoryStopsTheReader)
 {
+  ov_rename = "first";
   ov_include = "inc";
   ASSERT_EQ(envwrite(), 0);
-  EXPECT_EXIT(
-      {
-        openenv("r47.env");
-        stralloc_failafter = 0;
-        std::fflush(stdout);
-        envread();
-      },
-      testing::ExitedWithCode(static_cast<unsigned char>(-999)), "");
-}
-
-TEST_F(EditorSettings, ExhaustedMemoryMessageOnStandardOutput)
-{
-  ov_include = "inc";
-  ASSERT_EQ(envwrite(), 0);
-  // The message goes to standard output; run the reader in a child to see it.
-  pid_t pid = fork();
-  if (pid == 0) {
-    freopen("out.txt", "w", stdout);
+  struct Case {
+    long failafter;
+    const char* first;    // ov_rename afterwards
+    const char* include;  // ov_include afterwards
+  } cases[] = {{0, "", ""}, {1, "first", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failafter);
+    restoreblock();
     openenv("r47.env");
-    stralloc_failafter = 0;
-    envread();
-    _exit(0);
+    stralloc_failafter = c.failafter;
+    bool read = true;
+    EXPECT_EQ(stdoutof([&] { read = envread(); }), "");
+    stralloc_failafter = -1;
+    EXPECT_FALSE(read);
+    EXPECT_EQ(envfile, nullptr);
+    EXPECT_STREQ(ov_rename, c.first);
+    EXPECT_STREQ(ov_include, c.include);
+    EXPECT_STREQ(codfext, ".c");  // not reached
   }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), static_cast<unsigned char>(-999));
-  EXPECT_EQ(readfile("out.txt"), "\n Error: Insufficient memory\n\n");
 }
 
 }  // namespace

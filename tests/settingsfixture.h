@@ -101,18 +101,6 @@ inline void openenv(const std::string& path)
   ASSERT_NE(envfile, nullptr) << path;
 }
 
-// Reads a file as the environment file and returns what the reader printed.
-inline std::string readenv(const std::string& path = "r47.env")
-{
-  openenv(path);
-  if (envfile == nullptr)
-    return "(not opened)";
-  testing::internal::CaptureStdout();
-  envread();
-  std::fflush(stdout);
-  return testing::internal::GetCapturedStdout();
-}
-
 class SettingsTest : public InTempDir {
 protected:
   void SetUp() override

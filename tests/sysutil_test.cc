@@ -2,6 +2,7 @@
 // names and their shared buffer, the interface search and the names in dummy.
 #include "sysutil.h"
 
+#include "mqrvenv.h"
 #include "settingsfixture.h"
 #include "testutil.h"
 

@@ -99,6 +99,24 @@ std::vector<std::string> listdir(const std::string& path)
   return names;
 }
 
+std::string stdoutof(const std::function<void()>& f)
+{
+  std::fflush(stdout);
+  testing::internal::CaptureStdout();
+  f();
+  std::fflush(stdout);
+  return testing::internal::GetCapturedStdout();
+}
+
+std::string stderrof(const std::function<void()>& f)
+{
+  std::fflush(stderr);
+  testing::internal::CaptureStderr();
+  f();
+  std::fflush(stderr);
+  return testing::internal::GetCapturedStderr();
+}
+
 static bool cleaned(const std::string& name)
 {
   return name.rfind("PQRV_", 0) == 0 || name.rfind("DOS_", 0) == 0 ||

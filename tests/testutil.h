@@ -1,6 +1,7 @@
 // Test helpers: a fresh temporary directory per test, files, and black-box runs.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -44,6 +45,11 @@ mode_t modeof(const std::string& path);  // permission bits (07777); fails the t
 // A directory path of exactly length characters: base, then names of at most
 // 100 characters, ending with '/'. Creates nothing (makedirs does).
 std::string paddeddir(const std::string& base, std::size_t length);
+
+// What f writes to standard output, or to standard error, while it runs in
+// this process (what was written before is flushed first and not included).
+std::string stdoutof(const std::function<void()>& f);
+std::string stderrof(const std::function<void()>& f);
 
 // Black-box run of a program.
 struct RunSpec {
