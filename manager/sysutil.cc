@@ -13,7 +13,9 @@
 
 // The source name with directory; from pointpos on the extension last put there.
 static char name[namelimit];
-static char* filename = nullptr;  // the file part inside name; null until fnaminit
+// The file part inside name; null until fnaminit. (The manager's filename is
+// the source argument as typed, a variable of its own.)
+static char* filepart = nullptr;
 static char* pointpos = nullptr;  // where the extension begins inside name
 
 char path[pathlimit];
@@ -71,7 +73,7 @@ bool fnaminit(const char* source)
   std::memcpy(name, source, stemlen);
   pointpos = name + stemlen;
   std::strcpy(pointpos, orempty(srcfext));
-  filename = name + filepos;
+  filepart = name + filepos;
 
   std::memcpy(path, source, filepos);  // filepos < namelimit <= pathlimit
   path[filepos] = '\0';
@@ -83,13 +85,13 @@ bool fnaminit(const char* source)
 // when the extensions were changed after fnaminit accepted the source.
 static char* derive(const char* ext, bool withdir)
 {
-  if (filename == nullptr)
+  if (filepart == nullptr)
     return nullptr;
   std::size_t len = extlen(ext);
   if (static_cast<std::size_t>(pointpos - name) + len >= namelimit)
     return nullptr;
   std::memcpy(pointpos, orempty(ext), len + 1);
-  return withdir ? name : filename;
+  return withdir ? name : filepart;
 }
 
 char* prognam() { return derive("", false); }

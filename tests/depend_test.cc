@@ -2,7 +2,6 @@
 // the existence test, the run-time library and the link option file.
 #include "depend.h"
 
-#include "mqrv.h"
 #include "process.h"
 #include "mqrvenv.h"
 #include "settingsfixture.h"
@@ -20,10 +19,6 @@
 #include <vector>
 
 const char** const firstslot = &ov_real;
-
-// The manager's state that these modules read; main's module is not linked here.
-const char* filename = "";
-const char* r47_lib = nullptr;
 
 // The process layer's fake: records each argument vector and whether standard
 // output still held unwritten text when the program would have started.
@@ -99,10 +94,10 @@ TEST_F(Depend, CommandIsSplitAtBlanksOnly)
 
 TEST_F(Depend, CommandBeyondTheWordLimitOrWithoutWordsIsNotStarted)
 {
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(run("1 2 3 4 5 6 7 8 9 10"), -1);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  int status = 0;
+  EXPECT_EQ(stdoutof([&] { status = run("1 2 3 4 5 6 7 8 9 10"); }),
             "Command has more than 9 words: 1 2 3 4 5 6 7 8 9 10\n");
+  EXPECT_EQ(status, -1);
   EXPECT_EQ(run(""), -1);
   EXPECT_EQ(run("     "), -1);
   EXPECT_TRUE(started.empty());
@@ -117,13 +112,13 @@ TEST_F(Depend, CommandTextIsAlteredBySplitting)
 
 TEST_F(Depend, StandardOutputIsFlushedBeforeEachStart)
 {
-  testing::internal::CaptureStdout();
-  std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
-  std::printf("said before");
-  run("prog");
-  std::printf("said again");
-  run("prog");
-  testing::internal::GetCapturedStdout();
+  stdoutof([&] {
+    std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
+    std::printf("said before");
+    run("prog");
+    std::printf("said again");
+    run("prog");
+  });
   EXPECT_EQ(flushedfirst, (std::vector<bool>{true, true}));
 }
 
@@ -176,7 +171,7 @@ TEST_F(Depend, RunTimeLibraryPath)
       setenv("PQRV_SYS", c.sys, 1);
     else
       unsetenv("PQRV_SYS");
-    libinit();
+    ASSERT_TRUE(libinit());
     ASSERT_NE(r47_lib, nullptr);
     EXPECT_STREQ(r47_lib, c.expect);
     std::free(const_cast<char*>(r47_lib));  // the program keeps it for good
@@ -185,14 +180,13 @@ TEST_F(Depend, RunTimeLibraryPath)
   unsetenv("PQRV_SYS");
 }
 
-TEST_F(Depend, RuntimeLibraryWithoutMemoryEndsWithStatus25)
+TEST_F(Depend, RuntimeLibraryWithoutMemoryIsRefused)
 {
-  EXPECT_EXIT(
-      {
-        stralloc_failafter = 0;
-        libinit();
-      },
-      testing::ExitedWithCode(25), "^Insufficient memory. Compilation abort.\n$");
+  stralloc_failafter = 0;
+  bool made = libinit();
+  stralloc_failafter = -1;
+  EXPECT_FALSE(made);
+  EXPECT_EQ(r47_lib, nullptr);
 }
 
 TEST_F(Depend, ExecutableName)
@@ -218,7 +212,9 @@ protected:
   std::string link(const std::string& info)
   {
     writefile("linkinfo.tmp", info);
-    result = linkstring();
+    linkresult made = linkstring();
+    EXPECT_NE(made, linknomemory);
+    result = made == linkready ? res : nullptr;
     return readfile("lqrv.opt");
   }
   const char* result = nullptr;
@@ -299,19 +295,29 @@ TEST_F(LinkOptions, OptionFileIsEmptiedFirst)
 
 TEST_F(LinkOptions, NoLinkInformationFile)
 {
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(linkstring(), nullptr);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can not read file linkinfo.tmp\n");
+  linkresult made = linkready;
+  EXPECT_EQ(stdoutof([&] { made = linkstring(); }), "Can not read file linkinfo.tmp\n");
+  EXPECT_EQ(made, linkrefused);
   EXPECT_FALSE(fileexists("lqrv.opt"));
 }
 
 TEST_F(LinkOptions, OptionFileThatCanNotBeWritten)
 {
   makedirs(dir / "lqrv.opt");
-  testing::internal::CaptureStdout();
-  link("prog\n");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can not write on file lqrv.opt\n");
+  EXPECT_EQ(stdoutof([&] { link("prog\n"); }), "Can not write on file lqrv.opt\n");
   EXPECT_EQ(result, nullptr);
+}
+
+// The flags of the library pass are the one allocation of the link step.
+TEST_F(LinkOptions, ExhaustedMemoryWritesNoOptionFile)
+{
+  writefile("linkinfo.tmp", "prog\na.o\n");
+  stralloc_failafter = 0;
+  linkresult made = linkready;
+  EXPECT_EQ(stdoutof([&] { made = linkstring(); }), "");
+  stralloc_failafter = -1;
+  EXPECT_EQ(made, linknomemory);
+  EXPECT_FALSE(fileexists("lqrv.opt"));
 }
 
 TEST_F(LinkOptions, NameLineAtTheLimitOfItsBuffer)
@@ -331,9 +337,8 @@ TEST_F(LinkOptions, NameLineAtTheLimitOfItsBuffer)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::remove("lqrv.opt");
-    testing::internal::CaptureStdout();
-    link("prog\na.o\n" + c.line + "\nb.o\n");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Invalid name line 3 in file linkinfo.tmp\n");
+    EXPECT_EQ(stdoutof([&] { link("prog\na.o\n" + c.line + "\nb.o\n"); }),
+              "Invalid name line 3 in file linkinfo.tmp\n");
     EXPECT_EQ(result, nullptr);
     EXPECT_FALSE(fileexists("lqrv.opt"));  // nothing half written
   }
@@ -343,9 +348,8 @@ TEST_F(LinkOptions, ALongerLibraryExtensionNarrowsTheLine)
 {
   libfext = ".library";
   std::string line = std::string(fnlimit - 3, 'm') + ".o";
-  testing::internal::CaptureStdout();
-  link("prog\n" + line + "\n");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Invalid name line 2 in file linkinfo.tmp\n");
+  EXPECT_EQ(stdoutof([&] { link("prog\n" + line + "\n"); }),
+            "Invalid name line 2 in file linkinfo.tmp\n");
   EXPECT_EQ(result, nullptr);
 }
 
@@ -361,7 +365,7 @@ TEST_F(LinkOptions, LinkCommandAtTheLimitOfItsBuffer)
   EXPECT_EQ(std::string(result), "gcc -o " + fits + ".exe @lqrv.opt  ");
   ASSERT_TRUE(fnaminit((fits + "n").c_str()));
   EXPECT_FALSE(linkcommand());
-  EXPECT_EQ(linkstring(), nullptr);
+  EXPECT_EQ(linkstring(), linkrefused);
 }
 
 // Each piece of working storage with the longest text it holds, and with one
@@ -373,9 +377,8 @@ TEST_F(LinkOptions, WorkingStorageAtItsLimitAndOnePast)
   // The link command that linkstring returns, or nolink; with what it printed.
   auto linked = [&](const std::string& info) {
     std::remove("lqrv.opt");
-    testing::internal::CaptureStdout();
-    std::string options = link(info);
-    std::string said = testing::internal::GetCapturedStdout();
+    std::string options;
+    std::string said = stdoutof([&] { options = link(info); });
     return said + (result != nullptr ? std::string(result) + "\n" + options : nolink);
   };
   makedirs(dir / "d");
@@ -394,9 +397,8 @@ TEST_F(LinkOptions, WorkingStorageAtItsLimitAndOnePast)
            command += " " + std::to_string(w);
          started.clear();
          fakestatus = 7;
-         testing::internal::CaptureStdout();
-         int status = run(command);
-         std::string said = testing::internal::GetCapturedStdout();
+         int status = 0;
+         std::string said = stdoutof([&] { status = run(command); });
          return std::to_string(status) + " started " + std::to_string(started.size()) + " " + said;
        },
        "7 started 1 ", "-1 started 0 Command has more than 9 words: 1 2 3 4 5 6 7 8 9 10\n"},
