@@ -78,15 +78,12 @@ char* scan()
   }
   line[len] = '\0';
   char* answer = static_cast<char*>(stralloc(len + 1));
-  if (answer == nullptr) {
-    std::fputs("\n insufficient memory\n\n", stdout);
-    std::exit(-999);
-  }
-  std::memcpy(answer, line, len + 1);
+  if (answer != nullptr)
+    std::memcpy(answer, line, len + 1);
   return answer;
 }
 
-void ask(const char* name, const char** value)
+bool ask(const char* name, const char** value)
 {
   if (tty == '\n') {
     const char* current = *value;
@@ -98,7 +95,11 @@ void ask(const char* name, const char** value)
     std::fflush(stdout);
     ttynext();
   }
-  *value = scan();
+  char* answer = scan();
+  if (answer == nullptr)
+    return false;
+  *value = answer;
+  return true;
 }
 
 // Flushes before waiting: the message is a question like any other.

@@ -6,8 +6,6 @@
 
 extern const char* ov_real;    // the include section's first string
 
-constexpr int memstatus = -999;  // exit status of exhausted memory
-
 // The search; prints nothing.
 void envopen();
 // Searches for the environment file and reads it into the block; found is

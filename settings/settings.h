@@ -30,6 +30,7 @@ extern int namelength;
 // ---- Environment file ---------------------------------------------------
 constexpr int envmark = 0x0A;      // opens every section
 constexpr int maxstring = 254;     // longest storable string (length byte 255)
+constexpr int memstatus = -999;    // exit status of exhausted memory
 
 extern FILE* envfile;
 extern char envname[];             // path of the file tried last

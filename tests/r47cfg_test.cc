@@ -12,6 +12,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "cfgenv.h"
+#include "r47cfg.h"
+#include "r47hlp.h"
+#include "stralloc.h"
 #include "testutil.h"
 
 namespace {
@@ -826,6 +830,53 @@ TEST(Terminal, QuestionsAreFlushedWhenInputIsNoTerminal)
                   {"u", {mainq + " File r47.env updated", mainq}},
                   {"q", {mainq + " exit status 0"}},
               });
+}
+
+}  // namespace
+
+// ---- the command loop in this process ----------------------------------------
+
+namespace {
+
+// Exhausted memory, which no run of the program can be brought to: the loop
+// ends with -999 (25 to the shell) after its message. The settings file is
+// in the current directory, the built-in system directory is the test's own.
+class ExhaustedMemory : public InTempDir {
+protected:
+  int run(const std::string& input, long failafter)
+  {
+    for (const char* name : {"PQRV_SYS", "PQRV_USR", "HOME"})
+      unsetenv(name);
+    std::snprintf(patch.sysdir, sizeof patch.sysdir, "%s/", dir.path().c_str());
+    writefile("in", input);
+    ttyin = std::fopen("in", "rb");
+    tty = '\n';
+    stralloc_failafter = failafter;
+    int status = 0;
+    out = stdoutof([&] { status = cfgmain(); });
+    stralloc_failafter = -1;
+    std::fclose(ttyin);
+    ttyin = stdin;
+    return status;
+  }
+  bool endswith(const std::string& tail) const
+  {
+    return out.size() >= tail.size() && out.compare(out.size() - tail.size(), tail.size(), tail) == 0;
+  }
+  std::string out;
+};
+
+TEST_F(ExhaustedMemory, WhileReadingTheSettingsFile)
+{
+  writefile("r47.env", bytes(Env{}));
+  EXPECT_EQ(run("q\n", 3), -999);
+  EXPECT_EQ(out, LOCAL + "\n Error: Insufficient memory\n\n");
+}
+
+TEST_F(ExhaustedMemory, ForAnAnswer)
+{
+  EXPECT_EQ(run("ti .x\nq\n", 0), -999);
+  EXPECT_TRUE(endswith(M + "\n insufficient memory\n\n")) << out;
 }
 
 }  // namespace
