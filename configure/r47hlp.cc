@@ -8,6 +8,7 @@
 
 #include "openin.h"
 #include "patcharea.h"
+#include "shell.h"
 #include "stralloc.h"
 #include "textbuf.h"
 

@@ -27,10 +27,6 @@ char* scan();                   // the rest of the line, as a new string; null: 
 bool ask(const char* name, const char** value);
 void clearscreen();
 
-// Runs a command line through the system command processor and waits for it
-// (used by clearscreen for clearcmd); returns its status. Platform part.
-int runshell(const char* command);
-
 // ---- Help viewer ----------------------------------------------------------
 // Names the help file; the name is kept, not copied. Naming it anew forgets a
 // help file opened under the old name.

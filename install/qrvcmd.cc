@@ -24,7 +24,6 @@ constexpr int done = 0;        // the command did all it was asked
 constexpr int failed = 1;      // some of it could not be done
 constexpr int badcommand = 2;  // no such command, or bad words
 constexpr std::size_t chunk = 65536;
-const char labelfile[] = ".label";  // the volume label, never copied
 
 // What a report says could not be done (the name and the reason follow).
 const char cannotcopy[] = "Cannot copy";
@@ -51,22 +50,12 @@ words split(const std::string& text)
   return w;
 }
 
-bool separator(char c)
-{
-  return c == '\\' || c == '/';
-}
-
 // path and name joined by '\', unless path ends at a drive or a separator.
 std::string dosjoin(const std::string& path, const std::string& name)
 {
-  if (path.empty() || path.back() == ':' || separator(path.back()))
+  if (path.empty() || path.back() == ':' || dossep(path.back()))
     return path + name;
   return path + "\\" + name;
-}
-
-char upper(char c)
-{
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 // DOS wildcards, case ignored: '?' one character, '*' any run; "*.*" all.
@@ -83,7 +72,7 @@ bool match(const char* pat, const char* name)
           return false;
       }
     }
-    if (*name == '\0' || (*pat != '?' && upper(*pat) != upper(*name)))
+    if (*name == '\0' || (*pat != '?' && dosupper(*pat) != dosupper(*name)))
       return false;
   }
   return *name == '\0';
@@ -283,7 +272,7 @@ int xcopy(const words& w)
 
   // Split the source into its directory and the last name.
   std::size_t cut = source.size();
-  while (cut > 0 && !separator(source[cut - 1]) && !(cut == 2 && source[1] == ':'))
+  while (cut > 0 && !dossep(source[cut - 1]) && !(cut == 2 && source[1] == ':'))
     --cut;
   std::string dir = source.substr(0, cut), last = source.substr(cut);
   std::string drive = source.size() >= 2 && source[1] == ':' ? source.substr(0, 2) : "";
@@ -329,12 +318,12 @@ int xcopy(const words& w)
 // outside the directory it is unpacked in (absolute, a drive, or "..").
 bool entrypath(const char* name, bool withdirs, std::string& path)
 {
-  if (separator(name[0]) || (name[0] != '\0' && name[1] == ':'))
+  if (dossep(name[0]) || (name[0] != '\0' && name[1] == ':'))
     return false;
   words parts;
   std::string part;
   for (const char* p = name;; ++p) {
-    if (*p != '\0' && !separator(*p)) {
+    if (*p != '\0' && !dossep(*p)) {
       part += *p;
       continue;
     }
@@ -359,7 +348,7 @@ bool entrypath(const char* name, bool withdirs, std::string& path)
 bool isdirentry(const char* name)
 {
   std::size_t n = std::strlen(name);
-  return n > 0 && separator(name[n - 1]);
+  return n > 0 && dossep(name[n - 1]);
 }
 
 // Makes every directory on the way to the relative DOS path (its last name
