@@ -170,9 +170,8 @@ TEST(InstallSteps, DriveAtStartIsCurrentAgainAtTheEnd)
   fake::lines = {"pqrv"};
   std::memset(&label, 0, sizeof label);
   inputended = 0;
-  testing::internal::CaptureStdout();
-  int status = install();
-  testing::internal::GetCapturedStdout();
+  int status = -1;
+  stdoutof([&] { status = install(); });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(fake::calls, (std::vector<std::string>{
                              "setdrive D",            // the number of drive letters
@@ -300,18 +299,21 @@ protected:
   }
 };
 
+// What a full installation of the disk of makedisk shows with the package's
+// own command processor.
+const std::string installedpascal =
+    opening("PASCAL-QRV", "2.5") + dirquestion("PQRV") + "Installing PASCAL-QRV system" +
+    "\nCopying files ...\n" + "A:README.1ST\nA:zipfile.zip\n2 File(s) copied\n" +
+    "\nUnpacking files ...\n" + "  Inflating: LIB\\RTS.A\n  Inflating: doc\\guide.txt\n" +
+    closing(note1st);
+
 TEST_F(InstallRun, FullInstallationOfPascal)
 {
   makedisk("PS2.5x1P");
   RunSpec s = spec("ac\n");
   s.env["COMSPEC_NEXT"] = builtprog("qrvcmd");
   RunResult r = runprog(s);
-  EXPECT_EQ(r.out, opening("PASCAL-QRV", "2.5") + dirquestion("PQRV") +
-                       "Installing PASCAL-QRV system" + "\nCopying files ...\n" +
-                       "A:README.1ST\nA:zipfile.zip\n2 File(s) copied\n" +
-                       "\nUnpacking files ...\n" +
-                       "  Inflating: LIB\\RTS.A\n  Inflating: doc\\guide.txt\n" +
-                       closing(note1st));
+  EXPECT_EQ(r.out, installedpascal);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(received(), commands(hard / "PQRV", "PQRV"));
@@ -652,12 +654,7 @@ TEST_F(InstallRun, RelativeDrivesAndCommandProcessor)
                              {"DOS_DRIVE_C", "hd"},
                              {"COMSPEC", "tools/comspec-record.sh"},
                              {"COMSPEC_NEXT", builtprog("qrvcmd")}});
-  EXPECT_EQ(r.out, opening("PASCAL-QRV", "2.5") + dirquestion("PQRV") +
-                       "Installing PASCAL-QRV system" + "\nCopying files ...\n" +
-                       "A:README.1ST\nA:zipfile.zip\n2 File(s) copied\n" +
-                       "\nUnpacking files ...\n" +
-                       "  Inflating: LIB\\RTS.A\n  Inflating: doc\\guide.txt\n" +
-                       closing(note1st));
+  EXPECT_EQ(r.out, installedpascal);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(received(), commands(hard / "PQRV", "PQRV"));

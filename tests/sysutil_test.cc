@@ -136,10 +136,10 @@ TEST_F(FileNames, NoSourceNameReadsStandardInputAsDummy)
 {
   for (const char* source : {static_cast<const char*>(nullptr), ""}) {
     on_merge = 1;
-    testing::internal::CaptureStderr();
-    ASSERT_TRUE(fnaminit(source));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    bool accepted = false;
+    EXPECT_EQ(stderrof([&] { accepted = fnaminit(source); }),
               "Reading source from stdin, output is \"dummy\".\n");
+    ASSERT_TRUE(accepted);
     EXPECT_EQ(on_merge, 0);
     EXPECT_STREQ(srcfnam(), "dummy.p");
     EXPECT_STREQ(codfnam(), "dummy.c");
