@@ -258,7 +258,7 @@ protected:
   RunSpec spec(const std::string& input)
   {
     RunSpec s;
-    s.argv = {builtprog("install")};
+    s.argv = {builthelper("install")};
     s.input = input;
     s.cwd = work.path();
     s.env = {
@@ -311,7 +311,7 @@ TEST_F(InstallRun, FullInstallationOfPascal)
 {
   makedisk("PS2.5x1P");
   RunSpec s = spec("ac\n");
-  s.env["COMSPEC_NEXT"] = builtprog("qrvcmd");
+  s.env["COMSPEC_NEXT"] = builthelper("qrvcmd");
   RunResult r = runprog(s);
   EXPECT_EQ(r.out, installedpascal);
   EXPECT_EQ(r.err, "");
@@ -653,7 +653,7 @@ TEST_F(InstallRun, RelativeDrivesAndCommandProcessor)
   RunResult r = run("ac\n", {{"DOS_DRIVE_A", "floppy"},
                              {"DOS_DRIVE_C", "hd"},
                              {"COMSPEC", "tools/comspec-record.sh"},
-                             {"COMSPEC_NEXT", builtprog("qrvcmd")}});
+                             {"COMSPEC_NEXT", builthelper("qrvcmd")}});
   EXPECT_EQ(r.out, installedpascal);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
@@ -811,7 +811,7 @@ protected:
     std::string cmd = "trap : INT; env DOS_DRIVE_A=" + quoted(disk.path()) + " DOS_DRIVE_C=" +
                       quoted(hard.path()) + " COMSPEC=" +
                       quoted(testsdir() + "/comspec-record.sh") + " COMSPEC_LOG=" +
-                      quoted(work / "log") + " " + quoted(builtprog("install")) +
+                      quoted(work / "log") + " " + quoted(builthelper("install")) +
                       "; echo \"status $?\"; stty -a > " + quoted(work / "stty") +
                       "; echo done; exec sleep 60";
     ASSERT_EQ(

@@ -268,6 +268,11 @@ std::string builtprog(const std::string& name)
   return std::string(BUILD_DIR) + "/bin/" + name;
 }
 
+std::string builthelper(const std::string& name)
+{
+  return std::string(BUILD_DIR) + "/libexec/pqrv/" + name;
+}
+
 std::string testsdir()
 {
   return TESTS_DIR;

@@ -74,6 +74,9 @@ std::vector<std::string> runenv(const RunSpec& spec);
 
 // Built programs and test data.
 std::string builtprog(const std::string& name);  // a built program: <build>/bin/<name>
+// The installer and its command processor, kept out of bin/ (install would
+// shadow the system's command there): <build>/libexec/pqrv/<name>.
+std::string builthelper(const std::string& name);
 std::string buildsysdir();                       // <build>/sys/, with its trailing '/'
 std::string testsdir();                          // source folder of the tests
 // First line (with its line feed) of the help file's first topic, which the
