@@ -154,9 +154,9 @@ TEST_F(Depend, RunTimeLibraryPath)
   struct Case {
     const char* lib;
     const char* sys;
-    const char* expect;
+    std::string expect;
   } cases[] = {
-      {nullptr, nullptr, "/usr/pqrv/sys/rts.a"},
+      {nullptr, nullptr, std::string(patch.sysdir) + "rts.a"},
       {nullptr, "/opt/pqrv/", "/opt/pqrv/rts.a"},
       {nullptr, "/opt/pqrv", "/opt/pqrvrts.a"},  // joined as it stands
       {"/my/lib.a", "/opt/pqrv/", "/my/lib.a"},
@@ -173,7 +173,7 @@ TEST_F(Depend, RunTimeLibraryPath)
       unsetenv("PQRV_SYS");
     ASSERT_TRUE(libinit());
     ASSERT_NE(r47_lib, nullptr);
-    EXPECT_STREQ(r47_lib, c.expect);
+    EXPECT_EQ(std::string(r47_lib), c.expect);
     std::free(const_cast<char*>(r47_lib));  // the program keeps it for good
     r47_lib = nullptr;
   }

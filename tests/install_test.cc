@@ -777,8 +777,7 @@ protected:
   {
     RunSpec version;
     version.argv = {"tmux", "-V"};
-    if (runprog(version).status != 0)
-      GTEST_SKIP() << "tmux is not installed";
+    ASSERT_EQ(runprog(version).status, 0) << "tmux is needed (scripts/deps installs it)";
   }
   void TearDown() override { tmux({"kill-server"}); }
 

@@ -16,14 +16,17 @@
 
 namespace {
 
-// A fresh working directory, the dialogue at its start values and standard
-// input replaced by the bytes a test gives.
+// A fresh working directory, the dialogue at its start values, standard
+// input replaced by the bytes a test gives, and the built-in system directory
+// the test's own (an empty directory), so that no help file installed on the
+// machine is found.
 class Dialogue : public InTempDir {
 protected:
   void SetUp() override
   {
     InTempDir::SetUp();
     unsetenv("PQRV_SYS");
+    std::snprintf(patch.sysdir, sizeof patch.sysdir, "%s", ownsysdir().c_str());
     tty = '\n';
     mainmenu = 1;
     screenisclear = 1;
@@ -447,12 +450,6 @@ TEST_F(Help, FoundThroughPqrvSysWithoutMessage)
   EXPECT_EQ(help('b'), "b1\n");
 }
 
-// The built-in system directory must not hold a help file for these tests.
-bool sysdirhashelp()
-{
-  return fileexists(std::string(patch.sysdir) + "cqrv.hlp");
-}
-
 // What a request writes when the help file is in none of its places.
 std::string notfound()
 {
@@ -461,8 +458,6 @@ std::string notfound()
 
 TEST_F(Help, NotFoundAnywhereSaysSoAtEveryRequest)
 {
-  if (sysdirhashelp())
-    GTEST_SKIP() << "a help file is installed in " << patch.sysdir;
   makedirs(dir / "sys");
   writefile(dir / "sys/cqrv.hlp", fixture);
   setenv("PQRV_SYS", (dir / "sys").c_str(), 1);  // no trailing separator: names sys + cqrv.hlp
@@ -478,8 +473,6 @@ TEST_F(Help, NotFoundAnywhereSaysSoAtEveryRequest)
 // holds no topics; it is passed over like a missing file, at every place.
 TEST_F(Help, DirectoryOfTheFileNameIsPassedOver)
 {
-  if (sysdirhashelp())
-    GTEST_SKIP() << "a help file is installed in " << patch.sysdir;
   struct Case {
     bool dirhere, dirinsys, fileinsys;
     std::string shown;
@@ -511,8 +504,6 @@ TEST_F(Help, DirectoryOfTheFileNameIsPassedOver)
 
 TEST_F(Help, PlaceWhosePathDoesNotFitIsPassedOver)
 {
-  if (sysdirhashelp())
-    GTEST_SKIP() << "a help file is installed in " << patch.sysdir;
   // Directories of 247 and 248 characters with the separator: with the
   // 8 characters of the name, 255 fit the path buffer and 256 do not.
   for (std::size_t length : {247u, 248u}) {

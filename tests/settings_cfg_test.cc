@@ -25,6 +25,7 @@ std::string readenv(const std::string& path = "r47.env")
 
 TEST_F(EditorSettings, BuiltInValuesWriteTheKnownFile)
 {
+  std::snprintf(patch.sysdir, sizeof patch.sysdir, "%s", "/usr/pqrv/sys/");
   ASSERT_EQ(envwrite(), 0);
   std::string file = readfile("r47.env");
   EXPECT_EQ(file.size(), 119u);
@@ -37,7 +38,7 @@ TEST_F(EditorSettings, PatchAreaHoldsTheEditorsValues)
   EXPECT_STREQ(patch.comment, "patch-area:");
   EXPECT_EQ(pathchar(), '\\');
   EXPECT_EQ(patch.point, '.');
-  EXPECT_STREQ(patch.sysdir, "/usr/pqrv/sys/");
+  EXPECT_EQ(configuredsysdir(), "/usr/pqrv/sys/");
   EXPECT_EQ(findmod, patch.sysdir);  // the field itself, not a copy
   EXPECT_EQ(runtime, patch.sysdir);
 }
@@ -156,7 +157,8 @@ TEST_F(EditorSettings, StaleTemporaryFileDoesNotBlockTheWrite)
 struct SearchCase {
   const char* title;
   const char* place;     // where r47.env lies: "cwd", "usr", "home", "sys" or ""
-  const char* expected;  // standard output; %D stands for the temporary directory
+  const char* expected;  // standard output; %D stands for the temporary directory,
+                         // %S for the built-in system directory
 };
 
 const SearchCase searchcases[] = {
@@ -166,7 +168,7 @@ const SearchCase searchcases[] = {
     {"HOME", "home", "Environment file %D/home/pqrv/r47.env found.  Copying to file r47.env"},
     {"PQRV_SYS", "sys", "Environment file %D/sys/r47.env found.  Copying to file r47.env"},
     {"nowhere", "",
-     "Environment file /usr/pqrv/sys/r47.env not found.  Initializing file r47.env\n"},
+     "Environment file %Sr47.env not found.  Initializing file r47.env\n"},
 };
 
 TEST_F(EditorSettings, SearchOrderAndMessages)
@@ -193,6 +195,9 @@ TEST_F(EditorSettings, SearchOrderAndMessages)
     auto at = expected.find("%D");
     if (at != std::string::npos)
       expected.replace(at, 2, root.path());
+    at = expected.find("%S");
+    if (at != std::string::npos)
+      expected.replace(at, 2, patch.sysdir);
     EXPECT_EQ(out, expected);
     EXPECT_EQ(envfile != nullptr, !place.empty());
     if (envfile != nullptr)

@@ -13,6 +13,13 @@ const char** const firstslot = &ov_real;
 
 namespace {
 
+// What the search says when no place holds the file: the last place tried is
+// the (test's own) built-in system directory.
+std::string notfound()
+{
+  return std::string(" environment file ") + patch.sysdir + "r47.env   n o t   found.\n";
+}
+
 class ManagerSettings : public SettingsTest {
 protected:
   // Runs setdefault and returns what it printed.
@@ -31,7 +38,7 @@ TEST_F(ManagerSettings, PatchAreaHoldsTheManagersValues)
   EXPECT_STREQ(patch.comment, "patch-area:");
   EXPECT_EQ(pathchar(), '/');
   EXPECT_EQ(patch.point, '.');
-  EXPECT_STREQ(patch.sysdir, "/usr/pqrv/sys/");
+  EXPECT_EQ(configuredsysdir(), "/usr/pqrv/sys/");
   EXPECT_STREQ(patch.usrdir, "/pqrv/");
   EXPECT_STREQ(patch.envfnam, "r47.env");
   EXPECT_STREQ(patch.patterns, "patterns.bin");
@@ -56,7 +63,7 @@ TEST_F(ManagerSettings, ReadsTheEditorsFile)
   EXPECT_STREQ(libfext, ".lib");
   EXPECT_STREQ(modfext, ".mod");
   EXPECT_STREQ(dmpfext, ".lst");
-  EXPECT_STREQ(findmod, "/usr/pqrv/sys/");
+  EXPECT_STREQ(findmod, patch.sysdir);
   EXPECT_NE(findmod, patch.sysdir);  // now a string of its own
   EXPECT_STREQ(ov_real, "");
   EXPECT_STREQ(ov_include, "");
@@ -70,7 +77,7 @@ TEST_F(ManagerSettings, ReadsTheEditorsFile)
 TEST_F(ManagerSettings, NotFoundAnywhere)
 {
   const char* name = "unchanged";
-  EXPECT_EQ(load(&name), " environment file /usr/pqrv/sys/r47.env   n o t   found.\n");
+  EXPECT_EQ(load(&name), notfound());
   EXPECT_EQ(name, nullptr);
   EXPECT_STREQ(objfext, ".o");
 }
@@ -98,7 +105,7 @@ TEST_F(ManagerSettings, SearchPlacesInOrder)
     EXPECT_STREQ(sysenv, (root.path() + "/sys/").c_str());
     std::remove(path.c_str());
   }
-  EXPECT_EQ(load(), " environment file /usr/pqrv/sys/r47.env   n o t   found.\n");
+  EXPECT_EQ(load(), notfound());
 }
 
 TEST_F(ManagerSettings, DirectoryOfTheFilesNameIsPassedOver)
@@ -116,7 +123,7 @@ TEST_F(ManagerSettings, DirectoryOfTheFilesNameIsPassedOver)
 TEST_F(ManagerSettings, HomeUnsetUsesTheUserDirectoryAlone)
 {
   // Without HOME the third place is usrdir followed by the name: /pqrv/r47.env.
-  EXPECT_EQ(load(), " environment file /usr/pqrv/sys/r47.env   n o t   found.\n");
+  EXPECT_EQ(load(), notfound());
   EXPECT_EQ(sysenv, nullptr);
 }
 
@@ -150,7 +157,7 @@ TEST_F(ManagerSettings, PlaceTooLongForTheNameBufferIsPassedOver)
       EXPECT_EQ(std::strlen(name), envnamesize - 1);
       EXPECT_STREQ(objfext, ".obj");
     } else {
-      EXPECT_EQ(load(&name), " environment file /usr/pqrv/sys/r47.env   n o t   found.\n");
+      EXPECT_EQ(load(&name), notfound());
       EXPECT_EQ(name, nullptr);
       EXPECT_STREQ(objfext, ".o");
     }

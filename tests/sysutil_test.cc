@@ -383,7 +383,7 @@ TEST_F(FileNames, RunTimeInterfaceName)
 {
   on_sysrts = 1;
   sysenv = nullptr;
-  EXPECT_STREQ(rtsfnam(), "/usr/pqrv/sys/r47rts.i");
+  EXPECT_EQ(std::string(rtsfnam()), std::string(patch.sysdir) + "r47rts.i");
   sysenv = "/env/sys/";
   EXPECT_STREQ(rtsfnam(), "/env/sys/r47rts.i");
   on_sysrts = 0;

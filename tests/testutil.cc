@@ -1,6 +1,9 @@
 // Test helpers: temporary directories, files and black-box program runs.
 #include "testutil.h"
 
+#include "patchfile.h"
+#include "progfile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -281,6 +284,34 @@ std::string testsdir()
 std::string buildsysdir()
 {
   return SYS_DIR;
+}
+
+std::string ownsysdir()
+{
+  static TempDir own;
+  static const std::string sys = [] {
+    makedirs(own / "sys");
+    return own / "sys/";
+  }();
+  return sys;
+}
+
+std::string ownprog(const std::string& name)
+{
+  static TempDir copies;
+  std::string copy = copies / name;
+  if (fileexists(copy))
+    return copy;
+  fs::copy_file(builtprog(name), copy);
+  std::vector<unsigned char> image;
+  std::string error;
+  long area = -1;
+  if (readprog(copy, image, error))
+    area = findarea(image, error);
+  if (area < 0 || !setfield(image, area, *findfield("sysdir"), ownsysdir(), error) ||
+      !writeprog(copy, image, error))
+    throw std::runtime_error("cannot make " + copy + ": " + error);
+  return copy;
 }
 
 std::string firsthelpline(const std::string& helpfile)

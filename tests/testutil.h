@@ -78,6 +78,14 @@ std::string builtprog(const std::string& name);  // a built program: <build>/bin
 // shadow the system's command there): <build>/libexec/pqrv/<name>.
 std::string builthelper(const std::string& name);
 std::string buildsysdir();                       // <build>/sys/, with its trailing '/'
+
+// The test's own built-in system directory: an empty directory (with its
+// trailing '/') made once per test process, so that no run meets the system
+// directory of a package installed on the machine.
+std::string ownsysdir();
+// A copy of the built program (mqrv or pqrvcfg) whose patch area names
+// ownsysdir() as its system directory, made once per test process.
+std::string ownprog(const std::string& name);
 std::string testsdir();                          // source folder of the tests
 // First line (with its line feed) of the help file's first topic, which the
 // editor shows at start.
