@@ -4,7 +4,6 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 int startdrive;
@@ -21,6 +20,7 @@ int inputended;
 namespace {
 
 constexpr int esc = 27;
+constexpr int done = 0;  // exit status of a completed installation
 constexpr std::size_t markpos = 0, kindpos = 1, spacepos = 2, pointpos = 3, spaceend = 5,
                       diskpos = 6, productpos = 7, qrvpos = 8;
 
@@ -76,12 +76,12 @@ void errreport(const char* message)
   std::fprintf(stderr, "%s: %s\n", message, dos_errtext());
 }
 
-// One key, echoed, in upper case; ESC or the end of input ends the program.
+// One key, echoed, in upper case; -1 for ESC or the end of input, which end the run.
 int readkey()
 {
   int key = dos_getche();
   if (key < 0 || key == esc)
-    quit(escstatus);
+    return -1;
   if (key >= 'a' && key <= 'z')
     key -= 'a' - 'A';
   return key;
@@ -100,44 +100,44 @@ bool saneanswer(const char* answer)
   return true;
 }
 
-// Fills cmdbuf; a text that would not fit is never cut, the run ends instead.
-void vmakecmd(const char* format, std::va_list ap)
+// Fills cmdbuf; a text that would not fit is never cut: false after saying
+// so, and the run ends.
+bool vmakecmd(const char* format, std::va_list ap)
 {
   int n = std::vsnprintf(cmdbuf, cmdlimit, format, ap);
   if (n < 0 || static_cast<std::size_t>(n) >= cmdlimit) {
     std::fflush(stdout);
     std::fprintf(stderr, "\nCommand too long for the command buffer: %s\n", format);
-    quit(escstatus);
+    return false;
   }
+  return true;
 }
 
-__attribute__((format(printf, 1, 2))) void makecmd(const char* format, ...)
+__attribute__((format(printf, 1, 2))) bool makecmd(const char* format, ...)
 {
   std::va_list ap;
   va_start(ap, format);
-  vmakecmd(format, ap);
+  bool made = vmakecmd(format, ap);
   va_end(ap);
+  return made;
 }
 
 // Results of the commands are not examined; only a processor that cannot be
-// started at all is reported.
-__attribute__((format(printf, 1, 2))) void runcmd(const char* format, ...)
+// started at all is reported. False when the command could not be formed.
+__attribute__((format(printf, 1, 2))) bool runcmd(const char* format, ...)
 {
   std::va_list ap;
   va_start(ap, format);
-  vmakecmd(format, ap);
+  bool made = vmakecmd(format, ap);
   va_end(ap);
+  if (!made)
+    return false;
   if (dos_system(cmdbuf) < 0)
     errreport("\nUnable to start the command processor");
+  return true;
 }
 
 }  // namespace
-
-void quit(int status)
-{
-  std::fflush(stdout);
-  std::exit(status);
-}
 
 char askdrive(const char* word)
 {
@@ -145,6 +145,8 @@ char askdrive(const char* word)
   for (;;) {
     std::printf("\nEnter %s drive ", word);
     int key = readkey();
+    if (key < 0)
+      return 0;
     if (key < 'A' || key > 'Z')
       std::printf("\nIt is a wrong drive letter !");
     else if (key - 'A' < drives)
@@ -183,8 +185,7 @@ const char* asksysdir(int ishardware, int ispascal)
 std::int16_t disknum(char drive)
 {
   ffblk rec{};
-  makecmd("%c:*.*", drive);
-  if (dos_findfirst(cmdbuf, &rec, FA_LABEL) != 0)
+  if (!makecmd("%c:*.*", drive) || dos_findfirst(cmdbuf, &rec, FA_LABEL) != 0)
     return 0;
   rec.ff_name[FF_NAMESIZE - 1] = '\0';
   if (rec.ff_name[markpos] != label.ff_name[markpos])
@@ -223,7 +224,8 @@ int install()
   startdrive = dos_getdrive();
   std::printf("ESC aborts!\n");
   srcdrive = askdrive("source");
-  makecmd("%c:*.*", srcdrive);
+  if (srcdrive == 0 || !makecmd("%c:*.*", srcdrive))
+    return escstatus;
   dos_findfirst(cmdbuf, &label, FA_LABEL);
   decodelabel();
   std::printf("\nInstallation program for %s\n", prodname);
@@ -231,6 +233,8 @@ int install()
   std::printf("Be sure that you have them on your target disk !\n");
 
   dstdrive = askdrive("target");
+  if (dstdrive == 0)
+    return escstatus;
   dos_setdrive(dstdrive - 'A');
   if (dos_chdir("\\") != 0)
     errreport("\nUnable to go to root directory\n");
@@ -238,7 +242,7 @@ int install()
   for (;;) {
     // Once the input has ended the question cannot be answered again.
     if (inputended)
-      quit(escstatus);
+      return escstatus;
     sysdir = asksysdir(hardware, pascal);
     if (full && dos_mkdir(sysdir) != 0) {
       errreport("\nThe directory might already exist !");
@@ -254,20 +258,21 @@ int install()
 
   while (disknum(srcdrive) != expecteddisk) {
     std::printf("\nEnter disk %d into drive %c and press a key", expecteddisk, srcdrive);
-    readkey();
+    if (readkey() < 0)
+      return escstatus;
   }
 
   std::printf("\nCopying files ...\n");
-  runcmd("xcopy %c:*.* %c:\\%s /s", srcdrive, dstdrive, sysdir);
+  if (!runcmd("xcopy %c:*.* %c:\\%s /s", srcdrive, dstdrive, sysdir))
+    return escstatus;
   std::printf("\nUnpacking files ...\n");
-  runcmd("pkunzip -d zipfile.zip");
-  runcmd("erase zipfile.zip");
+  if (!runcmd("pkunzip -d zipfile.zip") || !runcmd("erase zipfile.zip"))
+    return escstatus;
   dos_setdrive(startdrive);
 
   std::printf("\n\tIMPORTANT !!!\n\n");
   if (const char* note = kindof().note)
     std::fputs(note, stdout);
   std::printf("\n END OF THE INSTALLATION \n");
-  std::fflush(stdout);
-  return 0;
+  return done;
 }

@@ -26,9 +26,8 @@ extern char cmdbuf[cmdlimit];
 extern ffblk label;                     // the first disk's label, for the whole run
 extern int inputended;                  // the directory question met end of input
 
-// Ends the program at once: ESC or end of input at a key prompt.
-[[noreturn]] void quit(int status);
-// Asks for the "source" or "target" drive; returns its letter in upper case.
+// Asks for the "source" or "target" drive; returns its letter in upper case,
+// or 0 after ESC or at the end of input, which end the run.
 char askdrive(const char* word);
 // Asks for the system directory; returns the name to use.
 const char* asksysdir(int ishardware, int ispascal);
@@ -38,5 +37,5 @@ std::int16_t disknum(char drive);
 // cuts the disk-space text out of the name.
 void decodelabel();
 const char* diskspace();
-// The whole installation; returns the exit status of a completed one.
+// The whole installation; returns the exit status.
 int install();

@@ -1,7 +1,7 @@
 // Build helper of the distribution disk: writes the settings file with the
 // configuration editor's built-in values into the current directory, as the
 // editor's first update would.
-#include "settings.h"
+#include "cfgenv.h"
 
 #include <cstdio>
 

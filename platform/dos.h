@@ -75,3 +75,21 @@ enum dosnames { DOS_UPPER, DOS_ASGIVEN };
 // their case. Returns 0, or -1 with the reason in dos_errtext() (a path that
 // would lead outside its drive's directory is refused).
 int dos_hostpath(const char* path, std::string& host, dosnames newnames = DOS_UPPER);
+
+// ---- Names, as the layer and the command processor read them ----
+
+// DOS compares names without case: 'a' to 'z' count as 'A' to 'Z'.
+inline char dosupper(char c)
+{
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Both '\' and '/' separate the names of a DOS path.
+inline bool dossep(char c)
+{
+  return c == '\\' || c == '/';
+}
+
+// Where the POSIX layer keeps a drive's volume label: the first line of this
+// file in the drive's directory (never copied as a file of the disk).
+constexpr char labelfile[] = ".label";

@@ -1,5 +1,5 @@
 // Built-in settings of the configuration editor where they differ from the manager's.
-#include "settings.h"
+#include "cfgenv.h"
 
 // Must stay in writable initialised data: installations patch the program file.
 __attribute__((used)) patcharea patch = {

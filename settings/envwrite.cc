@@ -1,5 +1,5 @@
 // Writing the environment file (configuration editor only).
-#include "settings.h"
+#include "cfgenv.h"
 
 #include <cerrno>
 #include <cstring>

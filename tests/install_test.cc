@@ -170,9 +170,8 @@ TEST(InstallSteps, DriveAtStartIsCurrentAgainAtTheEnd)
   fake::lines = {"pqrv"};
   std::memset(&label, 0, sizeof label);
   inputended = 0;
-  testing::internal::CaptureStdout();
-  int status = install();
-  testing::internal::GetCapturedStdout();
+  int status = -1;
+  stdoutof([&] { status = install(); });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(fake::calls, (std::vector<std::string>{
                              "setdrive D",            // the number of drive letters
@@ -259,7 +258,7 @@ protected:
   RunSpec spec(const std::string& input)
   {
     RunSpec s;
-    s.argv = {builtprog("install")};
+    s.argv = {builthelper("install")};
     s.input = input;
     s.cwd = work.path();
     s.env = {
@@ -300,18 +299,21 @@ protected:
   }
 };
 
+// What a full installation of the disk of makedisk shows with the package's
+// own command processor.
+const std::string installedpascal =
+    opening("PASCAL-QRV", "2.5") + dirquestion("PQRV") + "Installing PASCAL-QRV system" +
+    "\nCopying files ...\n" + "A:README.1ST\nA:zipfile.zip\n2 File(s) copied\n" +
+    "\nUnpacking files ...\n" + "  Inflating: LIB\\RTS.A\n  Inflating: doc\\guide.txt\n" +
+    closing(note1st);
+
 TEST_F(InstallRun, FullInstallationOfPascal)
 {
   makedisk("PS2.5x1P");
   RunSpec s = spec("ac\n");
-  s.env["COMSPEC_NEXT"] = builtprog("qrvcmd");
+  s.env["COMSPEC_NEXT"] = builthelper("qrvcmd");
   RunResult r = runprog(s);
-  EXPECT_EQ(r.out, opening("PASCAL-QRV", "2.5") + dirquestion("PQRV") +
-                       "Installing PASCAL-QRV system" + "\nCopying files ...\n" +
-                       "A:README.1ST\nA:zipfile.zip\n2 File(s) copied\n" +
-                       "\nUnpacking files ...\n" +
-                       "  Inflating: LIB\\RTS.A\n  Inflating: doc\\guide.txt\n" +
-                       closing(note1st));
+  EXPECT_EQ(r.out, installedpascal);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(received(), commands(hard / "PQRV", "PQRV"));
@@ -651,13 +653,8 @@ TEST_F(InstallRun, RelativeDrivesAndCommandProcessor)
   RunResult r = run("ac\n", {{"DOS_DRIVE_A", "floppy"},
                              {"DOS_DRIVE_C", "hd"},
                              {"COMSPEC", "tools/comspec-record.sh"},
-                             {"COMSPEC_NEXT", builtprog("qrvcmd")}});
-  EXPECT_EQ(r.out, opening("PASCAL-QRV", "2.5") + dirquestion("PQRV") +
-                       "Installing PASCAL-QRV system" + "\nCopying files ...\n" +
-                       "A:README.1ST\nA:zipfile.zip\n2 File(s) copied\n" +
-                       "\nUnpacking files ...\n" +
-                       "  Inflating: LIB\\RTS.A\n  Inflating: doc\\guide.txt\n" +
-                       closing(note1st));
+                             {"COMSPEC_NEXT", builthelper("qrvcmd")}});
+  EXPECT_EQ(r.out, installedpascal);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(received(), commands(hard / "PQRV", "PQRV"));
@@ -780,8 +777,7 @@ protected:
   {
     RunSpec version;
     version.argv = {"tmux", "-V"};
-    if (runprog(version).status != 0)
-      GTEST_SKIP() << "tmux is not installed";
+    ASSERT_EQ(runprog(version).status, 0) << "tmux is needed (scripts/deps installs it)";
   }
   void TearDown() override { tmux({"kill-server"}); }
 
@@ -814,7 +810,7 @@ protected:
     std::string cmd = "trap : INT; env DOS_DRIVE_A=" + quoted(disk.path()) + " DOS_DRIVE_C=" +
                       quoted(hard.path()) + " COMSPEC=" +
                       quoted(testsdir() + "/comspec-record.sh") + " COMSPEC_LOG=" +
-                      quoted(work / "log") + " " + quoted(builtprog("install")) +
+                      quoted(work / "log") + " " + quoted(builthelper("install")) +
                       "; echo \"status $?\"; stty -a > " + quoted(work / "stty") +
                       "; echo done; exec sleep 60";
     ASSERT_EQ(

@@ -10,7 +10,9 @@
 
 namespace {
 
-const std::string notfound = " environment file /usr/pqrv/sys/r47.env   n o t   found.\n";
+// The manager under test is ownprog("mqrv"): its built-in system directory is
+// the test's own, so that nothing installed on the machine takes part.
+const std::string notfound = " environment file " + ownsysdir() + "r47.env   n o t   found.\n";
 const std::string noeditor =
     " No editor available. Define the environment variable PQRV_EDIT.\n";
 const std::string banner = "Manager for the PASCAL-QRV to C Compiler\n";
@@ -79,7 +81,7 @@ protected:
   RunSpec spec(const std::vector<std::string>& args)
   {
     RunSpec s;
-    s.argv = {builtprog("mqrv")};
+    s.argv = {ownprog("mqrv")};
     s.argv.insert(s.argv.end(), args.begin(), args.end());
     s.cwd = dir.path();
     const char* path = std::getenv("PATH");
@@ -229,7 +231,7 @@ TEST_F(Mqrv, LinkWithoutOptionFileFails)
 TEST_F(Mqrv, NoArgumentsShowsTheUsageAndStartsTheTranslator)
 {
   RunResult r = run({});
-  EXPECT_EQ(r.out, "\nSyntax : " + builtprog("mqrv") +
+  EXPECT_EQ(r.out, "\nSyntax : " + ownprog("mqrv") +
                        " [opt] [_v] [_e] [_x] pascalfile\n"
                        "\n"
                        "  opt are options for the PASCAL-QRV COMPILER\n"
@@ -392,13 +394,13 @@ TEST_F(Mqrv, DerivedFilesBesideTheSource)
   EXPECT_EQ(readfile(dir / "lqrv.opt"), "src/prog.o\n" + sysdir() + "rts.a\n");
 
   // The executable's name is the argument as typed, extension and all.
-  s.argv = {builtprog("mqrv"), "_v", "_t", "src/prog.p"};
+  s.argv = {ownprog("mqrv"), "_v", "_t", "src/prog.p"};
   r = runprog(s);
   EXPECT_NE(r.out.find("link= gcc -o src/prog.p.exe @lqrv.opt  \n"), std::string::npos) << r.out;
 
   // A source without a directory part: gcc leaves the object where it is looked for.
   source("print here\n");
-  s.argv = {builtprog("mqrv"), "_v", "_t", "prog"};
+  s.argv = {ownprog("mqrv"), "_v", "_t", "prog"};
   r = runprog(s);
   EXPECT_NE(r.out.find(ccline("", sysdir(), "prog.c")), std::string::npos) << r.out;
   EXPECT_EQ(r.status, 0) << r.err;
@@ -665,7 +667,7 @@ TEST_F(Mqrv, PatchedSystemDirectoryIsUsed)
   ASSERT_NE(at, std::string::npos);
   EXPECT_EQ(program.substr(at + 12, 4), std::string("/\0\0\0", 4));
 
-  const std::string patched = "/opt/patched/pqrv/";
+  const std::string patched = dir / "patched/";
   std::string field = patched + std::string(64 - patched.size(), '\0');
   program.replace(at + 17, 64, field);
   const std::string copy = dir / "mqrvcopy";
@@ -678,8 +680,7 @@ TEST_F(Mqrv, PatchedSystemDirectoryIsUsed)
   s.env["PQRV_SYS"] = std::nullopt;
   s.env["PQRV_LIB"] = *lib / "my.a";
   RunResult r = runprog(s);
-  const std::string patchednotfound =
-      " environment file /opt/patched/pqrv/r47.env   n o t   found.\n";
+  const std::string patchednotfound = " environment file " + patched + "r47.env   n o t   found.\n";
   EXPECT_EQ(r.out.substr(0, patchednotfound.size()), patchednotfound);
   EXPECT_NE(r.out.find(ccline("", patched, "prog.c")), std::string::npos) << r.out;
   EXPECT_EQ(r.status, 0) << r.err;

@@ -105,6 +105,20 @@ TEST(ManualPages, NameTheConfiguredSystemDirectory)
   }
 }
 
+// ---- The build tree -------------------------------------------------------------
+
+// With the build's bin/ first on PATH (as the README's "by hand" use puts
+// it), none of its programs may stand in for a system command: a script's
+// "install -d" would start the installer and wait for a key.
+TEST(BuildTree, ProgramsShadowNoSystemCommand)
+{
+  std::vector<std::string> programs = listdir(builtprog(""));
+  for (const char* name : {"install", "qrvcmd"})
+    EXPECT_EQ(std::count(programs.begin(), programs.end(), name), 0) << name;
+  for (const char* name : {"install", "qrvcmd"})
+    EXPECT_EQ(modeof(builthelper(name)), 0755u) << name;
+}
+
 // ---- Staged install of a nested build ----------------------------------------
 
 TEST(StagedInstall, ProgramsFindTheirFilesInTheConfiguredSystemDirectory)
@@ -117,7 +131,7 @@ TEST(StagedInstall, ProgramsFindTheirFilesInTheConfiguredSystemDirectory)
                      "-DCMAKE_INSTALL_PREFIX=" + stage},
                     "", std::nullopt, {}, 120);
   ASSERT_EQ(r.status, 0) << r.out << r.err;
-  r = run({CMAKE_EXE, "--build", build, "-j", "8", "--target", "mqrv", "pqrvcfg", "manpages"}, "",
+  r = run({CMAKE_EXE, "--build", build, "-j", "6", "--target", "mqrv", "pqrvcfg", "manpages"}, "",
           std::nullopt, {}, 240);
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   for (const char* component : {"mqrv", "pqrvcfg", "help", "man"}) {

@@ -17,7 +17,7 @@ protected:
   RunResult run(const std::string& text, const std::string& where = "")
   {
     RunSpec s;
-    s.argv = {builtprog("qrvcmd"), "/C", text};
+    s.argv = {builthelper("qrvcmd"), "/C", text};
     s.cwd = where.empty() ? c.path() : where;
     s.env = {{"DOS_DRIVE_A", a.path()}, {"DOS_DRIVE_C", c.path()}, {"DOS_CURDRIVE", "C"}};
     return runprog(s);
@@ -45,7 +45,7 @@ TEST_F(Qrvcmd, OtherCommandsAreRefused)
   };
   for (const auto& cs : cases) {
     RunSpec s;
-    s.argv = {builtprog("qrvcmd")};
+    s.argv = {builthelper("qrvcmd")};
     s.argv.insert(s.argv.end(), cs.args.begin(), cs.args.end());
     s.cwd = c.path();
     RunResult r = runprog(s);

@@ -12,11 +12,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "cfgenv.h"
+#include "r47cfg.h"
+#include "r47hlp.h"
+#include "stralloc.h"
 #include "testutil.h"
 
 namespace {
 
-const std::string builtin = BUILTIN_SYSDIR;  // the program's built-in system directory
+// The built-in system directory of the editor under test: the test's own, so
+// that nothing installed on the machine takes part in a run.
+const std::string builtin = ownsysdir();
 
 // ---- settings files, built from the file format -----------------------------
 
@@ -59,10 +65,10 @@ std::string bytes(const Env& e)
   return f;
 }
 
+// The file builder of these tests against the bytes the editor's built-in
+// values give with the system directory /usr/pqrv/sys/.
 TEST(SettingsFileOracle, BuiltInValuesGiveTheKnownBytes)
 {
-  if (builtin != "/usr/pqrv/sys/")
-    GTEST_SKIP() << "built with another system directory";
   std::string whole(
       "\x0A\x6F\x01\x00\x01\x00\x00\x00\x01\x01\x00\x00\x01\x00\x00\x01\x00\x01\x00\x01\x00\x00",
       22);
@@ -71,7 +77,9 @@ TEST(SettingsFileOracle, BuiltInValuesGiveTheKnownBytes)
   whole += "\x0A\x70\x0F/usr/pqrv/sys/\x0F/usr/pqrv/sys/\x01\x01";
   whole += "\x0A\x6E\x08\x0A\x63\x01\x01\x0A\x75\x0A\x76\x0A\x77\x0A\x78\x0A\x79\x0A\x7A";
   EXPECT_EQ(whole.size(), 119u);
-  EXPECT_EQ(bytes(Env{}), whole);
+  Env builtins;
+  builtins.findmod = builtins.runtime = "/usr/pqrv/sys/";
+  EXPECT_EQ(bytes(builtins), whole);
 }
 
 // ---- expected output ----------------------------------------------------------
@@ -557,8 +565,6 @@ std::string substitute(std::string s, const std::map<std::string, std::string>& 
 TEST_P(Transcript, Run)
 {
   const Case& c = GetParam();
-  if (fileexists(builtin + "r47.env") || fileexists(builtin + "cqrv.hlp"))
-    GTEST_SKIP() << "the built-in system directory " << builtin << " holds editor files";
   TempDir root;
   for (const char* d : {"cwd", "sys", "usr", "home/pqrv"})
     makedirs(root / d);
@@ -577,7 +583,7 @@ TEST_P(Transcript, Run)
   }
 
   RunSpec spec;
-  spec.argv = {builtprog("pqrvcfg")};
+  spec.argv = {ownprog("pqrvcfg")};
   spec.argv.insert(spec.argv.end(), c.args.begin(), c.args.end());
   spec.input = c.input;
   spec.cwd = root / "cwd";
@@ -626,8 +632,6 @@ INSTANTIATE_TEST_SUITE_P(Editor, Transcript, ::testing::ValuesIn(cases()),
 // A search place whose path does not fit the 256-byte name buffer is passed over.
 TEST(Loading, PlaceTooLongForTheFileNameIsPassedOver)
 {
-  if (fileexists(builtin + "r47.env") || fileexists(builtin + "cqrv.hlp"))
-    GTEST_SKIP() << "the built-in system directory " << builtin << " holds editor files";
   TempDir root;
   makedirs(root / "cwd");
   makedirs(root / "home/pqrv");
@@ -641,7 +645,7 @@ TEST(Loading, PlaceTooLongForTheFileNameIsPassedOver)
     makedirs(usr);
     writefile(usr + "r47.env", bytes(loaded(11)));
     RunSpec spec;
-    spec.argv = {builtprog("pqrvcfg")};
+    spec.argv = {ownprog("pqrvcfg")};
     spec.input = "q\n";
     spec.cwd = root / "cwd";
     spec.env["PQRV_USR"] = usr;
@@ -735,8 +739,7 @@ struct Step {
 // file, and checks the screen after every line given; then the file written.
 void terminalrun(const std::string& input, const std::vector<Step>& steps)
 {
-  if (!havetmux())
-    GTEST_SKIP() << "tmux is not installed";
+  ASSERT_TRUE(havetmux()) << "tmux is needed (scripts/deps installs it)";
   TempDir root;
   makedirs(root / "cwd");
   makedirs(root / "sys");
@@ -751,7 +754,7 @@ void terminalrun(const std::string& input, const std::vector<Step>& steps)
   }
   Tmux tmux(root / "tmux.sock");
   const std::string command = "cd '" + root / "cwd" + "' && PQRV_SYS='" + root / "sys/" +
-                              "' '" + builtprog("pqrvcfg") + "'" + redirect +
+                              "' '" + ownprog("pqrvcfg") + "'" + redirect +
                               "; echo \"exit status $?\"; sleep 60";
   ASSERT_EQ(tmux.run({"new-session", "-d", "-s", "editor", "-x", "200", "-y", "60", command})
                 .status,
@@ -826,6 +829,53 @@ TEST(Terminal, QuestionsAreFlushedWhenInputIsNoTerminal)
                   {"u", {mainq + " File r47.env updated", mainq}},
                   {"q", {mainq + " exit status 0"}},
               });
+}
+
+}  // namespace
+
+// ---- the command loop in this process ----------------------------------------
+
+namespace {
+
+// Exhausted memory, which no run of the program can be brought to: the loop
+// ends with -999 (25 to the shell) after its message. The settings file is
+// in the current directory, the built-in system directory is the test's own.
+class ExhaustedMemory : public InTempDir {
+protected:
+  int run(const std::string& input, long failafter)
+  {
+    for (const char* name : {"PQRV_SYS", "PQRV_USR", "HOME"})
+      unsetenv(name);
+    std::snprintf(patch.sysdir, sizeof patch.sysdir, "%s/", dir.path().c_str());
+    writefile("in", input);
+    ttyin = std::fopen("in", "rb");
+    tty = '\n';
+    stralloc_failafter = failafter;
+    int status = 0;
+    out = stdoutof([&] { status = cfgmain(); });
+    stralloc_failafter = -1;
+    std::fclose(ttyin);
+    ttyin = stdin;
+    return status;
+  }
+  bool endswith(const std::string& tail) const
+  {
+    return out.size() >= tail.size() && out.compare(out.size() - tail.size(), tail.size(), tail) == 0;
+  }
+  std::string out;
+};
+
+TEST_F(ExhaustedMemory, WhileReadingTheSettingsFile)
+{
+  writefile("r47.env", bytes(Env{}));
+  EXPECT_EQ(run("q\n", 3), -999);
+  EXPECT_EQ(out, LOCAL + "\n Error: Insufficient memory\n\n");
+}
+
+TEST_F(ExhaustedMemory, ForAnAnswer)
+{
+  EXPECT_EQ(run("ti .x\nq\n", 0), -999);
+  EXPECT_TRUE(endswith(M + "\n insufficient memory\n\n")) << out;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Fuzz target: any bytes as the editor's standard input, the whole command
 // loop in-process. It must end with status 0, and every settings file it
 // leaves must read back and write again to the same bytes.
+#include "cfgenv.h"
 #include "fuzzcommon.h"
 #include "r47cfg.h"
 #include "r47hlp.h"

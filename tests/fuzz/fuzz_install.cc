@@ -6,7 +6,6 @@
 #include "install.h"
 
 #include <cctype>
-#include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,26 +17,11 @@
 
 namespace fs = std::filesystem;
 
-static std::jmp_buf back;
-static bool inside = false;
-static int exitstatus = -1;
-
-// The installer ends through exit at ESC; inside a run that comes back here.
-extern "C" [[noreturn]] void __real_exit(int status);
-extern "C" [[noreturn]] void __wrap_exit(int status)
-{
-  if (inside) {
-    inside = false;
-    exitstatus = status;
-    std::longjmp(back, 1);
-  }
-  __real_exit(status);
-}
-
 static std::vector<std::string> commands;
 
-// dos_system(const char*), recorded instead of run.
-extern "C" int __wrap__Z10dos_systemPKc(const char* command)
+// The command processor of the DOS layer (its own file, not linked here):
+// each command is recorded instead of run.
+int dos_system(const char* command)
 {
   if (std::strlen(command) >= cmdlimit)
     std::abort();
@@ -107,16 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   dos_init();
   resetinstaller();
   commands.clear();
-  exitstatus = -1;
 
-  int status;
-  if (setjmp(back) == 0) {
-    inside = true;
-    status = install();
-    inside = false;
-  } else {
-    status = exitstatus;
-  }
+  int status = install();
   std::fclose(in);
   dos_in = stdin;
 

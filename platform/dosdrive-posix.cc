@@ -1,12 +1,11 @@
-// DOS services on POSIX: drive letters stand for directories named by the
-// environment, a volume label is the first line of a file, keys come raw from
-// the terminal, and the command processor is a program started without a shell.
+// DOS services on POSIX, the drives: drive letters stand for directories
+// named by the environment, paths resolve below them, and a volume label is
+// the first line of a file in the drive's directory.
 #include "dos.h"
+#include "dos-posix.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -14,14 +13,8 @@
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
-#include <termios.h>
 #include <unistd.h>
 #include <vector>
-
-#include "process.h"
-
-std::FILE* dos_in = stdin;
-std::FILE* dos_out = stdout;
 
 namespace {
 
@@ -31,9 +24,6 @@ constexpr char defaultcurrent = 'C';
 constexpr std::size_t labelmax = 11;     // characters of a DOS volume label; a
                                          // longer first line is read up to it
 constexpr std::size_t labelbase = 8;     // a '.' follows the eighth character
-constexpr int esc = 27;
-const char labelfile[] = ".label";
-const char processor[] = "qrvcmd";       // beside the program that uses the layer
 
 bool inited = false;
 int curdrive = 0;
@@ -47,16 +37,11 @@ int fail(int err)
   return -1;
 }
 
-char upper(char c)
-{
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 std::string uppername(const std::string& name)
 {
   std::string s = name;
   for (char& c : s)
-    c = upper(c);
+    c = dosupper(c);
   return s;
 }
 
@@ -67,7 +52,7 @@ char envletter(const char* name, char fallback)
   const char* v = std::getenv(name);
   if (v == nullptr || v[0] == '\0' || v[1] != '\0')
     return fallback;
-  char c = upper(v[0]);
+  char c = dosupper(v[0]);
   return c >= 'A' && c <= 'Z' ? c : fallback;
 }
 
@@ -146,11 +131,6 @@ int lookup(const std::string& dir, const std::string& name, dosnames newnames,
   return 0;
 }
 
-bool separator(char c)
-{
-  return c == '\\' || c == '/';
-}
-
 // A DOS path taken apart: its drive, and the names below that drive's root.
 struct dospath {
   int drive;
@@ -164,7 +144,7 @@ int pathdrive(const char*& path, int& drive)
 {
   drive = curdrive;
   if (path[0] != '\0' && path[1] == ':') {
-    char c = upper(path[0]);
+    char c = dosupper(path[0]);
     if (c < 'A' || c > 'Z')
       return fail(ENOENT);
     drive = c - 'A';
@@ -178,11 +158,11 @@ int resolve(const char* path, dospath& out, dosnames newnames = DOS_UPPER)
   if (pathdrive(path, out.drive) != 0 || driveroot(out.drive, out.root) != 0)
     return -1;
   out.names.clear();
-  if (!separator(path[0]))
+  if (!dossep(path[0]))
     out.names = curdirs[out.drive];
   std::string name;
   for (const char* p = path;; ++p) {
-    if (*p != '\0' && !separator(*p)) {
+    if (*p != '\0' && !dossep(*p)) {
       name += *p;
       continue;
     }
@@ -219,43 +199,6 @@ void ensureinit()
     dos_init();
 }
 
-// Raw key mode is on only while one key is read; a signal in that time puts
-// the terminal back before the program ends.
-volatile sig_atomic_t rawfd = -1;
-termios rawsaved;
-
-void onsignal(int sig)
-{
-  if (rawfd >= 0)
-    tcsetattr(rawfd, TCSANOW, &rawsaved);
-  std::signal(sig, SIG_DFL);
-  std::raise(sig);
-}
-
-void catchsignals()
-{
-  static bool caught = false;
-  if (caught)
-    return;
-  caught = true;
-  for (int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP}) {
-    struct sigaction old;
-    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_DFL)
-      std::signal(sig, onsignal);
-  }
-}
-
-// The directory of the running program, for the command processor beside it.
-std::string selfdir()
-{
-  std::vector<char> buf(PATH_MAX + 1);
-  ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
-  if (n <= 0)
-    return {};
-  std::string path(buf.data(), static_cast<std::size_t>(n));
-  return path.substr(0, path.rfind('/') + 1);
-}
-
 // Relative drive directories and a command processor named by a relative
 // path mean places below the directory the program started in. The working
 // directory follows the drives afterwards, so they are made absolute at once,
@@ -283,36 +226,6 @@ void anchorpaths()
   anchor("COMSPEC", true);
 }
 
-// Why file cannot be run; ENOEXEC when it looks runnable.
-int whynotrun(const std::string& file)
-{
-  struct stat st;
-  if (stat(file.c_str(), &st) != 0)
-    return errno;
-  if (!S_ISREG(st.st_mode))
-    return EACCES;
-  return access(file.c_str(), X_OK) != 0 ? errno : ENOEXEC;
-}
-
-// The start gives no reason for a failure, so it is found again: a name
-// without '/' is looked for along the program path, as the start did.
-int whynotstarted(const std::string& prog)
-{
-  if (prog.find('/') != std::string::npos)
-    return whynotrun(prog);
-  const char* path = std::getenv("PATH");
-  std::string dirs = path != nullptr ? path : "/bin:/usr/bin";
-  for (std::size_t start = 0; start <= dirs.size();) {
-    std::size_t end = std::min(dirs.find(':', start), dirs.size());
-    std::string dir = dirs.substr(start, end - start);
-    int err = whynotrun((dir.empty() ? "." : dir) + "/" + prog);
-    if (err != ENOENT && err != ENOTDIR)
-      return err;
-    start = end + 1;
-  }
-  return ENOENT;
-}
-
 // A path for dos_mkdir and dos_chdir, where an empty one names no directory.
 int resolvedir(const char* path, dospath& p)
 {
@@ -323,6 +236,11 @@ int resolvedir(const char* path, dospath& p)
 }
 
 }  // namespace
+
+int dos_fail(int err)
+{
+  return fail(err);
+}
 
 void dos_init()
 {
@@ -462,77 +380,6 @@ int dos_hostpath(const char* path, std::string& host, dosnames newnames)
     return -1;
   host = join(p.root, p.names);
   return 0;
-}
-
-int dos_getche()
-{
-  std::fflush(stdout);
-  std::fflush(dos_out);
-  int fd = fileno(dos_in);
-  termios saved;
-  bool raw = fd >= 0 && isatty(fd) && tcgetattr(fd, &saved) == 0;
-  if (raw) {
-    catchsignals();
-    termios keys = saved;
-    keys.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-    keys.c_cc[VMIN] = 1;
-    keys.c_cc[VTIME] = 0;
-    rawsaved = saved;
-    rawfd = fd;
-    // TCSANOW keeps what was typed ahead.
-    tcsetattr(fd, TCSANOW, &keys);
-  }
-  int c = std::getc(dos_in);
-  if (raw) {
-    tcsetattr(fd, TCSANOW, &saved);
-    rawfd = -1;
-  }
-  if (c == EOF)
-    return -1;
-  // ESC is not echoed: on a terminal it would start a control sequence.
-  if (c != esc) {
-    std::putc(c, dos_out);
-    std::fflush(dos_out);
-  }
-  return c;
-}
-
-long dos_gets(char* buf, std::size_t size)
-{
-  std::fflush(stdout);
-  std::fflush(dos_out);
-  long len = 0;
-  std::size_t kept = 0;
-  int c;
-  while ((c = std::getc(dos_in)) != EOF && c != '\n') {
-    if (kept + 1 < size)
-      buf[kept++] = static_cast<char>(c);
-    ++len;
-  }
-  if (size > 0)
-    buf[kept] = '\0';
-  if (c == EOF && len == 0)
-    return -1;
-  return len;
-}
-
-int dos_system(const char* command)
-{
-  ensureinit();
-  std::fflush(stdout);
-  std::fflush(dos_out);
-  std::fflush(stderr);
-  const char* comspec = std::getenv("COMSPEC");
-  std::string prog = comspec != nullptr && comspec[0] != '\0' ? comspec : selfdir() + processor;
-  // The command processor sees the same current drive.
-  char letter[] = {static_cast<char>('A' + curdrive), '\0'};
-  setenv("DOS_CURDRIVE", letter, 1);
-  std::string slashc = "/C", text = command;
-  char* argv[] = {prog.data(), slashc.data(), text.data(), nullptr};
-  int status = runwait(argv);
-  if (status < 0)
-    lasterr = whynotstarted(prog);
-  return status;
 }
 
 const char* dos_errtext()
