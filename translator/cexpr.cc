@@ -24,7 +24,13 @@ void Checker::access(Sym* s, Pos p, bool assign)
   else
     s->used = true;
   Routine* owner = s->owner;
-  if (owner == nullptr || owner->level == 0 || owner == rt_ || s->kind != SymK::var)
+  if (owner == nullptr || owner == rt_ || s->kind != SymK::var)
+    return;
+  // a routine that assigns a variable of an outer block threatens it: it
+  // cannot be the control variable of a for statement there
+  if (assign)
+    s->threatened = true;
+  if (owner->level == 0)
     return;
   // a variable of an enclosing routine: it lives in that routine's frame,
   // reached through the chain of frames
@@ -32,8 +38,6 @@ void Checker::access(Sym* s, Pos p, bool assign)
   owner->frame = true;
   for (Routine* r = rt_; r != nullptr && r != owner; r = r->parent)
     r->needsup = true;
-  if (assign)
-    s->threatened = true;
 }
 
 bool Checker::isvariable(const Expr* e) const
