@@ -150,7 +150,7 @@ Built buildfpc(const CorpusCase& c, const TempDir& dir, const std::vector<std::s
   s.argv.push_back(c.stem() + ".p");
   s.env["HOME"] = dir.path();
   s.cwd = dir.path();
-  s.timeout = 120;
+  s.timeout = 30;  // it has been seen to hang on a valid program
   b.log = runprog(s);
   b.exe = dir / c.stem();
   b.ok = b.log.status == 0 && fileexists(b.exe);
