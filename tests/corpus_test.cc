@@ -122,7 +122,13 @@ TEST_P(Corpus, Program)
     } else {
       runs(c, {standardmode});
     }
-    runs(c);
+    if (fileexists(c.file(".out"))) {
+      runs(c);
+    } else {  // a module: translated and compiled, nothing to run
+      TempDir dir;
+      Built b = buildmqrv(c, dir);
+      EXPECT_EQ(b.log.status, 0) << describe(b.log) << readfile(dir / (c.stem() + ".lst"));
+    }
     break;
   }
 }
