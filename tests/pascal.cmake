@@ -1,8 +1,11 @@
 # The corpus of Pascal test programs (tests/pascal), built through the built
 # mqrv with the build tree's translator and run-time library, and the
-# differential test against Free Pascal. Each program is one test; the
-# programs are found when the tests run, so a new one needs no new build.
+# differential test against Free Pascal. Each program is one test, found
+# when the tests are listed; a new program makes the next build relink the
+# runners, so that ctest lists them again.
 set(PQRV_STANDARD_OPTION "+iso" CACHE STRING "Translator option of the standard mode, for the corpus")
+file(GLOB corpus_programs CONFIGURE_DEPENDS pascal/*/*.p pascal/module/*/build)
+set_property(SOURCE corpus.cc APPEND PROPERTY OBJECT_DEPENDS ${corpus_programs})
 add_library(corpus STATIC corpus.cc)
 target_link_libraries(corpus PUBLIC testutil)
 

@@ -5,6 +5,6 @@ begin
   read(n); read(s); readln;
   writeln(n:1, '[', s, '] ', length(s):1);
   readln(s);
-  writeln('[', s:8, '][', s:1, ']');
+  writeln('[', s:8, '][', s:3, ']');
   readln(s); writeln('[', s, '] ', length(s):1)
 end.
