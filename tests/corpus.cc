@@ -168,6 +168,10 @@ RunResult runbuilt(const CorpusCase& c, const TempDir& dir, const Built& b)
   if (fileexists(c.file(".in")))
     s.input = readfile(c.file(".in"));
   s.env["HOME"] = dir.path();
+  // Temporary files in the test's own directory: Free Pascal gives a
+  // program's temporary files the same names in every run, so parallel runs
+  // in one /tmp would share them (it still puts a second one into /tmp).
+  s.env["TMPDIR"] = dir.path();
   s.cwd = dir.path();
   s.timeout = 60;
   return runprog(s);
