@@ -1,0 +1,5 @@
+program emptystring(output);
+{ A character string with no character. }
+begin
+  writeln('')
+end.

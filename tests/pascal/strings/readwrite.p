@@ -1,0 +1,10 @@
+program readwrite(input, output);
+{ read of a string takes the rest of the line; write of a string in a field. }
+var s: string; n: integer;
+begin
+  read(n); read(s); readln;
+  writeln(n:1, '[', s, '] ', length(s):1);
+  readln(s);
+  writeln('[', s:8, '][', s:3, ']');
+  readln(s); writeln('[', s, '] ', length(s):1)
+end.
