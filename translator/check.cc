@@ -10,8 +10,10 @@
 
 namespace {
 
-// The largest type the translator accepts, in bytes.
-constexpr double typelimit = 4294967296.0;
+// The largest type the translator accepts, in bytes (it may be made by new),
+// and the largest variable (which C lays out in static storage or the stack).
+constexpr double typelimit = 1152921504606846976.0;  // 2^60
+constexpr double varlimit = 4294967296.0;        // 2^32
 
 }  // namespace
 
@@ -918,6 +920,10 @@ void Checker::vars(Block* b)
   for (VarDecl& vd : b->vars) {
     Type* t = typeof(vd.type);
     resolvepointers();
+    if (t != nullptr && t->size > varlimit) {
+      d_.error(vd.type->pos, "variable too large: its type takes more than 4 GiB (make it with new)");
+      t = nullptr;
+    }
     for (std::size_t i = 0; i < vd.names.size(); ++i) {
       Sym* s = declare(vd.names[i], SymK::var);
       s->type = t;
@@ -980,6 +986,10 @@ Type* Checker::paramtype(TypeNode* n, bool isvar)
     Type* t = s->type;
     if (!isvar && t != nullptr && t->hasfile) {
       d_.error(n->pos, "a file, or a type holding one, is passed only as a var parameter");
+      return nullptr;
+    }
+    if (!isvar && t != nullptr && t->size > varlimit) {
+      d_.error(n->pos, "a value parameter of a type of more than 4 GiB: pass it as a var parameter");
       return nullptr;
     }
     return t;
@@ -1073,6 +1083,7 @@ Routine* Checker::heading(RoutineDecl* r, bool isparam)
   rt_ = rt;
   open(ScopeK::routine, rt);
   params(r, rt, true);
+  std::vector<Type*> schemas;  // the parameters of one group share a schema and its bounds
   for (Param& p : rt->params)
     if (p.sym != nullptr) {
       Ident id{p.sym->name, p.sym->pos};
@@ -1082,8 +1093,9 @@ Routine* Checker::heading(RoutineDecl* r, bool isparam)
       else
         scope_->names[id.name] = p.sym;
       int dim = 0;
-      if (p.type != nullptr && p.type->kind == TK::conformant)
-        for (Type* c = p.type; c != nullptr && c->kind == TK::conformant; c = c->elem, ++dim)
+      if (p.type != nullptr && p.type->kind == TK::conformant &&
+          std::find(schemas.begin(), schemas.end(), p.type) == schemas.end())
+        for (Type* c = (schemas.push_back(p.type), p.type); c != nullptr && c->kind == TK::conformant; c = c->elem, ++dim)
           for (Sym* b : {c->lobound, c->hibound}) {
             b->dim = dim;
             if (scope_->names.count(b->name) != 0) {

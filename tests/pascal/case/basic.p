@@ -1,8 +1,8 @@
 program basic(output);
 { case on integers, chars, an enumeration and booleans; several constants
   for one limb; constants named and signed. }
-type colour = (red, green, blue);
 const two = 2;
+type colour = (red, green, blue);
 var i: integer; c: char; col: colour; b: boolean;
 begin
   for i := -2 to 4 do

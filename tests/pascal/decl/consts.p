@@ -9,8 +9,13 @@ const
   yes = true; no = false;
   top = maxint; bottom = -maxint;
 type colour = (red, green, blue);
-const favourite = green;
 var i: integer;
+procedure enumconst;
+{ a constant named by an enumeration constant, in a block after the type }
+const favourite = green;
+begin
+  writeln(ord(favourite):1, ' ', favourite = green:5)
+end;
 begin
   writeln(ten:1, ' ', minusten:1, ' ', plusten:1, ' ', again:1);
   writeln(neg:1, ' ', pos:1, ' ', neg + pos:1);
@@ -18,6 +23,6 @@ begin
   writeln(ch, quote, title, ' ', ord(quote):1);
   writeln(yes:5, ' ', no:5, ' ', ord(yes):1);
   writeln(top + bottom:1, ' ', top = maxint:5);
-  writeln(ord(favourite):1, ' ', favourite = green:5);
+  enumconst;
   i := -ten; writeln(i:1)
 end.

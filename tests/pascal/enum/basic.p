@@ -6,7 +6,7 @@ begin
   writeln(ord(mon):1, ' ', ord(sun):1, ' ', ord(wed):1);
   d := succ(mon); writeln(ord(d):1);
   d := pred(sun); writeln(ord(d):1);
-  e := succ(succ(d)); writeln(ord(pred(e)):1);
+  e := succ(d); writeln(ord(pred(e)):1);
   writeln(mon < tue:5, ' ', sun > sat:5, ' ', wed <= wed:5, ' ', thu >= fri:5, ' ', d = sat:5, ' ', d <> sat:5);
   d := wed; e := d; writeln(ord(e):1)
 end.

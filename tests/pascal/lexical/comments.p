@@ -9,12 +9,16 @@ begin
   writeln('one: ', i:1);
   i := (* inline *) 3;
   writeln('three: ', i:1);
-  { a brace comment holding (* and *) } i := 4;
+  { a brace comment holding (* } i := 4;
   writeln('four: ', i:1);
-  (* a comment holding { and } *) i := 5;
+  (* a comment holding { *) i := 5;
   writeln('five: ', i:1);
   { a { does not nest } i := 6;
   writeln('six: ', i:1);
+  { either opening mark is closed by either closing mark *) i := 7;
+  writeln('seven: ', i:1);
+  (* as the standard has it } i := 8;
+  writeln('eight: ', i:1);
   writeln('{ not a comment }');
   writeln('(* nor this *)')
 end.

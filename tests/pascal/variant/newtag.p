@@ -2,13 +2,13 @@ program newtag(output);
 { new and dispose with tag values: the variant is chosen when the variable
   is made; the tag field itself is still set by the program. }
 type kind = (num, txt, pair);
+  ptr = ^cell;
   cell = record
     case k: kind of
       num: (n: integer);
       txt: (s: packed array[1..3] of char);
-      pair: (l, r: ^cell)
+      pair: (l, r: ptr)
   end;
-  ptr = ^cell;
 var a, b, c: ptr;
 function value(p: ptr): integer;
 begin

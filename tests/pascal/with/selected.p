@@ -1,8 +1,8 @@
 program selected(output);
 { The record variable of a with statement is selected once, when the
   statement starts: changing the index or the pointer inside does not move it. }
-type rec = record n: integer; next: ^rec end;
-var a: array[1..3] of rec; i: integer; p, q: ^rec;
+type link = ^rec; rec = record n: integer; next: link end;
+var a: array[1..3] of rec; i: integer; p, q: link;
 begin
   for i := 1 to 3 do a[i].n := 0;
   i := 1;

@@ -1,7 +1,8 @@
 program variant(output);
 { with on a variant record: the tag and the variant's fields by name. }
-type shape = record
-    case k: (sq, rc) of
+type form = (sq, rc);
+  shape = record
+    case k: form of
       sq: (side: integer);
       rc: (w, h: integer)
   end;

@@ -1,5 +1,0 @@
-program emptystring(output);
-{ A character string with no character. }
-begin
-  writeln('')
-end.
