@@ -445,6 +445,13 @@ typedef struct {
   void (*fn)(void);
   void *env;
 } pq_clo;
+static inline pq_clo pq_closure(void (*fn)(void), void *env)
+{
+  pq_clo c;
+  c.fn = fn;
+  c.env = env;
+  return c;
+}
 
 /* ---- Files -------------------------------------------------------------- */
 

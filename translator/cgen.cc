@@ -128,7 +128,7 @@ std::string Cgen::name(Sym* s)
   if (!s->cname.empty())
     return s->cname;
   if (s->owner == nullptr || s->owner->level == 0) {
-    std::string base = ismodule_ ? unit_ + "_" + s->name : s->name;
+    std::string base = ismodule_ ? exportname(s->name) : s->name;
     s->cname = names_.make(base);
     return s->cname;
   }
@@ -156,13 +156,23 @@ std::string Cgen::localname(Sym* s)
   }
 }
 
+// The C name of a module's export: module_name, or, when either holds a
+// '_' (an extension), m<length of the module's name><module>_<name>, so
+// that module a_b with c and module a with b_c keep apart.
+std::string Cgen::exportname(const std::string& name) const
+{
+  if (unit_.find('_') == std::string::npos && name.find('_') == std::string::npos)
+    return unit_ + "_" + name;
+  return "m" + std::to_string(unit_.size()) + unit_ + "_" + name;
+}
+
 std::string Cgen::rname(Routine* rt)
 {
   if (!rt->cname.empty())
     return rt->cname;
   std::string base;
   if (rt->level <= 1)
-    base = ismodule_ ? unit_ + "_" + rt->name : rt->name;
+    base = ismodule_ ? exportname(rt->name) : rt->name;
   else
     base = rname(rt->parent) + "_" + rt->name;
   rt->cname = names_.make(base);
@@ -240,7 +250,7 @@ std::string Cgen::typecname(Type* t)
   if (t->cname.empty()) {
     std::string base;
     if (t->name != nullptr && t->name->kind == SymK::type)
-      base = ismodule_ && (t->name->owner == nullptr || t->name->owner->level == 0) ? unit_ + "_" + t->name->name
+      base = ismodule_ && (t->name->owner == nullptr || t->name->owner->level == 0) ? exportname(t->name->name)
                                                                                  : t->name->name;
     else
       base = "";
@@ -386,10 +396,12 @@ void Cgen::imported(Module* m)
   // the C names of what the module exports are its own; the unit's names keep
   // clear of them
   for (Sym* s : m->exports) {
-    if (!s->cname.empty())
-      names_.reserve(s->cname);
-    if (s->kind == SymK::type && s->type != nullptr && !s->type->cname.empty())
-      names_.reserve(s->type->cname);
+    std::string c = s->kind == SymK::type ? (s->type != nullptr ? s->type->cname : "") : s->cname;
+    if (s->kind == SymK::type && s->type != nullptr && s->type->name != s)
+      continue;  // another name of a type: its C name is the type's own
+    if (!c.empty() && !names_.reserve(c) && diag != nullptr)
+      diag->error({}, "the C name " + c + " of '" + s->name + "' in module " + m->name +
+                          " is already used by another imported module; translate one of them with a greater length of C identifiers");
   }
   pre_.clear();
   std::string decls;
@@ -825,6 +837,22 @@ void Cgen::mainbody(Routine* unit, Stmt* body)
   code += "  return pq_done();\n}\n";
   out_ += pre_ + code;
   pre_.clear();
+}
+
+void Cgen::fingerprints(const std::vector<Module*>& linked, const std::string& own)
+{
+  std::string s;
+  if (!own.empty())
+    s += "const char " + own + " = 0;  /* the mark of this module's interface */\n";
+  if (!linked.empty()) {
+    std::string refs;
+    for (const Module* m : linked) {
+      s += "extern const char " + m->fingerprint + ";  /* the interface of module " + m->name + " */\n";
+      refs += (refs.empty() ? "" : ", ") + std::string("&") + m->fingerprint;
+    }
+    s += "const char *const " + names_.internal("pq_N") + "_" + unit_ + "[] = { " + refs + " };\n";
+  }
+  out_ += s;
 }
 
 std::string Cgen::labelname(int label) const

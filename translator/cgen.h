@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ast.h"
+#include "diag.h"
 #include "names.h"
 #include "options.h"
 #include "sym.h"
@@ -27,6 +28,10 @@ public:
   void routine(Routine* rt);
   void mainbody(Routine* unit, Stmt* body);
   void progfiles(const std::vector<Sym*>& files) { progfiles_ = files; }
+  // The fingerprints of the interfaces the unit was translated against (the
+  // modules linked with it), and for a module its own.
+  void fingerprints(const std::vector<Module*>& linked, const std::string& own);
+  Diag* diag = nullptr;             // where a clash of C names with a module's is reported
 
   // The C file and the header once the unit is done; the C names of the
   // module's exports are set by then.
@@ -60,6 +65,7 @@ private:
   std::map<std::pair<VariantPart*, int>, std::string> variantchecks_;
   std::map<Routine*, std::string> thunks_;
   std::unordered_set<Type*> forwarded_;
+  std::unordered_map<std::string, std::string> setconsts_;  // constant sets of the file, by their value
 
   // the function being generated
   Routine* rt_ = nullptr;
@@ -78,6 +84,7 @@ private:
   std::string name(Sym* s);
   std::string localname(Sym* s);
   std::string rname(Routine* rt);
+  std::string exportname(const std::string& name) const;
   std::string framename(Routine* rt);
   // types (cgen.cc)
   std::string ctype(Type* t);

@@ -3,6 +3,7 @@
 #include "check.h"
 
 #include "cgen.h"
+#include "intf.h"
 #include "names.h"
 #include "stdrt.h"
 
@@ -367,6 +368,7 @@ Module* Checker::import(const Ident& id)
   m->name = id.name;
   m->path = src.path;
   m->objpath = src.objpath;
+  m->fingerprint = fingerprint(src.text);
   loading_.push_back(m);
   readintf(m, src, id.pos);
   loading_.pop_back();

@@ -508,15 +508,23 @@ std::string Cgen::setval(Expr* e, int w, std::string& pre)
         for (int64_t v = lo->val.i; v <= hi->val.i; ++v)
           words[static_cast<std::size_t>(v / 64)] |= uint64_t{1} << (v % 64);
       }
-      std::string s = "(" + st + "){{";
+      // a constant set is a constant of the file
+      std::string init = "{{";
       for (int k = 0; k < w; ++k) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "0x%" PRIx64 "u", words[static_cast<std::size_t>(k)]);
-        s += (k != 0 ? ", " : "") + std::string(words[static_cast<std::size_t>(k)] == 0 ? "0" : buf);
+        init += (k != 0 ? ", " : "") + std::string(words[static_cast<std::size_t>(k)] == 0 ? "0" : buf);
         if (words[static_cast<std::size_t>(k)] != 0)
-          s += "ll";
+          init += "ll";
       }
-      return s + "}}";
+      init += "}}";
+      auto known = setconsts_.find(st + init);
+      if (known != setconsts_.end())
+        return known->second;
+      std::string n = names_.internal("pq_K");
+      pre_ += "static const " + st + " " + n + " = " + init + ";\n";
+      setconsts_[st + init] = n;
+      return n;
     }
     std::string t = temp(st);
     pre += "memset(&" + t + ", 0, sizeof " + t + "), ";
@@ -626,7 +634,7 @@ std::string Cgen::closure(Expr* a)
   std::string env = "0";
   if (r->level >= 2)
     env = r->parent == rt_ ? "&pq_fr" : upto(r->parent);
-  return "(pq_clo){(void (*)(void))" + thunkname(r) + ", " + env + "}";
+  return "pq_closure((void (*)(void))" + thunkname(r) + ", " + env + ")";
 }
 
 std::string Cgen::convto(Expr* e, Type* to)

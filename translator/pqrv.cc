@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <string>
 
 #include <fcntl.h>
@@ -148,9 +149,14 @@ int main(int argc, char** argv)
   Translation t = translate(text, source, stem, opt, finder);
   if (!writeall(lname, t.listing))
     return 2;
-  if (opt.terminal)
-    for (const Err& e : t.diag.errs)
+  if (opt.terminal) {
+    std::vector<Err> errs = t.diag.errs;
+    std::stable_sort(errs.begin(), errs.end(), [](const Err& a, const Err& b) {
+      return a.pos.line != b.pos.line ? a.pos.line < b.pos.line : a.pos.col < b.pos.col;
+    });
+    for (const Err& e : errs)
       std::printf("%s:%d:%d: %s%s\n", source.c_str(), e.pos.line, e.pos.col, e.warning ? "warning: " : "", e.msg.c_str());
+  }
   if (!t.diag.ok()) {
     std::printf("pqrv: %zu error%s in %s, see the listing %s\n", t.diag.nerrors, t.diag.nerrors == 1 ? "" : "s",
                 source.c_str(), lname.c_str());

@@ -17,6 +17,7 @@ Translation translate(const std::string& src, const std::string& srcname, const 
   Symbols syms;
   Arena arena;
   Cgen gen(opt, srcname, src, types);
+  gen.diag = &t.diag;
   Checker checker(t.diag, types, syms, opt, finder, &gen);
   Parser parser(src, t.diag, arena);
   checker.unit(parser, arena, stem);
@@ -26,13 +27,14 @@ Translation translate(const std::string& src, const std::string& srcname, const 
   t.listing = listing(srcname, src, t.diag.errs, opt.list);
   if (!t.diag.ok() || !opt.code)
     return t;
+  if (t.ismodule)
+    t.interface = intftext(checker, gen);
+  gen.fingerprints(checker.linked, t.ismodule ? fingerprint(t.interface) : "");
   t.cfile = gen.cfile();
   t.clines = gen.clines();
   t.header = gen.header(checker.self->exports);
-  if (t.ismodule) {
-    t.interface = intftext(checker, gen);
+  if (t.ismodule)
     return t;
-  }
   std::vector<Module*> order = checker.linked;
   if (!opt.reverse)
     std::reverse(order.begin(), order.end());
