@@ -313,18 +313,25 @@ static inline void *pq_new(size_t size, unsigned long tag, int line)
    blocks) before its memory is freed. Finding disposed pointers is best
    effort: once the memory is freed and used again, a pointer into it may
    look live. */
-void pq_dispose_src(void *p, unsigned long tag, const char *src, int line);
-static inline void pq_dispose(void *p, unsigned long tag, int line)
+void pq_dispose_src(void *p, size_t size, unsigned long tag, const char *src, int line);
+static inline void pq_dispose(void *p, size_t size, unsigned long tag, int line)
 {
-  pq_dispose_src(p, tag, PQ_SRCNAME, line);
+  pq_dispose_src(p, size, tag, PQ_SRCNAME, line);
 }
 /* p itself, when it points to a live block made by pq_new; nil and
    disposed blocks are errors. */
 void *pq_ptr_src(void *p, const char *src, int line);
+/* The header before each block: its first word is the live mark. */
+#define PQ_HEAPHEADER 16
+#define PQ_LIVEMARK 0x4c4956455051ULL
 static inline void *pq_ptr(void *p, int line)
 {
-  return pq_ptr_src(p, PQ_SRCNAME, line);
+  if (!PQ_LIKELY(p != 0 && *(const uint64_t *)((const char *)p - PQ_HEAPHEADER) == PQ_LIVEMARK))
+    return pq_ptr_src(p, PQ_SRCNAME, line);
+  return p;
 }
+/* dispose without the checks (option -x): the block is freed at once. */
+void pq_disposenc(void *p);
 
 /* ---- Variant records ---------------------------------------------------- */
 

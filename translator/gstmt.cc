@@ -442,7 +442,10 @@ void Cgen::stdproc(Expr* e, Pos p)
     std::string p = rval(e->args[0]);
     if (et != nullptr && et->hasfile)
       emit("pq_fclosein(" + p + ", sizeof *" + p + ");");
-    emit("pq_dispose(" + p + ", " + std::to_string(e->val.i) + "ul, " + ln + ");");
+    if (opt_.index)
+      emit("pq_dispose(" + p + ", sizeof *" + p + ", " + std::to_string(e->val.i) + "ul, " + ln + ");");
+    else
+      emit("pq_disposenc(" + p + ");");
     return;
   }
   case s_pack:
