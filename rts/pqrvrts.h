@@ -309,7 +309,7 @@ static inline void *pq_new(size_t size, unsigned long tag, int line)
 }
 /* dispose: nil is an error, so is a block already disposed, and a tag other
    than new's. The block is marked disposed so that later use is found
-   (pq_ptr); it waits in a quarantine (the latest 64 MiB and at most 2^20
+   (pq_ptr); it waits in a quarantine (the latest 8 MiB and at most 2^17
    blocks) before its memory is freed. Finding disposed pointers is best
    effort: once the memory is freed and used again, a pointer into it may
    look live. */

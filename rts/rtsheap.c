@@ -40,8 +40,8 @@ static size_t payload(size_t size)
 /* Disposed blocks wait here, oldest first, before they are freed, so that
    a recently disposed pointer is still found. Beyond QUARANTINEBYTES in
    all or QUARANTINEBLOCKS blocks the oldest are freed. */
-#define QUARANTINEBYTES ((size_t)64 * 1024 * 1024)
-#define QUARANTINEBLOCKS ((size_t)1 << 20)
+#define QUARANTINEBYTES ((size_t)8 * 1024 * 1024)
+#define QUARANTINEBLOCKS ((size_t)1 << 17)
 static header *qfirst, *qlast;
 static size_t qbytes, qblocks;
 

@@ -36,10 +36,10 @@ TEST(RtsHeap, DisposedBlocksAreNotReusedAtOnce)
     pq_dispose(p, 48, 7, 1);
     disposed.insert(p);
   }
-  for (int i = 0; i < (1 << 20) + 1000; ++i)
+  for (int i = 0; i < (1 << 17) + 1000; ++i)
     pq_dispose(pq_new(16, 0, 1), 16, 0, 1);
   for (int i = 0; i < 3; ++i)
-    pq_dispose(pq_new(40 << 20, 0, 1), 40 << 20, 0, 1);
+    pq_dispose(pq_new(5 << 20, 0, 1), 5 << 20, 0, 1);
 }
 
 TEST(RtsHeapRun, Errors)
