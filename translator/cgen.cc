@@ -415,9 +415,8 @@ void Cgen::imported(Module* m)
   pre_.clear();
 }
 
-void Cgen::globals(Block* b, const std::vector<Sym*>& vars)
+void Cgen::globals(const std::vector<Sym*>& vars)
 {
-  (void)b;
   pre_.clear();
   std::string decls;
   for (Sym* s : vars) {
@@ -809,13 +808,11 @@ void Cgen::mainbody(Routine* unit, Stmt* body)
   for (Stmt* s : body->body)
     stmt(s);
   std::string pro = "  pq_init(argc, argv, ";
-  int opts = 0;
   std::string o;
   if (opt_.handling)
     o += "PQ_OPT_SIGNALS";
   if (opt_.index)
     o += std::string(o.empty() ? "" : " | ") + "PQ_OPT_STACK";
-  (void)opts;
   pro += (o.empty() ? "0" : o) + ");\n";
   if (opt_.handling)
     pro += "  pq_atsrc = PQ_SRCNAME;\n";

@@ -23,7 +23,7 @@ public:
   // called by the checker, in the order of the source
   void start(bool ismodule, const std::string& unitname);
   void imported(Module* m);
-  void globals(Block* b, const std::vector<Sym*>& vars);
+  void globals(const std::vector<Sym*>& vars);
   void forward(Routine* rt);
   void routine(Routine* rt);
   void mainbody(Routine* unit, Stmt* body);
@@ -133,7 +133,7 @@ private:
   std::string closure(Expr* a);
   std::string setval(Expr* e, int words, std::string& pre);
   int setwords(Expr* e);
-  std::string strval(Expr* e, std::string& pre);
+  std::string strval(Expr* e);
   std::string charsval(Expr* e);
   std::string fileptr(Expr* e);
   std::string convto(Expr* e, Type* to);
@@ -148,7 +148,7 @@ private:
   // statements (gstmt.cc)
   void stmt(Stmt* s);
   void assign(Stmt* s);
-  void assignvalue(const std::string& target, Type* tt, Expr* value, Pos p);
+  void assignvalue(const std::string& target, Type* tt, Expr* value);
   void forstmt(Stmt* s);
   void casestmt(Stmt* s);
   void withstmt(Stmt* s);

@@ -265,7 +265,7 @@ void Checker::unit(Parser& parser, Arena& arena, const std::string& stem)
     case Piece::vars:
       vars(b);
       if (gen_ != nullptr && d_.ok())
-        gen_->globals(b, unitrt->vars);
+        gen_->globals(unitrt->vars);
       unitrt->vars.clear();
       break;
     case Piece::routine:
@@ -1031,7 +1031,7 @@ Type* Checker::paramtype(TypeNode* n, bool isvar)
   return t;
 }
 
-void Checker::params(RoutineDecl* r, Routine* rt, bool declare)
+void Checker::params(RoutineDecl* r, Routine* rt)
 {
   for (ParamGroup& g : r->params) {
     if (g.kind == ParamGroup::proc || g.kind == ParamGroup::func) {
@@ -1063,7 +1063,6 @@ void Checker::params(RoutineDecl* r, Routine* rt, bool declare)
       rt->params.push_back(p);
     }
   }
-  (void)declare;
 }
 
 Routine* Checker::heading(RoutineDecl* r, bool isparam)
@@ -1084,7 +1083,7 @@ Routine* Checker::heading(RoutineDecl* r, bool isparam)
   Routine* savedrt = rt_;
   rt_ = rt;
   open(ScopeK::routine, rt);
-  params(r, rt, true);
+  params(r, rt);
   std::vector<Type*> schemas;  // the parameters of one group share a schema and its bounds
   for (Param& p : rt->params)
     if (p.sym != nullptr) {

@@ -442,9 +442,8 @@ std::string Cgen::relop(Expr* e)
     return "(" + pre + c + ")";
   }
   if ((lt != nullptr && lt->kind == TK::string) || (rt != nullptr && rt->kind == TK::string)) {
-    std::string pre;
-    std::string a = strval(e->left, pre), b = strval(e->right, pre);
-    return "(" + pre + "pq_scmp(" + a + ", " + b + ") " + cop(op) + " 0)";
+    std::string a = strval(e->left), b = strval(e->right);
+    return "(pq_scmp(" + a + ", " + b + ") " + cop(op) + " 0)";
   }
   if (isstringtype(lt)) {
     return "(memcmp(" + charsval(e->left) + ", " + charsval(e->right) + ", " + std::to_string(countof(lt)) + ") " + cop(op) +
@@ -585,9 +584,8 @@ std::string Cgen::charsval(Expr* e)
   return lval(e) + ".a";
 }
 
-std::string Cgen::strval(Expr* e, std::string& pre)
+std::string Cgen::strval(Expr* e)
 {
-  (void)pre;
   Type* t = e->type;
   std::string ln = line(e->pos);
   if (t != nullptr && t->kind == TK::string) {
@@ -595,12 +593,12 @@ std::string Cgen::strval(Expr* e, std::string& pre)
     case Ek::constant:
       return "pq_sfroma(&" + temp("pq_str") + ", (const unsigned char *)\"\", 0, " + ln + ")";
     case Ek::binop: {
-      std::string a = strval(e->left, pre), b = strval(e->right, pre);
+      std::string a = strval(e->left), b = strval(e->right);
       return "pq_scat(&" + temp("pq_str") + ", " + a + ", " + b + ", " + ln + ")";
     }
     case Ek::scall:
       if (e->stdid == s_copy) {
-        std::string s = strval(e->args[0], pre);
+        std::string s = strval(e->args[0]);
         return "pq_scopy(&" + temp("pq_str") + ", " + s + ", " + intval(e->args[1]) + ", " + intval(e->args[2]) + ", " + ln +
                ")";
       }
@@ -668,8 +666,7 @@ std::string Cgen::actual(const Param& p, Expr* a, Type* group, std::string& boun
     return pre.empty() ? v : "(" + pre + v + ")";
   }
   if (pt->kind == TK::string) {
-    std::string pre;
-    return "*" + strval(a, pre);
+    return "*" + strval(a);
   }
   if (isstringtype(pt) && a->type != pt) {
     std::string t = temp(ctype(pt));
@@ -775,12 +772,10 @@ std::string Cgen::scall(Expr* e)
   case s_eof: return "pq_eof(" + fileptr(e->args[0]) + ", " + ln + ")";
   case s_eoln: return "pq_eoln(" + fileptr(e->args[0]) + ", " + ln + ")";
   case s_length: {
-    std::string pre;
-    return "(pq_int)(" + strval(e->args[0], pre) + ")->len";
+    return "(pq_int)(" + strval(e->args[0]) + ")->len";
   }
   case s_pos: {
-    std::string pre;
-    std::string a = strval(e->args[0], pre), b = strval(e->args[1], pre);
+    std::string a = strval(e->args[0]), b = strval(e->args[1]);
     return "pq_spos(" + a + ", " + b + ")";
   }
   default:

@@ -108,14 +108,13 @@ void Cgen::assign(Stmt* s)
                               : upto(r) + "->pq_rs";
     extra = " " + rs + " = 1;";
   }
-  assignvalue(target, lt, s->rhs, s->pos);
+  assignvalue(target, lt, s->rhs);
   if (!extra.empty())
     body_.insert(body_.size() - 1, extra);
 }
 
-void Cgen::assignvalue(const std::string& target, Type* lt, Expr* value, Pos p)
+void Cgen::assignvalue(const std::string& target, Type* lt, Expr* value)
 {
-  (void)p;
   if (lt == nullptr) {
     emit(target + " = " + rval(value) + ";");
     return;
@@ -131,8 +130,7 @@ void Cgen::assignvalue(const std::string& target, Type* lt, Expr* value, Pos p)
     return;
   }
   if (lt->kind == TK::string) {
-    std::string pre;
-    std::string v = strval(value, pre);
+    std::string v = strval(value);
     emit("pq_sset(&" + target + ", " + v + ");");
     return;
   }
@@ -302,7 +300,7 @@ void Cgen::writeargs(Expr* e, Pos p)
       if (et != nullptr && et->kind == TK::set)
         val = setval(v, et->setwords, pre), val = pre.empty() ? val : "(" + pre + val + ")";
       else if (et != nullptr && et->kind == TK::string)
-        val = "*" + strval(v, pre);
+        val = "*" + strval(v);
       else
         val = convto(v, et);
       std::string tmp = temp(ctype(et));
@@ -331,8 +329,7 @@ void Cgen::writeargs(Expr* e, Pos p)
       std::string n = std::to_string(countof(t));
       out += "pq_wra(" + f + ", " + charsval(v) + ", " + n + ", " + (w.empty() ? n : w) + ", " + ln2 + "); ";
     } else if (t->kind == TK::string) {
-      std::string pre;
-      std::string sv = strval(v, pre);
+      std::string sv = strval(v);
       if (w.empty())
         out += "pq_wrsd(" + f + ", " + sv + ", " + ln2 + "); ";
       else

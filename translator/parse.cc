@@ -221,7 +221,7 @@ Piece Parser::piece(Block* b)
     case Tk::kprocedure:
     case Tk::kfunction:
       order_ = 5;
-      b->routines.push_back(routine(false));
+      b->routines.push_back(routine());
       return Piece::routine;
     case Tk::kbegin: {
       if (ismodule_)
@@ -394,9 +394,8 @@ void Parser::params(RoutineDecl* r)
   expect(Tk::rparen, stop);
 }
 
-RoutineDecl* Parser::routine(bool nested)
+RoutineDecl* Parser::routine()
 {
-  (void)nested;
   RoutineDecl* r = a_.routine();
   heading(r, false);
   expect(Tk::semi, declstart | S({Tk::ident}));
@@ -432,7 +431,7 @@ void Parser::declarations(Block* b, const TkSet& stop)
       varpart(b);
     } else if (is(Tk::kprocedure) || is(Tk::kfunction)) {
       order_ = 5;
-      b->routines.push_back(routine(true));
+      b->routines.push_back(routine());
     } else if (is(Tk::kbegin) || in(stop, tok_.kind) || is(Tk::eof)) {
       break;
     } else {

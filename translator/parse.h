@@ -79,7 +79,7 @@ private:
   void constpart(Block* b);
   void typepart(Block* b);
   void varpart(Block* b);
-  RoutineDecl* routine(bool nested);
+  RoutineDecl* routine();
   void heading(RoutineDecl* r, bool isparam);
   void params(RoutineDecl* r);
   Block* block();
