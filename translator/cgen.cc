@@ -529,6 +529,11 @@ void Cgen::declareall(Routine* rt)
       localname(p.sym);
   for (Sym* v : rt->vars)
     localname(v);
+  // a conformant array in the frame needs its bounds there too, to be indexed
+  for (Param& p : rt->params)
+    if (p.sym != nullptr && p.type != nullptr && p.type->kind == TK::conformant && inframe(p.sym))
+      for (Type* c = p.type; c->kind == TK::conformant; c = c->elem)
+        c->lobound->captured = c->hibound->captured = true;
   if (hasframe) {
     rt->frame = true;
     std::string s = "struct " + framename(rt) + " {\n";
