@@ -51,6 +51,17 @@ void Cgen::start(bool ismodule, const std::string& unitname)
 {
   ismodule_ = ismodule;
   unit_ = unitname;
+  if (ismodule) {
+    // "m", then three letters and digits from the module's name
+    uint32_t h = 2166136261u;
+    for (unsigned char c : unitname)
+      h = (h ^ c) * 16777619u;
+    std::string tag = "m";
+    const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int k = 0; k < 3; ++k, h /= 36)
+      tag += digits[h % 36];
+    names_.settag(tag);
+  }
   out_ += "/* C translation of " + srcname_ + " by the PASCAL-QRV translator */\n";
   out_ += "#define PQ_SRCNAME " + cstring(srcname_) + "\n";
   // a Pascal program may well recurse without end: that is found at run time
@@ -130,9 +141,20 @@ std::string Cgen::name(Sym* s)
   if (s->owner == nullptr || s->owner->level == 0) {
     std::string base = ismodule_ ? exportname(s->name) : s->name;
     s->cname = names_.make(base);
+    if (s->cname == base)
+      kept(base, s->pos);
     return s->cname;
   }
   return localname(s);
+}
+
+// With option -r a Pascal name that C's library uses is kept as the C name:
+// the translation says so, since the C compiler may well refuse it.
+void Cgen::kept(const std::string& name, Pos p)
+{
+  if (!opt_.rename && creserved(name) && diag != nullptr)
+    diag->warning(p, "the C name " + name + " is one that C or its library uses; with option -r it is kept, "
+                     "and the C compiler may refuse it");
 }
 
 std::string Cgen::localname(Sym* s)
@@ -145,12 +167,14 @@ std::string Cgen::localname(Sym* s)
   std::string base = s->name.empty() ? "pq_w" : s->name;
   for (int n = 0;; ++n) {
     std::string cand = n == 0 ? base : base + "_" + std::to_string(n);
-    bool bad = (opt_.rename || ckeyword(cand)) && creserved(cand) && cand.compare(0, 3, "pq_") != 0;
+    bool bad = opt_.rename ? creserved(cand) : cforbidden(cand);
     if (n == 0 && s->name.empty())
       bad = false;
     if (!bad && !names_.taken(cand) && !reg->taken(cand)) {
       reg->reserve(cand);
       s->cname = cand;
+      if (n == 0)
+        kept(cand, s->pos);
       return cand;
     }
   }
@@ -176,6 +200,8 @@ std::string Cgen::rname(Routine* rt)
   else
     base = rname(rt->parent) + "_" + rt->name;
   rt->cname = names_.make(base);
+  if (rt->cname == base)
+    kept(base, rt->pos);
   if (rt->sym != nullptr)
     rt->sym->cname = rt->cname;
   return rt->cname;
@@ -689,7 +715,25 @@ void Cgen::genroutine(Routine* rt)
     genroutine(c);
   begin_function(rt);
   std::string pro;
-  std::string fr = "pq_fr";
+  // a parameter (the frame pointer, a bound) may be used by no statement
+  std::string unused;
+  if (rt->level >= 2)
+    unused += "(void)pq_up; ";
+  std::vector<Type*> seen;
+  for (Param& p : rt->params) {
+    if (p.sym == nullptr)
+      continue;
+    unused += "(void)" + localname(p.sym) + "; ";
+    if (p.type != nullptr && p.type->kind == TK::conformant && std::find(seen.begin(), seen.end(), p.type) == seen.end()) {
+      seen.push_back(p.type);
+      for (Type* c = p.type; c->kind == TK::conformant; c = c->elem)
+        unused += "(void)" + localname(c->lobound) + "; (void)" + localname(c->hibound) + "; ";
+    }
+  }
+  if (!unused.empty()) {
+    unused.pop_back();
+    pro += "  " + unused + "\n";
+  }
   if (rt->frame) {
     pro += "  " + frametype(rt) + " pq_fr = {0};\n";
     if (rt->level >= 2)

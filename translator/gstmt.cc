@@ -197,11 +197,11 @@ void Cgen::forstmt(Stmt* s)
   bool needcheck = opt_.index && (!within(s->rhs, vt->lo, vt->hi) || !within(s->cond, vt->lo, vt->hi));
   if (needcheck)
     checks = "if (" + a + " < " + constantint(vt->lo) + " || " + a + " > " + constantint(vt->hi) + " || " + b + " < " +
-             constantint(vt->lo) + " || " + b + " > " + constantint(vt->hi) + ") pq_fail(PQ_EFORLIMIT, PQ_SRCNAME, " + ln +
-             "); ";
+             constantint(vt->lo) + " || " + b + " > " + constantint(vt->hi) + ") { pq_fail(PQ_EFORLIMIT, PQ_SRCNAME, " + ln +
+             "); } ";
   emit("if ((" + a + " = " + lo + ") " + cmp + " (" + b + " = " + hi + ")) { " + checks + ctl + " = " + a + "; for (;;) {");
   nested(s->then);
-  emit("  if (" + ctl + " == " + b + ") break; " + ctl + step + "; } }");
+  emit("  if (" + ctl + " == " + b + ") { break; } " + ctl + step + "; } }");
 }
 
 void Cgen::casestmt(Stmt* s)
@@ -226,8 +226,8 @@ void Cgen::casestmt(Stmt* s)
       } else {
         if (armlabel.empty())
           armlabel = prefix + "_" + std::to_string(arm);
-        wide += "if (" + sel + " >= " + constantint(v.first) + " && " + sel + " <= " + constantint(v.second) + ") goto " +
-                armlabel + "; ";
+        wide += "if (" + sel + " >= " + constantint(v.first) + " && " + sel + " <= " + constantint(v.second) + ") { goto " +
+                armlabel + "; } ";
       }
     }
     heads.push_back(labels + (armlabel.empty() ? "" : armlabel + ":;"));
@@ -461,7 +461,8 @@ void Cgen::stdproc(Expr* e, Pos p)
     std::string copy = pack ? z + ".a[" + k + "] = " + a + ".a[" + o + " + " + k + "];"
                             : a + ".a[" + o + " + " + k + "] = " + z + ".a[" + k + "];";
     emit(o + " = " + off + "; if (" + o + " + " + n + " > " + std::to_string(countof(at)) +
-         ") pq_fail(PQ_EPACK, PQ_SRCNAME, " + ln + "); for (" + k + " = 0; " + k + " < " + n + "; " + k + "++) " + copy);
+         ") { pq_fail(PQ_EPACK, PQ_SRCNAME, " + ln + "); } for (" + k + " = 0; " + k + " < " + n + "; " + k + "++) { " + copy +
+         " }");
     return;
   }
   case s_halt:
