@@ -169,6 +169,22 @@ TEST_F(Pipeline, DISABLED_ModuleAndRoutineNamesWithUnderscoresKeepApart)
   EXPECT_EQ(r.status, 0);
 }
 
+// Fault: exported C names are unique within eight characters only inside
+// one module: numbers' q and numberz' s are both number_1.
+TEST_F(Pipeline, DISABLED_ModulesWhoseNamesAgreeInSevenCharacters)
+{
+  writefile("numbers.p", "module numbers;\nprocedure p;\nbegin writeln('numbers.p') end;\n"
+                         "procedure q;\nbegin writeln('numbers.q') end;\nend.\n");
+  writefile("numberz.p", "module numberz;\nprocedure r;\nbegin writeln('numberz.r') end;\n"
+                         "procedure s;\nbegin writeln('numberz.s') end;\nend.\n");
+  writefile("prog.p", "program prog(output);\nimport numbers, numberz;\nbegin p; q; r; s end.\n");
+  ASSERT_EQ(mqrv({"numbers"}).status, 0);
+  ASSERT_EQ(mqrv({"numberz"}).status, 0);
+  RunResult r = mqrv({"_x", "prog"});
+  EXPECT_EQ(r.out, built + "numbers.p\nnumbers.q\nnumberz.r\nnumberz.s\n");
+  EXPECT_EQ(r.status, 0);
+}
+
 TEST_F(Pipeline, TheExampleProgram)
 {
   for (const char* f : {"numbers.p", "demo.p"})
