@@ -11,6 +11,9 @@ add_dependencies(transltest pqrvrt)
 foreach(module IN ITEMS lex parse)
   pqrv_test(${module}_test SOURCES ${module}_test.cc LIBS transltest)
 endforeach()
+# The checker's limits are timed only by this: 200,000 case labels and the
+# other large sources must be checked well within it.
+pqrv_test(check_test SOURCES check_test.cc LIBS transltest TIMEOUT 30)
 pqrv_test(pqrv_test SOURCES pqrv_test.cc)
 add_dependencies(pqrv_test pqrv)
 pqrv_test(eqrv_test SOURCES eqrv_test.cc)
