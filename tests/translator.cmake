@@ -8,12 +8,15 @@ target_compile_definitions(transltest PRIVATE TRANSL_CC="${CMAKE_C_COMPILER}")
 # The C of the tests is compiled against the build's system directory.
 add_dependencies(transltest pqrvrt)
 
-foreach(module IN ITEMS lex parse)
+foreach(module IN ITEMS lex parse cgen)
   pqrv_test(${module}_test SOURCES ${module}_test.cc LIBS transltest)
 endforeach()
 # The checker's limits are timed only by this: 200,000 case labels and the
 # other large sources must be checked well within it.
 pqrv_test(check_test SOURCES check_test.cc LIBS transltest TIMEOUT 30)
+# The corpus of programs whose C is compiled (and some run).
+target_compile_definitions(cgen_test PRIVATE CGEN_CORPUS="${CMAKE_CURRENT_SOURCE_DIR}/cgen")
+
 pqrv_test(pqrv_test SOURCES pqrv_test.cc)
 add_dependencies(pqrv_test pqrv)
 pqrv_test(eqrv_test SOURCES eqrv_test.cc)
