@@ -1,5 +1,22 @@
-# Translator: black-box runs of pqrv and eqrv, and whole builds through the
-# built mqrv.
+# Translator: unit tests of its modules (linked with the transl library),
+# black-box runs of pqrv and eqrv, and whole builds through the built mqrv.
+
+# Translations in memory and the build's C compiler on what they give.
+add_library(transltest STATIC translfixture.cc)
+target_link_libraries(transltest PUBLIC testutil transl)
+target_compile_definitions(transltest PRIVATE TRANSL_CC="${CMAKE_C_COMPILER}")
+# The C of the tests is compiled against the build's system directory.
+add_dependencies(transltest pqrvrt)
+
+foreach(module IN ITEMS lex parse cgen intf names diag types)
+  pqrv_test(${module}_test SOURCES ${module}_test.cc LIBS transltest)
+endforeach()
+# The checker's limits are timed only by this: 200,000 case labels and the
+# other large sources must be checked well within it.
+pqrv_test(check_test SOURCES check_test.cc LIBS transltest TIMEOUT 30)
+# The corpus of programs whose C is compiled (and some run).
+target_compile_definitions(cgen_test PRIVATE CGEN_CORPUS="${CMAKE_CURRENT_SOURCE_DIR}/cgen")
+
 pqrv_test(pqrv_test SOURCES pqrv_test.cc)
 add_dependencies(pqrv_test pqrv)
 pqrv_test(eqrv_test SOURCES eqrv_test.cc)

@@ -1,0 +1,331 @@
+// C generator: a corpus of programs (tests/cgen/) whose C is compiled with
+// every warning an error under each setting of the options that change the
+// C, and run where the corpus holds the expected output; what the options
+// put into the C; run-time errors of built programs; the C of sources at
+// the limits of nesting.
+#include "translfixture.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The option settings that change the C.
+struct Setting {
+  const char* name;
+  void (*apply)(Options&);
+};
+
+const Setting settings[] = {
+  {"default", [](Options&) {}},
+  {"nochecks", [](Options& o) { o.index = false; }},
+  {"nolinemarks", [](Options& o) { o.number = false; }},
+  {"merged", [](Options& o) { o.merge = o.fastfor = o.handling = true; }},
+};
+
+// Faults of the generator that a corpus program shows, so that its test is
+// disabled: the program, the setting (null: every setting) and the fault.
+struct Known {
+  const char* program;
+  const char* setting;
+  const char* fault;
+};
+
+const char* const misleading =
+    "without line marks a for loop's \"if (i == pq_t3) break; i++;\" stands on one line: -Wmisleading-indentation";
+
+const Known known[] = {
+  {"frames", nullptr, "a nested routine that uses nothing of its parent has an unused parameter pq_up"},
+  {"unused", nullptr, "a parameter that the routine does not use is an unused C parameter"},
+  {"unwind", nullptr, "-Wclobbered at -O0: a compound literal of a closure after the setjmp of main"},
+  {"conformant", "nochecks", "without the index check the upper bound of a conformant array is an unused parameter"},
+  {"arrays", "nolinemarks", misleading},
+  {"conformant", "nolinemarks", misleading},
+  {"files", "nolinemarks", misleading},
+  {"forloops", "nolinemarks", misleading},
+  {"gotos", "nolinemarks", misleading},
+  {"packcase", "nolinemarks", misleading},
+  {"pointers", "nolinemarks", misleading},
+  {"procparams", "nolinemarks", misleading},
+  {"sets", "nolinemarks", misleading},
+  {"strings", "nolinemarks", misleading},
+};
+
+struct CorpusCase {
+  std::string program;  // tests/cgen/<program>.p
+  const Setting* setting;
+  bool disabled;        // a fault of the table known shows
+};
+
+// The corpus programs under each setting: those with a known fault (disabled)
+// or those without.
+std::vector<CorpusCase> corpuscases(bool faulty)
+{
+  std::vector<CorpusCase> all;
+  for (const std::string& f : listdir(CGEN_CORPUS)) {
+    if (f.size() < 3 || f.compare(f.size() - 2, 2, ".p") != 0)
+      continue;
+    std::string prog = f.substr(0, f.size() - 2);
+    for (const Setting& s : settings) {
+      bool disabled = std::any_of(std::begin(known), std::end(known), [&](const Known& k) {
+        return prog == k.program && (k.setting == nullptr || std::string(k.setting) == s.name);
+      });
+      if (disabled == faulty)
+        all.push_back({prog, &s, disabled});
+    }
+  }
+  return all;
+}
+
+void PrintTo(const CorpusCase& c, std::ostream* os)
+{
+  *os << c.program << ".p, " << c.setting->name;
+}
+
+// The C compiles cleanly at -O0 and at -O2 (some warnings come only with
+// the optimiser); with an expected output beside it the program is linked
+// and run, with NAME.in as its input.
+void compileandrun(const CorpusCase& c)
+{
+  std::string base = std::string(CGEN_CORPUS) + "/" + c.program;
+  Options opt;
+  c.setting->apply(opt);
+  Translation t = tr(readfile(base + ".p"), opt, {}, c.program);
+  ASSERT_TRUE(t.diag.ok()) << t.listing;
+  TempDir dir;
+  std::string cfile = dir / (c.program + ".c");
+  writefile(cfile, t.cfile);
+  RunResult r = ccstrict(cfile, "-O2", {"-c", "-o", dir / "o2.o"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  r = ccstrict(cfile, "-O0", {"-c", "-o", dir / "o0.o"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  if (!fileexists(base + ".out"))
+    return;
+  r = cclink({dir / "o0.o"}, dir / "prog");
+  ASSERT_EQ(r.status, 0) << r.err;
+  RunSpec run;
+  run.argv = {dir / "prog"};
+  run.cwd = dir.path();
+  run.env["TMPDIR"] = dir.path();
+  if (fileexists(base + ".in"))
+    run.input = readfile(base + ".in");
+  r = runprog(run);
+  EXPECT_EQ(r.out, readfile(base + ".out"));
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
+}
+
+std::string casename(const ::testing::TestParamInfo<CorpusCase>& p)
+{
+  return p.param.program + "_" + p.param.setting->name;
+}
+
+class CgenCorpus : public ::testing::TestWithParam<CorpusCase> {};
+TEST_P(CgenCorpus, CompilesCleanlyAndRuns) { compileandrun(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Corpus, CgenCorpus, ::testing::ValuesIn(corpuscases(false)), casename);
+
+// Fault: the cases of the table known.
+class CgenCorpusFaults : public ::testing::TestWithParam<CorpusCase> {};
+TEST_P(CgenCorpusFaults, DISABLED_CompilesCleanlyAndRuns) { compileandrun(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Corpus, CgenCorpusFaults, ::testing::ValuesIn(corpuscases(true)), casename);
+
+// Fault: with the option r off, names that C keeps for itself are kept and
+// nothing is reported, so the C does not compile (a type named struct, a
+// procedure named free).
+TEST(Cgen, DISABLED_RenameOffNeverGivesBadC)
+{
+  Options opt;
+  opt.rename = false;
+  TempDir dir;
+  for (const char* prog : {"cnames", "pointers"}) {
+    Translation t = tr(readfile(std::string(CGEN_CORPUS) + "/" + prog + ".p"), opt, {}, prog);
+    if (!t.diag.ok())
+      continue;  // reporting the clash is right too
+    writefile(dir / "t.c", t.cfile);
+    RunResult r = ccstrict(dir / "t.c", "-O0", {"-c", "-o", dir / "t.o"});
+    EXPECT_EQ(r.status, 0) << prog << "\n" << r.err;
+  }
+}
+
+std::string cof(const std::string& src, void (*apply)(Options&) = [](Options&) {})
+{
+  Options opt;
+  apply(opt);
+  Translation t = tr(src, opt);
+  EXPECT_TRUE(t.diag.ok()) << t.listing;
+  return t.cfile;
+}
+
+const char small[] = "program t(output);\nvar i: integer;\nbegin\n  i := 1;\n  i := i + 1; writeln(i)\nend.\n";
+
+bool has(const std::string& text, const std::string& part)
+{
+  return text.find(part) != std::string::npos;
+}
+
+// What each option puts into the C file.
+TEST(Cgen, OptionsInTheC)
+{
+  std::string c = cof(small);
+  EXPECT_TRUE(has(c, "#define PQ_SRCNAME \"t.p\"\n")) << c;
+  EXPECT_TRUE(has(c, "#line 4 \"t.p\"\n  i = 1;\n")) << c;
+  EXPECT_TRUE(has(c, "pq_add(i, 1, 5)")) << c;
+  EXPECT_TRUE(has(c, "pq_init(argc, argv, PQ_OPT_STACK);")) << c;
+  EXPECT_FALSE(has(c, "/* 4:")) << c;
+  // x off: no checks
+  c = cof(small, [](Options& o) { o.index = false; });
+  EXPECT_TRUE(has(c, "i = (i + 1);")) << c;
+  EXPECT_TRUE(has(c, "pq_init(argc, argv, 0);")) << c;
+  // n off: no line marks, and no lines in run-time errors
+  c = cof(small, [](Options& o) { o.number = false; });
+  EXPECT_FALSE(has(c, "#line")) << c;
+  EXPECT_TRUE(has(c, "pq_add(i, 1, 0)")) << c;
+  // m on: each source line as a comment before its C
+  c = cof(small, [](Options& o) { o.merge = true; });
+  EXPECT_TRUE(has(c, "  /* 4: i := 1; */\n#line 4 \"t.p\"\n  i = 1;\n")) << c;
+  EXPECT_TRUE(has(c, "  /* 5: i := i + 1; writeln(i) */\n")) << c;
+  // h on: signals reported as run-time errors, at the line last reached
+  c = cof(small, [](Options& o) { o.handling = true; });
+  EXPECT_TRUE(has(c, "pq_init(argc, argv, PQ_OPT_SIGNALS | PQ_OPT_STACK);")) << c;
+  EXPECT_TRUE(has(c, "pq_atline = 4;")) << c;
+  // an include file in every C file
+  c = cof(small, [](Options& o) {
+    o.include = true;
+    o.includefile = "mine.h";
+  });
+  EXPECT_TRUE(has(c, "#include \"mine.h\"\n")) << c;
+}
+
+// Fault: a merged source line holding "/*" gives -Wcomment ("*/" is
+// broken up, "/*" is not).
+TEST(Cgen, DISABLED_MergedLinesStayComments)
+{
+  std::string c = cof("program t(output);\nbegin\n  writeln('*/ x /*') { a comment */ }\nend.\n",
+                      [](Options& o) { o.merge = true; });
+  TempDir dir;
+  writefile(dir / "t.c", c);
+  RunResult r = ccstrict(dir / "t.c", "-O0", {"-c", "-o", dir / "t.o"});
+  EXPECT_EQ(r.status, 0) << r.err << c;
+}
+
+// Names unique within the configured number of characters.
+TEST(Cgen, NameLength)
+{
+  const char src[] = "program t(output);\nvar counters1, counters2: integer;\n"
+                     "begin counters1 := 1; counters2 := 2; writeln(counters1, counters2) end.\n";
+  std::string c = cof(src);
+  EXPECT_TRUE(has(c, " counters1;")) << c;
+  EXPECT_TRUE(has(c, " counte_1;")) << c;
+  c = cof(src, [](Options& o) { o.namelength = 0; });
+  EXPECT_TRUE(has(c, " counters1;")) << c;
+  EXPECT_TRUE(has(c, " counters2;")) << c;
+}
+
+// Run-time errors of built programs: the message names the source line,
+// output before it is written, and the status is 1.
+struct RunError {
+  const char* name;
+  const char* src;
+  const char* out;
+  const char* err;
+};
+
+const RunError runerrors[] = {
+  {"index", "program t(output);\nvar a: array [1..3] of integer; i: integer;\nbegin\n  i := 4;\n  write('a');\n  a[i] := 1\nend.\n",
+   "a", "t.p:6: run-time error: index out of range\n"},
+  {"subrange", "program t(output);\nvar s: 1..5; i: integer;\nbegin\n  i := 6;\n  s := i\nend.\n", "",
+   "t.p:5: run-time error: value out of range\n"},
+  {"case", "program t(output);\nvar i: integer;\nbegin\n  i := 3;\n  case i of 1: ; 2: end\nend.\n", "",
+   "t.p:5: run-time error: case selector matches no label\n"},
+  {"nil", "program t(output);\nvar p: ^integer;\nbegin\n  p := nil;\n  p^ := 1\nend.\n", "",
+   "t.p:5: run-time error: nil pointer dereferenced\n"},
+  {"overflow", "program t(output);\nvar i: integer;\nbegin\n  i := maxint;\n  i := i + 1\nend.\n", "",
+   "t.p:5: run-time error: integer overflow\n"},
+  {"division", "program t(output);\nvar i: integer;\nbegin\n  i := 0;\n  i := 1 div i\nend.\n", "",
+   "t.p:5: run-time error: division by zero\n"},
+  {"function result",
+   "program t(output);\nvar i: integer;\nfunction f(b: boolean): integer;\nbegin\n  if b then f := 1\nend;\n"
+   "begin\n  i := f(false)\nend.\n",
+   "", "t.p:6: run-time error: function ended without a result\n"},
+  {"field width", "program t(output);\nvar w: integer;\nbegin\n  w := 0;\n  writeln(1:w)\nend.\n", "",
+   "t.p:5: run-time error: field width less than one\n"},
+};
+
+TEST(Cgen, RunTimeErrors)
+{
+  TempDir dir;
+  for (const RunError& e : runerrors) {
+    std::string diag;
+    ASSERT_TRUE(buildprogram(tr(e.src), dir.path(), "t", diag)) << e.name << "\n" << diag;
+    RunSpec run;
+    run.argv = {dir / "t"};
+    RunResult r = runprog(run);
+    EXPECT_EQ(r.out, e.out) << e.name;
+    EXPECT_EQ(r.err, e.err) << e.name;
+    EXPECT_EQ(r.status, 1) << e.name;
+  }
+}
+
+// Without line marks the run-time errors name only the source file; without
+// checks the same program runs on.
+TEST(Cgen, RunTimeErrorsWithoutLinesOrChecks)
+{
+  TempDir dir;
+  const char src[] = "program t(output);\nvar a: array [1..3] of integer; i: integer;\nbegin\n"
+                     "  i := 0;\n  i := 1 div i\nend.\n";
+  Options opt;
+  opt.number = false;
+  std::string diag;
+  ASSERT_TRUE(buildprogram(tr(src, opt), dir.path(), "t", diag)) << diag;
+  RunSpec run;
+  run.argv = {dir / "t"};
+  RunResult r = runprog(run);
+  EXPECT_EQ(r.err, "t.p: run-time error: division by zero\n");
+  EXPECT_EQ(r.status, 1);
+  opt = Options();
+  opt.index = false;
+  ASSERT_TRUE(buildprogram(tr("program t(output);\nvar s: 1..5; i: integer;\nbegin\n  i := 6;\n  s := i;\n"
+                              "  writeln(s)\nend.\n",
+                              opt),
+                           dir.path(), "t", diag))
+      << diag;
+  r = runprog(run);
+  EXPECT_EQ(r.out, "6\n");
+  EXPECT_EQ(r.status, 0);
+}
+
+// Sources at the limits: 1000 nested statements, chains of 3,999 operators
+// on variables, 998 nested calls; the C compiles and runs.
+TEST(Cgen, LimitsCompile)
+{
+  std::string calls = "x";
+  for (int k = 0; k < exprdepthlimit - 2; ++k)
+    calls = "f(" + calls + ")";
+  std::string src = "program t(output);\nvar b: boolean; x, n: integer;\n"
+                    "function f(k: integer): integer; begin f := k end;\nbegin\n  b := true; x := 1; n := 0;\n";
+  // 998 structured statements, a compound statement and the statements in it
+  for (int k = 0; k < stmtdepthlimit - 2; ++k)
+    src += k % 3 == 0 ? "if b then " : k % 3 == 1 ? "while b do " : "begin ";
+  src += "begin n := n + 1; b := false end";
+  for (int k = stmtdepthlimit - 2; k-- > 0;)
+    if (k % 3 == 2)
+      src += " end";
+  src += ";\n  n := n";
+  for (int k = 1; k < exprheightlimit; ++k)
+    src += k % 2 ? " + x" : " - x";
+  src += ";\n  n := n + " + calls + ";\n  writeln(n)\nend.\n";
+  Translation t = tr(src);
+  ASSERT_TRUE(t.diag.ok()) << messages(t)[0];
+  TempDir dir;
+  std::string diag;
+  ASSERT_TRUE(buildprogram(t, dir.path(), "t", diag)) << diag.substr(0, 2000);
+  RunSpec run;
+  run.argv = {dir / "t"};
+  RunResult r = runprog(run);
+  EXPECT_EQ(r.out, "3\n");
+  EXPECT_EQ(r.status, 0);
+}
+
+}  // namespace
