@@ -100,6 +100,8 @@ void Cgen::mark(Pos p)
     std::size_t k;
     while ((k = text.find("*/")) != std::string::npos)
       text.replace(k, 2, "* /");
+    while ((k = text.find("/*")) != std::string::npos)
+      text.replace(k, 2, "/ *");
     std::size_t first = text.find_first_not_of(" \t");
     text = first == std::string::npos ? "" : text.substr(first);
     if (!body_.empty() && body_.back() != '\n')

@@ -239,13 +239,13 @@ void Cgen::casestmt(Stmt* s)
       continue;
     if (heads[i].back() == ' ')
       heads[i].pop_back();
-    mark(s->arms[i].pos);
+    // the arm's label goes on the line before its statement, so that what a
+    // statement's line starts with (+h) comes after the label
     emit(heads[i]);
     nested(s->arms[i].body);
     emit("break;");
   }
   if (s->hasother) {
-    mark(s->otherpos);
     emit("default: " + wide);
     ++depth_;
     for (Stmt* x : s->body)
