@@ -67,7 +67,7 @@ void Cgen::start(bool ismodule, const std::string& unitname)
   // a Pascal program may well recurse without end: that is found at run time
   out_ += "#if defined(__GNUC__) && !defined(__clang__)\n#pragma GCC diagnostic ignored \"-Wpragmas\"\n"
           "#pragma GCC diagnostic ignored \"-Winfinite-recursion\"\n#endif\n";
-  out_ += "#include \"pqrvrts.h\"\n";
+  out_ += "#include " + cstring(opt_.rtsheader) + "\n";
   if (opt_.include && !opt_.includefile.empty())
     out_ += "#include " + cstring(opt_.includefile) + "\n";
 }
@@ -957,7 +957,7 @@ std::string Cgen::header(const std::vector<Sym*>& exports)
   for (char c : unit_)
     guard += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
   std::string h = "/* Declarations of " + unit_ + " for C, by the PASCAL-QRV translator */\n";
-  h += "#ifndef " + guard + "\n#define " + guard + "\n#include \"pqrvrts.h\"\n";
+  h += "#ifndef " + guard + "\n#define " + guard + "\n#include " + cstring(opt_.rtsheader) + "\n";
   if (!ismodule_) {
     h += "#endif\n";
     return h;

@@ -137,6 +137,7 @@ public:
   Routine* routine() { return &routines_.emplace_back(); }
   Scope* scope() { return &scopes_.emplace_back(); }
   Module* module() { return &modules_.emplace_back(); }
+  const std::deque<Sym>& syms() const { return syms_; }
 
 private:
   std::deque<Sym> syms_;
