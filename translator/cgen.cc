@@ -968,8 +968,8 @@ std::string Cgen::header(const std::vector<Sym*>& exports)
   for (Sym* s : exports) {
     if (s->kind == SymK::var && s->type != nullptr)
       decls += "extern " + ctype(s->type) + " " + name(s) + ";\n";
-    else if (s->kind == SymK::routine && (opt_.proto || true))
-      decls += "extern " + signature(s->rt, true).substr(0) + ";\n";
+    else if (s->kind == SymK::routine)
+      decls += "extern " + signature(s->rt, !opt_.proto) + ";\n";  // +proto: with the parameters' names
   }
   h += pre_ + decls + "#endif\n";
   pre_ = saved;
