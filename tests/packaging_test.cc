@@ -96,6 +96,20 @@ TEST(ManualPages, RenderWithoutWarnings)
   }
 }
 
+// The pages in man/ still hold placeholders that the build fills in; their
+// names say so, so that nobody reads one as a page (man -l man/mqrv.1).
+TEST(ManualPages, SourcesAreNamedAsTemplates)
+{
+  std::vector<std::string> names = listdir(std::string(SOURCE_DIR) + "/man");
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names) {
+    EXPECT_GT(name.size(), 3u);
+    EXPECT_EQ(name.substr(name.size() - 3), ".in") << name;
+  }
+  for (const std::string& page : manpages())
+    EXPECT_TRUE(fileexists(std::string(SOURCE_DIR) + "/man/" + page + ".in")) << page;
+}
+
 TEST(ManualPages, NameTheConfiguredSystemDirectory)
 {
   for (const char* page : {"mqrv.1", "pqrvcfg.1", "r47.env.5", "pqrv.1"}) {
