@@ -77,6 +77,23 @@ static int start(const char* shown, char* cmd)
   return msc_system(cmd);
 }
 
+// The object file that gcc -c leaves by itself: the C file's name without its
+// directory and its last extension, with ".o", in the current directory.
+// False when it does not fit (then it cannot be the one the settings name).
+static bool gccobject(char (&obj)[namelimit])
+{
+  const char* cfile = codfnam();
+  const char* base = std::strrchr(cfile, pathch());
+  base = base != nullptr ? base + 1 : cfile;
+  const char* dot = std::strrchr(base, '.');
+  std::size_t stem = dot != nullptr ? static_cast<std::size_t>(dot - base) : std::strlen(base);
+  if (stem + 3 > namelimit)
+    return false;
+  std::memcpy(obj, base, stem);
+  std::memcpy(obj + stem, ".o", 3);
+  return true;
+}
+
 bool comp(char* cmd)
 {
   cmd[0] = '\0';
@@ -86,10 +103,12 @@ bool comp(char* cmd)
   if (fits && inc_c_opt != nullptr)
     fits = addstr(cmd, syscalllimit, inc_c_opt) && addstr(cmd, syscalllimit, systemdir()) &&
            addstr(cmd, syscalllimit, " ");
+  char gccobj[namelimit];
+  bool ownname = gccobject(gccobj) && std::strcmp(gccobj, objmain()) == 0;
   fits = fits && addstr(cmd, syscalllimit, codfnam());
-  // gcc leaves the object file in the current directory; with derived files
-  // beside the source it has to be told where every later step looks for it.
-  if (fits && on_srcdir != 0 && path[0] != '\0')
+  // Where the later steps look for another object file than gcc leaves by
+  // itself (beside the source, or with another extension), gcc is told.
+  if (fits && !ownname)
     fits = addstr(cmd, syscalllimit, " -o ") && addstr(cmd, syscalllimit, objmain());
   return fits && addstr(cmd, syscalllimit, " ") && addstr(cmd, syscalllimit, post_c_opt);
 }

@@ -325,6 +325,28 @@ TEST_F(Mqrv, LinkOptionFileListsObjectsThenLibrariesThenTheRunTimeLibrary)
   EXPECT_TRUE(fileexists(dir / "prog.exe"));
 }
 
+// The editor's built-in extensions, as its update writes them: the C compiler
+// is told the object's name, since it would leave prog.o; a library is
+// passed by its name whatever its extension.
+TEST_F(Mqrv, EditorsObjectAndLibraryExtensionsBuildAndLink)
+{
+  writefile(dir / "m.c", "void m(void) {}\n");
+  ASSERT_EQ(helper({"gcc", "-c", "-o", "m.obj", "m.c"}, dir.path()).status, 0);
+  ASSERT_EQ(helper({"ar", "rcs", "m.lib", "m.obj"}, dir.path()).status, 0);
+  std::remove((dir / "m.obj").c_str());
+  writefile(dir / "r47.env",
+            envfilewith(0, 1, {".c", ".h", ".mod", ".p", ".lst", ".obj", ".lib", ".exe"}));
+  source("calls m\nlink m.obj\nprint from a library\n");
+  RunResult r = run({"_v", "_t", "_x", "prog"});
+  EXPECT_EQ(r.out, noeditor + "Configuration file r47.env found\n" +
+                       "pas= pqrv     prog\ntranslating prog.p\n" +
+                       ccline("", sysdir(), "prog.c -o prog.obj") +
+                       "link= gcc -o prog.exe @lqrv.opt  \n" + "run= ./prog.exe\nfrom a library\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(readfile(dir / "lqrv.opt"), "prog.obj\nm.lib\n" + sysdir() + "rts.a\n");
+  EXPECT_EQ(left(), (Names{"lqrv.opt", "m.c", "m.lib", "prog.exe", "prog.h", "prog.p", "r47.env"}));
+}
+
 TEST_F(Mqrv, WithoutRemovalOnlyTheListingGoes)
 {
   source("print hello\n");
