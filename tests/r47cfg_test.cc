@@ -103,7 +103,8 @@ const std::string BACK = "\nNow you are back in the main menu.\n";
 const std::string UPDATED = "File r47.env updated\n";
 const std::string WRITEFAILED = "Error: Write failed on file  r47.env\n";
 const std::string DOT = "An extension should start with a \".\".\n";
-const std::string SLASH = "A pathname should end with a \"\\\".\n";
+// The separator of POSIX paths, which the system directory has too.
+const std::string SLASH = "A pathname should end with a \"/\".\n";
 
 const std::string NOTFOUND =
     "Environment file @BUILTIN@r47.env not found.  Initializing file r47.env\n";
@@ -479,8 +480,8 @@ std::vector<Case> cases()
       // Paths and name length.
       {"Paths", "i\n/usr/mod/\nr c:\\rt\\\nd\nu\n",
        START + "Current  Interface path  is  @BUILTIN@\nEnter new   Interface path : " +
-           " Interface path  set to \"/usr/mod/\"\n" + SLASH + M +
-           " Runtime path  set to \"c:\\rt\\\"\n" + NY + M +
+           " Interface path  set to \"/usr/mod/\"\n" + M +
+           " Runtime path  set to \"c:\\rt\\\"\n" + NY + SLASH + M +
            display({{"+lv +y", "+lv -y"}, {"files: @BUILTIN@", "files: /usr/mod/"},
                     {"is system directory @SYS@", ": c:\\rt\\"}}) +
            HELPD + M + UPDATED + M,

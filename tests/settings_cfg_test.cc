@@ -36,7 +36,7 @@ TEST_F(EditorSettings, BuiltInValuesWriteTheKnownFile)
 TEST_F(EditorSettings, PatchAreaHoldsTheEditorsValues)
 {
   EXPECT_STREQ(patch.comment, "patch-area:");
-  EXPECT_EQ(pathchar(), '\\');
+  EXPECT_EQ(pathchar(), '/');  // POSIX's separator, as in the system directory
   EXPECT_EQ(patch.point, '.');
   EXPECT_EQ(configuredsysdir(), "/usr/pqrv/sys/");
   EXPECT_EQ(findmod, patch.sysdir);  // the field itself, not a copy
