@@ -783,6 +783,32 @@ void terminalrun(const std::string& input, const std::vector<Step>& steps)
   EXPECT_EQ(readfile(root / "cwd/r47.env"), bytes(written));
 }
 
+// The start-up display and its help topic fit a screen of 25 lines of 80
+// columns: the first line is still on it when the first command is asked for.
+// The settings file's paths are short, so no line of the display wraps.
+TEST(Terminal, StartUpFitsAScreenOf25LinesOf80Columns)
+{
+  ASSERT_TRUE(havetmux()) << "tmux is needed (scripts/deps installs it)";
+  TempDir root;
+  makedirs(root / "cwd");
+  makedirs(root / "sys");
+  writefile(root / "sys/cqrv.hlp", readfile(testsdir() + "/../data/cqrv.hlp"));
+  Env settings = Env{}.flag(fsysrts, 0);
+  settings.findmod = "/m/";
+  settings.runtime = "/r/";
+  writefile(root / "cwd/r47.env", bytes(settings));
+  Tmux tmux(root / "tmux.sock");
+  const std::string command = "cd '" + root / "cwd" + "' && PQRV_SYS='" + root / "sys/" +
+                              "' '" + ownprog("pqrvcfg") + "'; sleep 60";
+  ASSERT_EQ(tmux.run({"new-session", "-d", "-s", "editor", "-x", "80", "-y", "25", command})
+                .status,
+            0);
+  ASSERT_TRUE(tmux.waitfor({mainq})) << tmux.shown();
+  std::vector<std::string> screen = tmux.screen();
+  ASSERT_FALSE(screen.empty());
+  EXPECT_EQ(screen.front() + "\n", LOCAL) << tmux.shown();
+}
+
 // Keys typed one line at a time: each question is on the screen, and the
 // editor waits, before its answer is typed (trailing blanks are not part of a
 // captured line).
