@@ -8,6 +8,7 @@
 #include "stralloc.h"
 #include "sysutil.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -97,7 +98,10 @@ int msc_system(char* command)
   argv[n] = nullptr;
   // The started program writes to the same stream: what was said before must come first.
   std::fflush(stdout);
-  return runwait(argv);
+  int status = runwait(argv);
+  if (status < 0)
+    std::fprintf(stderr, "mqrv: cannot start %s: %s\n", argv[0], std::strerror(errno));
+  return status;
 }
 
 int exist(const char* path, const char* name)

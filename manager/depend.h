@@ -54,8 +54,9 @@ char* exefnam();
 
 // Splits command at blanks (altering it), starts the program named by the
 // first word along PATH with the words as its arguments, and waits for it.
-// Returns its exit status, -1 when it cannot be started or the command has no
-// word or more than maxwords words, 128 plus the signal number when a signal ended it.
+// Returns its exit status, -1 when it cannot be started (said on standard
+// error with the system's reason) or the command has no word or more than
+// maxwords words, 128 plus the signal number when a signal ended it.
 int msc_system(char* command);
 
 // 1 when path joined with name can be opened for reading (and is no

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 // The manager under test is ownprog("mqrv"): its built-in system directory is
@@ -188,6 +190,51 @@ TEST_F(Mqrv, TranslatorThatCanNotRunOrIsKilledFailsTheTranslation)
   r = runprog(s);
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(log(), "eqrv prog.p prog.lst\n");
+}
+
+// A program that cannot be started is named on standard error with the
+// system's reason, in every phase; what standard output says stays as it is.
+// PATH holds only the programs a case links into a directory of its own.
+TEST_F(Mqrv, ProgramThatCannotStartIsNamed)
+{
+  struct Case {
+    const char* what;
+    std::vector<std::string> onpath;  // stand-ins from tests/standin, or system programs
+    std::string source;
+    std::vector<std::string> args;
+    std::string editor;
+    std::string err;
+    int status;
+  } cases[] = {
+      {"translator", {"eqrv", "/bin/cat"}, "print x\n", {"_v", "prog"}, "",
+       "mqrv: cannot start pqrv: No such file or directory\n", 2},
+      {"error lister", {"pqrv", "/bin/cat"}, "fail\n", {"_v", "prog"}, "",
+       "mqrv: cannot start eqrv: No such file or directory\n", 2},
+      {"display", {"pqrv", "eqrv"}, "fail\n", {"_v", "prog"}, "",
+       "mqrv: cannot start cat: No such file or directory\n", 2},
+      {"C compiler", {"pqrv"}, "print x\n", {"_v", "prog"}, "",
+       "mqrv: cannot start gcc: No such file or directory\n", 3},
+      {"editor", {"pqrv"}, "module\n", {"_v", "_e", "prog"}, "no-such-editor",
+       "mqrv: cannot start no-such-editor: No such file or directory\n", 3},
+      {"editor that is no program", {"pqrv"}, "module\n", {"_v", "_e", "prog"}, dir.path(),
+       "mqrv: cannot start " + dir.path() + ": Permission denied\n", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir bin;
+    for (const std::string& p : c.onpath) {
+      std::string target = p[0] == '/' ? p : testsdir() + "/standin/" + p;
+      ASSERT_EQ(symlink(target.c_str(), (bin / p.substr(p.rfind('/') + 1)).c_str()), 0);
+    }
+    source(c.source);
+    RunSpec s = spec(c.args);
+    s.env["PATH"] = bin.path();
+    if (!c.editor.empty())
+      s.env["PQRV_EDIT"] = c.editor;
+    RunResult r = runprog(s);
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), c.err) << r.err;
+    EXPECT_EQ(r.status, c.status);
+  }
 }
 
 TEST_F(Mqrv, FailedCompilationEndsWithStatus3)
