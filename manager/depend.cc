@@ -43,6 +43,13 @@ char exename[exelimit];
 char fn[fnlimit];
 char res[reslimit];
 
+bool addname(char* buf, std::size_t size, const char* name)
+{
+  if (name != nullptr && name[0] == '-' && !addstr(buf, size, "./"))
+    return false;
+  return addstr(buf, size, name);
+}
+
 int cmdwords(const char* command)
 {
   int words = 0;
@@ -140,7 +147,7 @@ bool linkcommand()
   if (fits && exe_l_opt != nullptr) {
     const char* exe = exefnam();
     fits = exe != nullptr && addstr(res, reslimit, exe_l_opt) &&
-           addstr(res, reslimit, exe) && addstr(res, reslimit, " ");
+           addname(res, reslimit, exe) && addstr(res, reslimit, " ");
   }
   // Room is kept for the blank that linkstring adds after the object pass.
   return fits && addstr(res, reslimit, indir_opt) && addstr(res, reslimit, loptname) &&
@@ -200,9 +207,19 @@ static const char* withext(long base, const char* ext)
   return fn;
 }
 
-static void putline(std::FILE* f, const char* line)
+// One line of the option file, written as gcc's reader of @file takes it
+// back as one file name: each character it treats specially (white space,
+// both quotes, the backslash) escaped by a backslash, and "./" before a name
+// that starts with '-', which would be an option.
+static void putline(std::FILE* f, const char* name)
 {
-  std::fputs(line, f);
+  if (name[0] == '-')
+    std::fputs("./", f);
+  for (const char* p = name; *p != '\0'; ++p) {
+    if (std::strchr(" \t\n\v\f\r'\"\\", *p) != nullptr)
+      std::fputc('\\', f);
+    std::fputc(*p, f);
+  }
   std::fputc('\n', f);
 }
 

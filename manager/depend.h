@@ -43,6 +43,11 @@ extern char exename[exelimit];
 extern char fn[fnlimit];
 extern char res[reslimit];
 
+// Appends a file name as a word of a command: one that starts with '-' gets
+// "./" before it, so that no program takes it for an option. False when it
+// does not fit (the text may then hold part of it).
+bool addname(char* buf, std::size_t size, const char* name);
+
 // Number of blank-separated words in a command text.
 int cmdwords(const char* command);
 

@@ -105,11 +105,11 @@ bool comp(char* cmd)
            addstr(cmd, syscalllimit, " ");
   char gccobj[namelimit];
   bool ownname = gccobject(gccobj) && std::strcmp(gccobj, objmain()) == 0;
-  fits = fits && addstr(cmd, syscalllimit, codfnam());
+  fits = fits && addname(cmd, syscalllimit, codfnam());
   // Where the later steps look for another object file than gcc leaves by
   // itself (beside the source, or with another extension), gcc is told.
   if (fits && !ownname)
-    fits = addstr(cmd, syscalllimit, " -o ") && addstr(cmd, syscalllimit, objmain());
+    fits = addstr(cmd, syscalllimit, " -o ") && addname(cmd, syscalllimit, objmain());
   return fits && addstr(cmd, syscalllimit, " ") && addstr(cmd, syscalllimit, post_c_opt);
 }
 
@@ -117,22 +117,26 @@ bool list(char* cmd)
 {
   cmd[0] = '\0';
   return addstr(cmd, syscalllimit, binpath) && addstr(cmd, syscalllimit, k47_name) &&
-         addstr(cmd, syscalllimit, " ") && addstr(cmd, syscalllimit, srcfnam()) &&
-         addstr(cmd, syscalllimit, " ") && addstr(cmd, syscalllimit, lstfnam());
+         addstr(cmd, syscalllimit, " ") && addname(cmd, syscalllimit, srcfnam()) &&
+         addstr(cmd, syscalllimit, " ") && addname(cmd, syscalllimit, lstfnam());
 }
 
 bool type(char* cmd)
 {
   cmd[0] = '\0';
   return addstr(cmd, syscalllimit, t_command) && addstr(cmd, syscalllimit, " ") &&
-         addstr(cmd, syscalllimit, lstfnam());
+         addname(cmd, syscalllimit, lstfnam());
 }
 
+// The file is path and name joined; as a word it starts with path's first
+// character, or name's when path is empty.
 static bool editcmd(char* cmd, const char* path, const char* name)
 {
   cmd[0] = '\0';
+  const char* first = path[0] != '\0' ? path : name;
   return addstr(cmd, editlimit, ed_name) && addstr(cmd, editlimit, " ") &&
-         addstr(cmd, editlimit, path) && addstr(cmd, editlimit, name);
+         (first[0] != '-' || addstr(cmd, editlimit, "./")) && addstr(cmd, editlimit, path) &&
+         addstr(cmd, editlimit, name);
 }
 
 // Without an editor there is nothing to start; the run was told so at its start.

@@ -264,6 +264,35 @@ TEST_F(LinkOptions, OptionFileForEachKindOfModule)
   }
 }
 
+// gcc reads @lqrv.opt as words: white space and quotes separate and group
+// them, a backslash escapes, a word that starts with '-' is an option. Each
+// line is written so that it is one file name as it stands.
+TEST_F(LinkOptions, EveryLineIsOneFileNameToGcc)
+{
+  struct Case {
+    const char* line;     // of the link information file
+    const char* written;  // in the option file
+  } cases[] = {
+      {"plain.o", "plain.o"},
+      {"a'b.o", "a\\'b.o"},
+      {"q\"t.o", "q\\\"t.o"},
+      {"b\\s.o", "b\\\\s.o"},
+      {"sp ace.o", "sp\\ ace.o"},
+      {"t\tab.o", "t\\\tab.o"},
+      {"-wrapper.o", "./-wrapper.o"},
+      {"-a b.o", "./-a\\ b.o"},
+      {"dir/-m.o", "dir/-m.o"},
+  };
+  makedirs(dir / "dir");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(link(std::string("prog\n") + c.line + "\n"),
+              std::string("prog.o\n") + c.written + "\n/rt/rts.a\n");
+  }
+  r47_lib = "-my lib.a";
+  EXPECT_EQ(link("prog\n"), "prog.o\n./-my\\ lib.a\n");
+}
+
 TEST_F(LinkOptions, ExtensionsOfTheSettings)
 {
   objfext = ".obj";

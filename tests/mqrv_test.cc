@@ -554,6 +554,33 @@ TEST_F(Mqrv, WaitPointsReadALineEachAndEndAtTheEndOfInput)
   EXPECT_EQ(r.status, 0);
 }
 
+// Names that gcc's reader of @lqrv.opt would take apart, and one that a
+// command line would take for an option: each is built under its own name.
+TEST_F(Mqrv, SourceNamesWithQuotesBackslashesOrALeadingDashAreBuilt)
+{
+  struct Case {
+    std::string arg;
+    std::string stem;     // of the files in the current directory
+    std::string cc;       // the C file as the compiler gets it
+    std::string objline;  // the first line of lqrv.opt
+  } cases[] = {
+      {"a'b", "a'b", "a'b.c", "a\\'b.o"},
+      {"b\\s", "b\\s", "b\\s.c", "b\\\\s.o"},
+      {"q\"t", "q\"t", "q\"t.c", "q\\\"t.o"},
+      {"./-x", "-x", "./-x.c", "./-x.o"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arg);
+    source("print built\n", c.arg + ".p");
+    RunResult r = run({"_v", "_t", "_x", c.arg});
+    EXPECT_NE(r.out.find(ccline("", sysdir(), c.cc)), std::string::npos) << r.out;
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(readfile(dir / "lqrv.opt"), c.objline + "\n" + sysdir() + "rts.a\n");
+    EXPECT_TRUE(fileexists(dir / (c.stem + ".exe")));
+    EXPECT_NE(r.out.find("\nbuilt\n"), std::string::npos) << r.out;
+  }
+}
+
 TEST_F(Mqrv, BlankInsideAFileNameSplitsIt)
 {
   source("module\n", "my prog.p");
