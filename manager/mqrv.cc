@@ -52,6 +52,7 @@ static const char optstoolong[] = "C compiler options of _c exceed %d characters
 static const char cmdtoolong[] = "The %s command does not fit in %d characters.\n";
 static const char toomanywords[] = "The %s command has more than %d words: %s\n";
 static const char nosource[] = "No Pascal source file given.\n";
+static const char blankinname[] = "File name %s holds a blank.\n";
 
 // The outputs of the translation that _o opens, in this order.
 static char* (*const outputs[])() = {codfnam, dclfnam, lstfnam};
@@ -322,6 +323,11 @@ static int checkrun()
     const char* n = derived();
     if (n == nullptr || std::strlen(n) >= existlimit) {
       std::printf(nametoolong, filename);
+      return refused;
+    }
+    // Commands are split at blanks: such a name would be several words.
+    if (std::strchr(n, ' ') != nullptr) {
+      std::printf(blankinname, n);
       return refused;
     }
   }

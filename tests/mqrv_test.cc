@@ -581,13 +581,43 @@ TEST_F(Mqrv, SourceNamesWithQuotesBackslashesOrALeadingDashAreBuilt)
   }
 }
 
-TEST_F(Mqrv, BlankInsideAFileNameSplitsIt)
+// Commands are split at blanks, so a name with a blank would become several
+// words: it is refused before anything starts, whether the blank comes from
+// the source name or from an extension of the settings.
+TEST_F(Mqrv, NameWithABlankIsRefused)
 {
-  source("module\n", "my prog.p");
-  source("module\n");
-  RunResult r = run({"_v", "my prog"});
-  EXPECT_EQ(log(), "pqrv [my] [prog]\n");
-  EXPECT_EQ(r.status, 3);  // gcc is given "my" and "prog.c"
+  const Names builtin = {".c", ".h", ".mod", ".p", ".lst", ".o", ".a", ".exe"};
+  auto with = [&](std::size_t slot, const std::string& ext) {
+    Names exts = builtin;
+    exts[slot] = ext;
+    return envfilewith(0, 1, exts);
+  };
+  struct Case {
+    const char* what;
+    std::string arg;
+    std::string env;  // empty: no settings file
+    std::string named;
+  } cases[] = {
+      {"source name", "my prog", "", "my prog.p"},
+      {"source directory", "my dir/prog", "", "my dir/prog.p"},
+      {"object extension", "prog", with(5, ".o -wrapper ./evil.sh"), "prog.o -wrapper ./evil.sh"},
+      {"C extension", "prog", with(0, ". c"), "prog. c"},
+      {"executable extension", "prog", with(7, " .exe"), "prog .exe"},
+  };
+  makedirs(dir / "my dir");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::remove((dir / "log").c_str());
+    std::remove((dir / "r47.env").c_str());
+    if (!c.env.empty())
+      writefile(dir / "r47.env", c.env);
+    source("module\n", c.arg + ".p");
+    RunResult r = run({"_v", c.arg});
+    EXPECT_EQ(r.out, (c.env.empty() ? notfound : "") + noeditor + "File name " + c.named +
+                         " holds a blank.\n");
+    EXPECT_EQ(r.status, 255);
+    EXPECT_EQ(log(), "");
+  }
 }
 
 // Each limit of the manager with the longest input it takes, and one past it:
