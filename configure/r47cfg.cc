@@ -302,8 +302,17 @@ static bool extensioncommand()
   int x = submenu("Enter first character (s/c/d/i/h/o/l/e) or ? for help : ", 'T');
   for (const extension& e : extensions) {
     if (e.letter == x) {
+      const char* old = *e.setting;
       if (!ask(e.label, e.setting))
         return false;
+      // An extension is put behind a stem: with the separator it would name
+      // a file in another directory.
+      if (std::strchr(*e.setting, pathchar()) != nullptr) {
+        std::free(const_cast<char*>(*e.setting));
+        *e.setting = old;
+        std::printf("An extension may not hold the path separator \"%c\".\n", pathchar());
+        return true;
+      }
       display(e.label, e.setting);
       return true;
     }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 char sys_call[syscalllimit];
 int retc = 0;
@@ -53,6 +54,7 @@ static const char cmdtoolong[] = "The %s command does not fit in %d characters.\
 static const char toomanywords[] = "The %s command has more than %d words: %s\n";
 static const char nosource[] = "No Pascal source file given.\n";
 static const char blankinname[] = "File name %s holds a blank.\n";
+static const char separatorinext[] = "Extension %s in %s holds the path separator.\n";
 
 // The outputs of the translation that _o opens, in this order.
 static char* (*const outputs[])() = {codfnam, dclfnam, lstfnam};
@@ -294,6 +296,14 @@ static int loadsettings()
     ed_name = editor;
   if (ed_name == nullptr)
     std::printf(" No editor available. Define the environment variable %s.\n", "PQRV_EDIT");
+  // An extension is put behind the stem: with the separator in it a derived
+  // name would lead to another directory. The built-in ones never hold it.
+  for (const char* ext : {srcfext, codfext, dclfext, intfext, lstfext, objfext, libfext, exefext}) {
+    if (ext != nullptr && std::strchr(ext, pathch()) != nullptr) {
+      std::printf(separatorinext, ext, envfound != nullptr ? envfound : "the settings");
+      return refused;
+    }
+  }
   return goon;
 }
 

@@ -581,6 +581,32 @@ TEST_F(Mqrv, SourceNamesWithQuotesBackslashesOrALeadingDashAreBuilt)
   }
 }
 
+// An extension is put behind the stem: with the path separator in it, a
+// derived name would lead elsewhere (the listing "/../../victim.txt" made
+// the run remove ../victim.txt). Such settings are refused as they are read.
+TEST_F(Mqrv, ExtensionWithThePathSeparatorIsRefused)
+{
+  const Names builtin = {".c", ".h", ".mod", ".p", ".lst", ".o", ".a", ".exe"};
+  makedirs(dir / "work");
+  writefile(dir / "victim.txt", "keep");
+  for (std::size_t slot = 0; slot < builtin.size(); ++slot) {
+    const std::string ext = "/../../victim.txt";
+    SCOPED_TRACE(builtin[slot]);
+    Names exts = builtin;
+    exts[slot] = ext;
+    writefile(dir / "work/r47.env", envfilewith(0, 1, exts));
+    source("module\n", "work/prog.p");
+    std::remove((dir / "log").c_str());
+    RunSpec s = spec({"_v", "prog"});
+    s.cwd = dir / "work";
+    RunResult r = runprog(s);
+    EXPECT_EQ(r.out, noeditor + "Extension " + ext + " in r47.env holds the path separator.\n");
+    EXPECT_EQ(r.status, 255);
+    EXPECT_EQ(log(), "");
+    EXPECT_EQ(readfile(dir / "victim.txt"), "keep");
+  }
+}
+
 // Commands are split at blanks, so a name with a blank would become several
 // words: it is refused before anything starts, whether the blank comes from
 // the source name or from an extension of the settings.
@@ -600,7 +626,7 @@ TEST_F(Mqrv, NameWithABlankIsRefused)
   } cases[] = {
       {"source name", "my prog", "", "my prog.p"},
       {"source directory", "my dir/prog", "", "my dir/prog.p"},
-      {"object extension", "prog", with(5, ".o -wrapper ./evil.sh"), "prog.o -wrapper ./evil.sh"},
+      {"object extension", "prog", with(5, ".o -wrapper evil.sh"), "prog.o -wrapper evil.sh"},
       {"C extension", "prog", with(0, ". c"), "prog. c"},
       {"executable extension", "prog", with(7, " .exe"), "prog .exe"},
   };

@@ -104,6 +104,7 @@ const std::string UPDATED = "File r47.env updated\n";
 const std::string WRITEFAILED = "Error: Write failed on file  r47.env\n";
 const std::string DOT = "An extension should start with a \".\".\n";
 // The separator of POSIX paths, which the system directory has too.
+const std::string NOSEPARATOR = "An extension may not hold the path separator \"/\".\n";
 const std::string SLASH = "A pathname should end with a \"/\".\n";
 
 const std::string NOTFOUND =
@@ -486,6 +487,12 @@ std::vector<Case> cases()
                     {"is system directory @SYS@", ": c:\\rt\\"}}) +
            HELPD + M + UPDATED + M,
        {}, {{"cwd/r47.env", bytes(paths)}}},
+      // An extension never names another directory: one with the separator
+      // is refused and the old one kept.
+      {"ExtensionWithThePathSeparatorIsRefused", "tl ../x.a\nto\n/o\nu\n",
+       START + NOSEPARATOR + M + "Current  Object extension  is  .obj\n" +
+           "Enter new   Object extension : " + NOSEPARATOR + M + UPDATED + M,
+       {}, {{"cwd/r47.env", builtinfile}}},
       {"EmptyPaths", "i\n\nr\n\n",
        START + "Current  Interface path  is  @BUILTIN@\nEnter new   Interface path : " +
            " Interface path  set empty\n" + M +
