@@ -276,6 +276,20 @@ static void librarypass(std::FILE* info, std::FILE* opt, long modules,
   }
 }
 
+// The option file is written as a new file beside its name (the name and
+// ".new") and renamed over it, so that nothing bearing the name, such as a
+// link to another file, is written through.
+constexpr std::size_t optworklimit = loptlimit + 4;
+
+// A new file of that name, for writing; a stale one is removed first.
+static std::FILE* newfile(const char* name)
+{
+  std::FILE* f = std::fopen(name, "wx");
+  if (f == nullptr && errno == EEXIST && std::remove(name) == 0)
+    f = std::fopen(name, "wx");
+  return f;
+}
+
 // The link information file is read three times: to check every line before
 // the option file is touched, for the objects and for the libraries. Whether a
 // module has a library is probed once and kept for the library pass.
@@ -300,7 +314,9 @@ linkresult linkstring()
     return linknomemory;
   }
   std::memset(library, 0, flags);
-  std::FILE* opt = std::fopen(loptname, "w");
+  char optwork[optworklimit];
+  joinstr(optwork, optworklimit, {loptname, ".new"});  // fits: see optworklimit
+  std::FILE* opt = newfile(optwork);
   if (opt == nullptr) {
     std::printf(cantwrite, loptname);
     std::fclose(info);
@@ -316,7 +332,8 @@ linkresult linkstring()
   if (r47_lib != nullptr)
     putline(opt, r47_lib);
   bool written = std::ferror(opt) == 0;
-  if (std::fclose(opt) != 0 || !written) {
+  if (std::fclose(opt) != 0 || !written || std::rename(optwork, loptname) != 0) {
+    std::remove(optwork);
     std::printf(cantwrite, loptname);
     return linkrefused;
   }

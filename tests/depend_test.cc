@@ -16,6 +16,7 @@
 #include <stdio_ext.h>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 const char** const firstslot = &ov_real;
@@ -335,6 +336,21 @@ TEST_F(LinkOptions, OptionFileThatCanNotBeWritten)
   makedirs(dir / "lqrv.opt");
   EXPECT_EQ(stdoutof([&] { link("prog\n"); }), "Can not write on file lqrv.opt\n");
   EXPECT_EQ(result, nullptr);
+  EXPECT_EQ(listdir(dir.path()), (std::vector<std::string>{"linkinfo.tmp", "lqrv.opt"}));
+}
+
+// The option file is made anew, never written through what bears its name.
+TEST_F(LinkOptions, OptionFileIsANewFileEvenWhereALinkBearsItsName)
+{
+  writefile("elsewhere", "keep");
+  ASSERT_EQ(symlink("elsewhere", "lqrv.opt"), 0);
+  ASSERT_EQ(symlink("elsewhere", "lqrv.opt.new"), 0);  // a stale work file, as a link
+  EXPECT_EQ(link("prog\n"), "prog.o\n/rt/rts.a\n");
+  EXPECT_EQ(readfile("elsewhere"), "keep");
+  struct stat st;
+  ASSERT_EQ(lstat("lqrv.opt", &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(listdir(dir.path()), (std::vector<std::string>{"elsewhere", "linkinfo.tmp", "lqrv.opt"}));
 }
 
 // The flags of the library pass are the one allocation of the link step.
