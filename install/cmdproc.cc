@@ -15,6 +15,7 @@
 #include <zip.h>
 
 #include "dos.h"
+#include "openin.h"
 
 namespace {
 
@@ -179,10 +180,10 @@ struct xcopyrun {
       report(cannotcopy, shown, dos_errtext());
       return false;
     }
-    int in = open(from.c_str(), O_RDONLY | O_NOFOLLOW);
+    int in = openin(from.c_str(), O_NOFOLLOW);
     struct stat st;
     if (in < 0 || fstat(in, &st) != 0) {
-      report(cannotcopy, shown, std::strerror(errno));
+      report(cannotcopy, shown, openerror(errno));
       if (in >= 0)
         close(in);
       return false;
@@ -385,9 +386,15 @@ int pkunzip(const words& w)
     report(cannotopen, archive, dos_errtext());
     return cmdfailed;
   }
+  int fd = openin(host.c_str());
+  if (fd < 0) {
+    report(cannotopen, archive, errno == ENOENT ? "No such file" : openerror(errno));
+    return cmdfailed;
+  }
   int err = 0;
-  zip_t* za = zip_open(host.c_str(), ZIP_RDONLY, &err);
+  zip_t* za = zip_fdopen(fd, ZIP_RDONLY, &err);
   if (za == nullptr) {
+    close(fd);
     zip_error_t ze;
     zip_error_init_with_code(&ze, err);
     report(cannotopen, archive, zip_error_strerror(&ze));

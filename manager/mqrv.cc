@@ -4,6 +4,7 @@
 
 #include "depend.h"
 #include "mqrvenv.h"
+#include "openin.h"
 #include "sysutil.h"
 
 #include <cstdio>
@@ -387,16 +388,18 @@ static int findsource()
 }
 
 // After a failed translation the error lister adds the messages to the
-// listing, which is shown and kept.
+// listing, which is shown and kept. Something of the listing's name that is
+// no file (a named pipe, on which both would wait for ever) is left alone.
 static int translate()
 {
   retc = start("pas= %s\n", sys_call);
   if (!succeeded(codfnam())) {
     if (verbose)
       std::printf("\nPascal Compilation unsuccessful. \n\n");
-    if (startable("error lister", list(sys_call), sys_call, syscalllimit))
+    bool listing = !notafile(lstfnam());
+    if (listing && startable("error lister", list(sys_call), sys_call, syscalllimit))
       start("list= %s\n", sys_call);
-    if (startable("display", type(sys_call), sys_call, syscalllimit))
+    if (listing && startable("display", type(sys_call), sys_call, syscalllimit))
       start("type= %s\n", sys_call);
     if (verbose)
       std::printf("\nThis Listing is placed in file %s\n", lstfnam());

@@ -3,6 +3,7 @@
 // the first line of a file in the drive's directory.
 #include "dos.h"
 #include "dos-posix.h"
+#include "openin.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -303,7 +304,7 @@ int dos_findfirst(const char* pattern, ffblk* rec, int attrib)
   std::string root;
   if (pathdrive(pattern, drive) != 0 || driveroot(drive, root) != 0)
     return -1;
-  int fd = open((root + "/" + labelfile).c_str(), O_RDONLY | O_NOFOLLOW);
+  int fd = openin((root + "/" + labelfile).c_str(), O_NOFOLLOW);
   if (fd < 0)
     return fail(errno);
   char line[labelmax];

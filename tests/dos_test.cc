@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -178,6 +179,10 @@ TEST_F(DosTest, LabelSearchFailures)
   writefile(dir / "elsewhere", "SECRET\n");
   fs::remove(dir / "a/.label");
   fs::create_symlink(dir / "elsewhere", dir / "a/.label");
+  EXPECT_EQ(dos_findfirst("A:*.*", &rec, FA_LABEL), -1);
+  // Nor may it be a named pipe, which would block the search.
+  fs::remove(dir / "a/.label");
+  ASSERT_EQ(mkfifo((dir / "a/.label").c_str(), 0644), 0);
   EXPECT_EQ(dos_findfirst("A:*.*", &rec, FA_LABEL), -1);
   // Without a drive the current drive is searched.
   writefile(dir / "c/.label", "CDISK\n");

@@ -440,6 +440,20 @@ TEST_F(InstallRun, NoLabelAtAll)
   EXPECT_EQ(received(), std::vector<std::string>{});
 }
 
+// A named pipe as the label file would make the installer wait for ever in
+// the open, where ESC cannot end it: it counts as no label.
+TEST_F(InstallRun, LabelFileThatIsANamedPipeIsNoLabel)
+{
+  makedisk("");
+  ASSERT_EQ(mkfifo((disk / ".label").c_str(), 0644), 0);
+  RunSpec s = spec("a" + esc);
+  s.timeout = 5;
+  RunResult r = runprog(s);
+  EXPECT_EQ(r.out, "ESC aborts!\n" + drivequestion("source", "a") + program("C-QRV", "") +
+                       drivequestion("target", ""));
+  EXPECT_EQ(r.status, 1);
+}
+
 TEST_F(InstallRun, DriveLetters)
 {
   makedisk("PS2.5x1P");

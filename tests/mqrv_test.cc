@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -316,6 +317,53 @@ TEST_F(Mqrv, MissingSourceEndsWithStatus255)
   EXPECT_EQ(r.out, start + "Pascal source file prog.p not found.\n");
   EXPECT_EQ(r.status, 255);
   EXPECT_EQ(log(), "");
+}
+
+// A named pipe bearing the name of a file the manager reads would make it
+// wait for ever in the open: it counts as no file, like a directory. The
+// runs are given a few seconds only.
+TEST_F(Mqrv, NamedPipesAreNoFiles)
+{
+  struct Case {
+    const char* what;
+    std::string pipe;    // made in the run's directory
+    std::string source;  // "": no source file
+    std::vector<std::string> onpath;  // "": the stand-ins and the system's PATH
+    std::string out;
+    int status;
+    std::string log;
+  } cases[] = {
+      {"source", "prog.p", "", {}, start + "Pascal source file prog.p not found.\n", 255, ""},
+      {"settings file", "r47.env", "module\n", {},
+       start + translated + compiled + "\nprog is module : no linker call\n", 0, "pqrv [prog]\n"},
+      // The translator cannot start and leaves no listing: the pipe is
+      // neither listed nor shown.
+      {"listing", "prog.lst", "print x\n", {"eqrv", "/bin/cat"},
+       start + "\nPascal Compilation unsuccessful. \n\n\nThis Listing is placed in file prog.lst\n", 2,
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir bin;
+    for (const std::string& n : listdir(dir.path()))
+      std::remove((dir / n).c_str());
+    ASSERT_EQ(mkfifo((dir / c.pipe).c_str(), 0644), 0);
+    if (!c.source.empty())
+      source(c.source);
+    RunSpec s = spec({"prog"});
+    s.timeout = 5;
+    if (!c.onpath.empty()) {
+      for (const std::string& p : c.onpath) {
+        std::string target = p[0] == '/' ? p : testsdir() + "/standin/" + p;
+        ASSERT_EQ(symlink(target.c_str(), (bin / p.substr(p.rfind('/') + 1)).c_str()), 0);
+      }
+      s.env["PATH"] = bin.path();
+    }
+    RunResult r = runprog(s);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(log(), c.log);
+  }
 }
 
 TEST_F(Mqrv, ArgumentsWithoutSourceNameAreRefused)

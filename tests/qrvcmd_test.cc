@@ -213,6 +213,15 @@ TEST_F(Qrvcmd, PkunzipKeepsEntriesInsideTheDirectory)
 
 TEST_F(Qrvcmd, PkunzipOfNoArchive)
 {
+  ASSERT_EQ(mkfifo((c / "pipe.zip").c_str(), 0644), 0);
+  RunSpec s;
+  s.argv = {builthelper("qrvcmd"), "/C", "pkunzip -d pipe.zip"};
+  s.cwd = c.path();
+  s.env = {{"DOS_DRIVE_C", c.path()}, {"DOS_CURDRIVE", "C"}};
+  s.timeout = 5;
+  RunResult p = runprog(s);
+  EXPECT_EQ(p.err, "Cannot open - pipe.zip: not a regular file\n");  // not waited on
+  EXPECT_EQ(p.status, 1);
   writefile(c / "bad.zip", "not an archive");
   RunResult r = run("pkunzip -d bad.zip");
   EXPECT_EQ(r.err, "Cannot open - bad.zip: Not a zip archive\n");

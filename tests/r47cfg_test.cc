@@ -227,7 +227,7 @@ struct Case {
   std::string input;
   std::string out;            // with @SYS@, @USR@, @HOME@, @BUILTIN@ for the paths
   // Files present before, by path under the root (cwd/, sys/, usr/, home/);
-  // a path ending in '/' is a directory.
+  // a path ending in '/' is a directory, one ending in '|' a named pipe.
   std::map<std::string, std::string> before = {};
   // Files after: the bytes expected, or nullopt for a file that must not exist.
   std::map<std::string, std::optional<std::string>> after = {{"cwd/r47.env", std::nullopt}};
@@ -544,6 +544,11 @@ std::vector<Case> cases()
       {"HelpFromTheCurrentDirectory", "?\n",
        NOTFOUND + DISPLAY + "Local help file found. \n" + HELPD + M + "(help ?)\n" + M, {}, {},
        SYS, helpincwd},
+      // Named pipes bearing the names of the files the editor reads would make
+      // it wait for ever in the open; they count as no file.
+      {"SettingsFileThatIsANamedPipeIsPassedOver", "q\n", START, {{"cwd/r47.env|", ""}}, {}},
+      {"HelpFileThatIsANamedPipeIsPassedOver", "?\n", START + "(help ?)\n" + M,
+       {{"cwd/cqrv.hlp|", ""}}},
       {"NoHelpFileAnywhere", "?\n",
        NOTFOUND + display({{"directory @SYS@", "directory @BUILTIN@"}}) +
            "Help file @BUILTIN@cqrv.hlp not found.\n" + M +
@@ -586,6 +591,8 @@ TEST_P(Transcript, Run)
   for (const auto& [path, content] : c.before) {
     if (path.back() == '/')
       makedirs(root / path);
+    else if (path.back() == '|')
+      ASSERT_EQ(mkfifo((root / path.substr(0, path.size() - 1)).c_str(), 0644), 0);
     else
       writefile(root / path, content);
   }
@@ -595,6 +602,7 @@ TEST_P(Transcript, Run)
   spec.argv.insert(spec.argv.end(), c.args.begin(), c.args.end());
   spec.input = c.input;
   spec.cwd = root / "cwd";
+  spec.timeout = 10;  // a run that waits in an open is cut short
   if (c.env & SYS)
     spec.env["PQRV_SYS"] = root / "sys/";
   if (c.env & USR)
@@ -625,7 +633,7 @@ TEST_P(Transcript, Run)
   // Nothing but the settings file is ever left in the working directory.
   for (const std::string& name : listdir(root / "cwd")) {
     bool known = name == "r47.env" || name == "cqrv.hlp" || c.before.count("cwd/" + name) ||
-                 c.before.count("cwd/" + name + "/");
+                 c.before.count("cwd/" + name + "/") || c.before.count("cwd/" + name + "|");
     EXPECT_TRUE(known) << "left behind: " << name;
   }
 }
