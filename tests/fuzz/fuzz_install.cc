@@ -57,7 +57,6 @@ static void resetinstaller()
   std::memset(cmdbuf, 0, sizeof cmdbuf);
   std::memset(&label, 0, sizeof label);
   sysdir = nullptr;
-  inputended = 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
