@@ -235,6 +235,7 @@ struct Case {
   helpplace help = helpinsys;
   bool fromprompt = false;    // compare the output from the first main question on
   std::vector<std::string> args = {};  // command-line arguments after the program name
+  int status = 0;
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -328,6 +329,14 @@ std::vector<Case> cases()
       {"WriteFailsWhereTheFileNameIsADirectory", "e\ne\nq\ny\n",
        M + WRITEFAILED + M + WRITEFAILED + M + DISCARD, {{"cwd/r47.env/", ""}},
        {{"cwd/r47.env.new", std::nullopt}}, SYS, helpinsys, true},
+      // Nothing saved: the input ended after a write that failed.
+      {"InputEndsAfterAFailedWrite", "+l\ne\n",
+       START + "listing switched on.\n" + M + WRITEFAILED + M, {{"cwd/r47.env/", ""}},
+       {{"cwd/r47.env.new", std::nullopt}}, SYS, helpinsys, false, {}, 1},
+      {"InputEndsAfterAFailedWriteAndAGoodOne", "ts " + x255 + "\nu\nts .p\nu\n",
+       START + "Source extension set to \"" + x255 + "\"\n" + DOT + M + WRITEFAILED + M +
+           "Source extension set to \".p\"\n" + M + UPDATED + M,
+       {}, {{"cwd/r47.env", builtinfile}}},
       {"LongestStorableAnswer", "ts " + x254 + "\nu\n",
        START + "Source extension set to \"" + x254 + "\"\n" + DOT + M + UPDATED + M, {},
        {{"cwd/r47.env", bytes(long254)}}},
@@ -620,7 +629,7 @@ TEST_P(Transcript, Run)
   }
   EXPECT_EQ(out, expected);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, c.status);
   for (const auto& [path, content] : c.after) {
     SCOPED_TRACE(path);
     if (!content)
