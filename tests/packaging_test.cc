@@ -133,6 +133,21 @@ TEST(BuildTree, ProgramsShadowNoSystemCommand)
     EXPECT_EQ(modeof(builthelper(name)), 0755u) << name;
 }
 
+#if STATIC_PROGRAMS
+// The programs that start often are static: the loader binds no shared
+// library at their start (bench/ measures what that saves).
+TEST(BuildTree, ManagerAndEditorNeedNoSharedLibraries)
+{
+  for (const char* name : {"mqrv", "pqrvcfg"}) {
+    SCOPED_TRACE(name);
+    RunResult r = run({"readelf", "-l", "-d", builtprog(name)});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find("program interpreter"), std::string::npos);
+    EXPECT_EQ(r.out.find("(NEEDED)"), std::string::npos) << r.out;
+  }
+}
+#endif
+
 // ---- Staged install of a nested build ----------------------------------------
 
 TEST(StagedInstall, ProgramsFindTheirFilesInTheConfiguredSystemDirectory)
