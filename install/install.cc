@@ -280,7 +280,10 @@ int install()
   if (!runcmd("xcopy %c:*.* %c:\\%s /s", srcdrive, dstdrive, sysdir))
     return failstatus;
   std::printf("\nUnpacking files ...\n");
-  if (!runcmd("pkunzip -d zipfile.zip") || !runcmd("erase zipfile.zip"))
+  // The package's files that name the system directory it was built for are
+  // rewritten for this one (the disk's relocate.lst names them).
+  if (!runcmd("pkunzip -d zipfile.zip") || !runcmd("erase zipfile.zip") ||
+      !runcmd("relocate relocate.lst"))
     return failstatus;
   dos_setdrive(startdrive);
 

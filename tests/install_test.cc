@@ -191,6 +191,7 @@ TEST(InstallSteps, DriveAtStartIsCurrentAgainAtTheEnd)
                              "system xcopy A:*.* C:\\pqrv /s",
                              "system pkunzip -d zipfile.zip",
                              "system erase zipfile.zip",
+                             "system relocate relocate.lst",
                              "setdrive D",
                          }));
   EXPECT_EQ(fake::drive, 3);
@@ -302,7 +303,7 @@ protected:
   {
     std::string d = real(where) + "|2|/C|";
     return {d + "xcopy A:*.* C:\\" + sysdir + " /s", d + "pkunzip -d zipfile.zip",
-            d + "erase zipfile.zip"};
+            d + "erase zipfile.zip", d + "relocate relocate.lst"};
   }
 };
 
@@ -690,6 +691,7 @@ TEST_F(InstallRun, FailedStepEndsTheInstallation)
       {"copy", "xcopy A:*.* C:\\PQRV /s", "\nCopying files ...\n"},
       {"unpacking", "pkunzip -d zipfile.zip", "\nCopying files ...\n\nUnpacking files ...\n"},
       {"erasing", "erase zipfile.zip", "\nCopying files ...\n\nUnpacking files ...\n"},
+      {"relocating", "relocate relocate.lst", "\nCopying files ...\n\nUnpacking files ...\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
