@@ -12,6 +12,9 @@
 #include "cfgenv.h"
 
 int changed = 0;
+// The last write of the settings file failed: the input that ends then ends
+// the editor with a status that says nothing was saved.
+static bool writefailed = false;
 const char* const mainprompt = "Command (o/n/t/i/r/h/d/u/e/q/k/+/-) or ? for help : ";
 const char* const normalstatus =
     " Note: Use the 'n' command to set this option to normal status.\n";
@@ -302,8 +305,17 @@ static bool extensioncommand()
   int x = submenu("Enter first character (s/c/d/i/h/o/l/e) or ? for help : ", 'T');
   for (const extension& e : extensions) {
     if (e.letter == x) {
+      const char* old = *e.setting;
       if (!ask(e.label, e.setting))
         return false;
+      // An extension is put behind a stem: with the separator it would name
+      // a file in another directory.
+      if (std::strchr(*e.setting, pathchar()) != nullptr) {
+        std::free(const_cast<char*>(*e.setting));
+        *e.setting = old;
+        std::printf("An extension may not hold the path separator \"%c\".\n", pathchar());
+        return true;
+      }
       display(e.label, e.setting);
       return true;
     }
@@ -407,6 +419,7 @@ static bool writeenv()
 {
   bool written = envwrite() == 0;
   changed = written ? 0 : 1;
+  writefailed = !written;
   if (written)
     std::printf("File %s updated\n", patch.envfnam);
   else
@@ -522,8 +535,10 @@ int cfgmain()
       std::fputs("\n insufficient memory\n\n", stdout);
       return memstatus;
     }
-    if (c == 'e' || c == 'q' || tty == EOF)
+    if (c == 'e' || c == 'q')
       return 0;
+    if (tty == EOF)
+      return writefailed ? unsaved : 0;
     prompt(mainprompt);
   }
 }

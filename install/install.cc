@@ -15,7 +15,6 @@ char sysanswer[answerlimit];
 const char* sysdir;
 char cmdbuf[cmdlimit];
 ffblk label;
-int inputended;
 
 namespace {
 
@@ -122,8 +121,8 @@ __attribute__((format(printf, 1, 2))) bool makecmd(const char* format, ...)
   return made;
 }
 
-// Results of the commands are not examined; only a processor that cannot be
-// started at all is reported. False when the command could not be formed.
+// Runs a step's command; false, after saying which command and why, when it
+// could not be formed or started or did not end with status 0.
 __attribute__((format(printf, 1, 2))) bool runcmd(const char* format, ...)
 {
   std::va_list ap;
@@ -132,9 +131,28 @@ __attribute__((format(printf, 1, 2))) bool runcmd(const char* format, ...)
   va_end(ap);
   if (!made)
     return false;
-  if (dos_system(cmdbuf) < 0)
+  int status = dos_system(cmdbuf);
+  if (status == 0)
+    return true;
+  if (status < 0)
     errreport("\nUnable to start the command processor");
-  return true;
+  std::fflush(stdout);
+  if (status < 0)
+    std::fprintf(stderr, "\nInstallation failed: %s\n", cmdbuf);
+  else
+    std::fprintf(stderr, "\nInstallation failed: %s ended with status %d\n", cmdbuf, status);
+  return false;
+}
+
+// The drive the run is to use must stand for a directory; false after
+// saying which drive is not mapped and how it is mapped.
+bool mapped(char letter)
+{
+  if (dos_checkdrive(letter - 'A') == 0)
+    return true;
+  std::fflush(stdout);
+  std::fprintf(stderr, "\nDrive %c is not mapped: %s\n", letter, dos_errtext());
+  return false;
 }
 
 }  // namespace
@@ -165,11 +183,8 @@ const char* asksysdir(int ishardware, int ispascal)
     if (!ishardware)
       std::printf("Default is %s \n", fallback);
     long len = dos_gets(sysanswer, answerlimit);
-    if (len < 0) {
-      inputended = 1;
-      sysanswer[0] = '\0';
-      break;
-    }
+    if (len < 0)
+      return nullptr;
     // A zero byte would hide the rest of the line from the check.
     if (static_cast<std::size_t>(len) < answerlimit &&
         std::strlen(sysanswer) == static_cast<std::size_t>(len) && saneanswer(sysanswer))
@@ -224,7 +239,7 @@ int install()
   startdrive = dos_getdrive();
   std::printf("ESC aborts!\n");
   srcdrive = askdrive("source");
-  if (srcdrive == 0 || !makecmd("%c:*.*", srcdrive))
+  if (srcdrive == 0 || !mapped(srcdrive) || !makecmd("%c:*.*", srcdrive))
     return escstatus;
   dos_findfirst(cmdbuf, &label, FA_LABEL);
   decodelabel();
@@ -233,17 +248,16 @@ int install()
   std::printf("Be sure that you have them on your target disk !\n");
 
   dstdrive = askdrive("target");
-  if (dstdrive == 0)
+  if (dstdrive == 0 || !mapped(dstdrive))
     return escstatus;
   dos_setdrive(dstdrive - 'A');
   if (dos_chdir("\\") != 0)
     errreport("\nUnable to go to root directory\n");
 
   for (;;) {
-    // Once the input has ended the question cannot be answered again.
-    if (inputended)
-      return escstatus;
     sysdir = asksysdir(hardware, pascal);
+    if (sysdir == nullptr)
+      return escstatus;
     if (full && dos_mkdir(sysdir) != 0) {
       errreport("\nThe directory might already exist !");
       continue;
@@ -264,10 +278,13 @@ int install()
 
   std::printf("\nCopying files ...\n");
   if (!runcmd("xcopy %c:*.* %c:\\%s /s", srcdrive, dstdrive, sysdir))
-    return escstatus;
+    return failstatus;
   std::printf("\nUnpacking files ...\n");
-  if (!runcmd("pkunzip -d zipfile.zip") || !runcmd("erase zipfile.zip"))
-    return escstatus;
+  // The package's files that name the system directory it was built for are
+  // rewritten for this one (the disk's relocate.lst names them).
+  if (!runcmd("pkunzip -d zipfile.zip") || !runcmd("erase zipfile.zip") ||
+      !runcmd("relocate relocate.lst"))
+    return failstatus;
   dos_setdrive(startdrive);
 
   std::printf("\n\tIMPORTANT !!!\n\n");

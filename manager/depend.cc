@@ -8,6 +8,7 @@
 #include "stralloc.h"
 #include "sysutil.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,6 +42,13 @@ const char* r47_lib = nullptr;
 char exename[exelimit];
 char fn[fnlimit];
 char res[reslimit];
+
+bool addname(char* buf, std::size_t size, const char* name)
+{
+  if (name != nullptr && name[0] == '-' && !addstr(buf, size, "./"))
+    return false;
+  return addstr(buf, size, name);
+}
 
 int cmdwords(const char* command)
 {
@@ -97,7 +105,10 @@ int msc_system(char* command)
   argv[n] = nullptr;
   // The started program writes to the same stream: what was said before must come first.
   std::fflush(stdout);
-  return runwait(argv);
+  int status = runwait(argv);
+  if (status < 0)
+    std::fprintf(stderr, "mqrv: cannot start %s: %s\n", argv[0], std::strerror(errno));
+  return status;
 }
 
 int exist(const char* path, const char* name)
@@ -136,7 +147,7 @@ bool linkcommand()
   if (fits && exe_l_opt != nullptr) {
     const char* exe = exefnam();
     fits = exe != nullptr && addstr(res, reslimit, exe_l_opt) &&
-           addstr(res, reslimit, exe) && addstr(res, reslimit, " ");
+           addname(res, reslimit, exe) && addstr(res, reslimit, " ");
   }
   // Room is kept for the blank that linkstring adds after the object pass.
   return fits && addstr(res, reslimit, indir_opt) && addstr(res, reslimit, loptname) &&
@@ -196,9 +207,19 @@ static const char* withext(long base, const char* ext)
   return fn;
 }
 
-static void putline(std::FILE* f, const char* line)
+// One line of the option file, written as gcc's reader of @file takes it
+// back as one file name: each character it treats specially (white space,
+// both quotes, the backslash) escaped by a backslash, and "./" before a name
+// that starts with '-', which would be an option.
+static void putline(std::FILE* f, const char* name)
 {
-  std::fputs(line, f);
+  if (name[0] == '-')
+    std::fputs("./", f);
+  for (const char* p = name; *p != '\0'; ++p) {
+    if (std::strchr(" \t\n\v\f\r'\"\\", *p) != nullptr)
+      std::fputc('\\', f);
+    std::fputc(*p, f);
+  }
   std::fputc('\n', f);
 }
 
@@ -255,6 +276,20 @@ static void librarypass(std::FILE* info, std::FILE* opt, long modules,
   }
 }
 
+// The option file is written as a new file beside its name (the name and
+// ".new") and renamed over it, so that nothing bearing the name, such as a
+// link to another file, is written through.
+constexpr std::size_t optworklimit = loptlimit + 4;
+
+// A new file of that name, for writing; a stale one is removed first.
+static std::FILE* newfile(const char* name)
+{
+  std::FILE* f = std::fopen(name, "wx");
+  if (f == nullptr && errno == EEXIST && std::remove(name) == 0)
+    f = std::fopen(name, "wx");
+  return f;
+}
+
 // The link information file is read three times: to check every line before
 // the option file is touched, for the objects and for the libraries. Whether a
 // module has a library is probed once and kept for the library pass.
@@ -279,7 +314,9 @@ linkresult linkstring()
     return linknomemory;
   }
   std::memset(library, 0, flags);
-  std::FILE* opt = std::fopen(loptname, "w");
+  char optwork[optworklimit];
+  joinstr(optwork, optworklimit, {loptname, ".new"});  // fits: see optworklimit
+  std::FILE* opt = newfile(optwork);
   if (opt == nullptr) {
     std::printf(cantwrite, loptname);
     std::fclose(info);
@@ -295,7 +332,8 @@ linkresult linkstring()
   if (r47_lib != nullptr)
     putline(opt, r47_lib);
   bool written = std::ferror(opt) == 0;
-  if (std::fclose(opt) != 0 || !written) {
+  if (std::fclose(opt) != 0 || !written || std::rename(optwork, loptname) != 0) {
+    std::remove(optwork);
     std::printf(cantwrite, loptname);
     return linkrefused;
   }

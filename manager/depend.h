@@ -43,6 +43,11 @@ extern char exename[exelimit];
 extern char fn[fnlimit];
 extern char res[reslimit];
 
+// Appends a file name as a word of a command: one that starts with '-' gets
+// "./" before it, so that no program takes it for an option. False when it
+// does not fit (the text may then hold part of it).
+bool addname(char* buf, std::size_t size, const char* name);
+
 // Number of blank-separated words in a command text.
 int cmdwords(const char* command);
 
@@ -54,8 +59,9 @@ char* exefnam();
 
 // Splits command at blanks (altering it), starts the program named by the
 // first word along PATH with the words as its arguments, and waits for it.
-// Returns its exit status, -1 when it cannot be started or the command has no
-// word or more than maxwords words, 128 plus the signal number when a signal ended it.
+// Returns its exit status, -1 when it cannot be started (said on standard
+// error with the system's reason) or the command has no word or more than
+// maxwords words, 128 plus the signal number when a signal ended it.
 int msc_system(char* command);
 
 // 1 when path joined with name can be opened for reading (and is no

@@ -4,11 +4,13 @@
 
 #include "depend.h"
 #include "mqrvenv.h"
+#include "openin.h"
 #include "sysutil.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 char sys_call[syscalllimit];
 int retc = 0;
@@ -52,6 +54,8 @@ static const char optstoolong[] = "C compiler options of _c exceed %d characters
 static const char cmdtoolong[] = "The %s command does not fit in %d characters.\n";
 static const char toomanywords[] = "The %s command has more than %d words: %s\n";
 static const char nosource[] = "No Pascal source file given.\n";
+static const char blankinname[] = "File name %s holds a blank.\n";
+static const char separatorinext[] = "Extension %s in %s holds the path separator.\n";
 
 // The outputs of the translation that _o opens, in this order.
 static char* (*const outputs[])() = {codfnam, dclfnam, lstfnam};
@@ -77,6 +81,23 @@ static int start(const char* shown, char* cmd)
   return msc_system(cmd);
 }
 
+// The object file that gcc -c leaves by itself: the C file's name without its
+// directory and its last extension, with ".o", in the current directory.
+// False when it does not fit (then it cannot be the one the settings name).
+static bool gccobject(char (&obj)[namelimit])
+{
+  const char* cfile = codfnam();
+  const char* base = std::strrchr(cfile, pathch());
+  base = base != nullptr ? base + 1 : cfile;
+  const char* dot = std::strrchr(base, '.');
+  std::size_t stem = dot != nullptr ? static_cast<std::size_t>(dot - base) : std::strlen(base);
+  if (stem + 3 > namelimit)
+    return false;
+  std::memcpy(obj, base, stem);
+  std::memcpy(obj + stem, ".o", 3);
+  return true;
+}
+
 bool comp(char* cmd)
 {
   cmd[0] = '\0';
@@ -86,11 +107,13 @@ bool comp(char* cmd)
   if (fits && inc_c_opt != nullptr)
     fits = addstr(cmd, syscalllimit, inc_c_opt) && addstr(cmd, syscalllimit, systemdir()) &&
            addstr(cmd, syscalllimit, " ");
-  fits = fits && addstr(cmd, syscalllimit, codfnam());
-  // gcc leaves the object file in the current directory; with derived files
-  // beside the source it has to be told where every later step looks for it.
-  if (fits && on_srcdir != 0 && path[0] != '\0')
-    fits = addstr(cmd, syscalllimit, " -o ") && addstr(cmd, syscalllimit, objmain());
+  char gccobj[namelimit];
+  bool ownname = gccobject(gccobj) && std::strcmp(gccobj, objmain()) == 0;
+  fits = fits && addname(cmd, syscalllimit, codfnam());
+  // Where the later steps look for another object file than gcc leaves by
+  // itself (beside the source, or with another extension), gcc is told.
+  if (fits && !ownname)
+    fits = addstr(cmd, syscalllimit, " -o ") && addname(cmd, syscalllimit, objmain());
   return fits && addstr(cmd, syscalllimit, " ") && addstr(cmd, syscalllimit, post_c_opt);
 }
 
@@ -98,22 +121,26 @@ bool list(char* cmd)
 {
   cmd[0] = '\0';
   return addstr(cmd, syscalllimit, binpath) && addstr(cmd, syscalllimit, k47_name) &&
-         addstr(cmd, syscalllimit, " ") && addstr(cmd, syscalllimit, srcfnam()) &&
-         addstr(cmd, syscalllimit, " ") && addstr(cmd, syscalllimit, lstfnam());
+         addstr(cmd, syscalllimit, " ") && addname(cmd, syscalllimit, srcfnam()) &&
+         addstr(cmd, syscalllimit, " ") && addname(cmd, syscalllimit, lstfnam());
 }
 
 bool type(char* cmd)
 {
   cmd[0] = '\0';
   return addstr(cmd, syscalllimit, t_command) && addstr(cmd, syscalllimit, " ") &&
-         addstr(cmd, syscalllimit, lstfnam());
+         addname(cmd, syscalllimit, lstfnam());
 }
 
+// The file is path and name joined; as a word it starts with path's first
+// character, or name's when path is empty.
 static bool editcmd(char* cmd, const char* path, const char* name)
 {
   cmd[0] = '\0';
+  const char* first = path[0] != '\0' ? path : name;
   return addstr(cmd, editlimit, ed_name) && addstr(cmd, editlimit, " ") &&
-         addstr(cmd, editlimit, path) && addstr(cmd, editlimit, name);
+         (first[0] != '-' || addstr(cmd, editlimit, "./")) && addstr(cmd, editlimit, path) &&
+         addstr(cmd, editlimit, name);
 }
 
 // Without an editor there is nothing to start; the run was told so at its start.
@@ -270,6 +297,14 @@ static int loadsettings()
     ed_name = editor;
   if (ed_name == nullptr)
     std::printf(" No editor available. Define the environment variable %s.\n", "PQRV_EDIT");
+  // An extension is put behind the stem: with the separator in it a derived
+  // name would lead to another directory. The built-in ones never hold it.
+  for (const char* ext : {srcfext, codfext, dclfext, intfext, lstfext, objfext, libfext, exefext}) {
+    if (ext != nullptr && std::strchr(ext, pathch()) != nullptr) {
+      std::printf(separatorinext, ext, envfound != nullptr ? envfound : "the settings");
+      return refused;
+    }
+  }
   return goon;
 }
 
@@ -299,6 +334,11 @@ static int checkrun()
     const char* n = derived();
     if (n == nullptr || std::strlen(n) >= existlimit) {
       std::printf(nametoolong, filename);
+      return refused;
+    }
+    // Commands are split at blanks: such a name would be several words.
+    if (std::strchr(n, ' ') != nullptr) {
+      std::printf(blankinname, n);
       return refused;
     }
   }
@@ -348,16 +388,18 @@ static int findsource()
 }
 
 // After a failed translation the error lister adds the messages to the
-// listing, which is shown and kept.
+// listing, which is shown and kept. Something of the listing's name that is
+// no file (a named pipe, on which both would wait for ever) is left alone.
 static int translate()
 {
   retc = start("pas= %s\n", sys_call);
   if (!succeeded(codfnam())) {
     if (verbose)
       std::printf("\nPascal Compilation unsuccessful. \n\n");
-    if (startable("error lister", list(sys_call), sys_call, syscalllimit))
+    bool listing = !notafile(lstfnam());
+    if (listing && startable("error lister", list(sys_call), sys_call, syscalllimit))
       start("list= %s\n", sys_call);
-    if (startable("display", type(sys_call), sys_call, syscalllimit))
+    if (listing && startable("display", type(sys_call), sys_call, syscalllimit))
       start("type= %s\n", sys_call);
     if (verbose)
       std::printf("\nThis Listing is placed in file %s\n", lstfnam());

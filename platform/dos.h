@@ -35,6 +35,10 @@ int dos_setdrive(int drive);
 // Fills rec and returns 0, or returns -1 and leaves rec as it was.
 int dos_findfirst(const char* pattern, ffblk* rec, int attrib);
 
+// 0 when a directory stands for drive, else -1 and dos_errtext() tells how
+// the drive is mapped on this system and what is wrong with it.
+int dos_checkdrive(int drive);
+
 // Directory operations on DOS paths ("X:" prefix, '\' between names, "\" the
 // root). Return 0, or -1 with the reason in dos_errtext().
 int dos_mkdir(const char* path);

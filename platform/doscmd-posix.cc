@@ -3,12 +3,10 @@
 #include "dos.h"
 #include "dos-posix.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -29,36 +27,6 @@ std::string selfdir()
   return path.substr(0, path.rfind('/') + 1);
 }
 
-// Why file cannot be run; ENOEXEC when it looks runnable.
-int whynotrun(const std::string& file)
-{
-  struct stat st;
-  if (stat(file.c_str(), &st) != 0)
-    return errno;
-  if (!S_ISREG(st.st_mode))
-    return EACCES;
-  return access(file.c_str(), X_OK) != 0 ? errno : ENOEXEC;
-}
-
-// The start gives no reason for a failure, so it is found again: a name
-// without '/' is looked for along the program path, as the start did.
-int whynotstarted(const std::string& prog)
-{
-  if (prog.find('/') != std::string::npos)
-    return whynotrun(prog);
-  const char* path = std::getenv("PATH");
-  std::string dirs = path != nullptr ? path : "/bin:/usr/bin";
-  for (std::size_t start = 0; start <= dirs.size();) {
-    std::size_t end = std::min(dirs.find(':', start), dirs.size());
-    std::string dir = dirs.substr(start, end - start);
-    int err = whynotrun((dir.empty() ? "." : dir) + "/" + prog);
-    if (err != ENOENT && err != ENOTDIR)
-      return err;
-    start = end + 1;
-  }
-  return ENOENT;
-}
-
 }  // namespace
 
 int dos_system(const char* command)
@@ -76,7 +44,7 @@ int dos_system(const char* command)
   char* argv[] = {prog.data(), slashc.data(), text.data(), nullptr};
   int status = runwait(argv);
   if (status < 0)
-    dos_fail(whynotstarted(prog));
+    dos_fail(errno);
   return status;
 }
 

@@ -3,6 +3,7 @@
 // the first line of a file in the drive's directory.
 #include "dos.h"
 #include "dos-posix.h"
+#include "openin.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -31,9 +32,14 @@ int curdrive = 0;
 std::vector<std::string> curdirs[maxdrives];
 int lasterr = 0;
 
+// The text of the last failure when the system's text for lasterr would not
+// say enough (an unmapped drive); empty otherwise.
+std::string lastmsg;
+
 int fail(int err)
 {
   lasterr = err;
+  lastmsg.clear();
   return -1;
 }
 
@@ -303,7 +309,7 @@ int dos_findfirst(const char* pattern, ffblk* rec, int attrib)
   std::string root;
   if (pathdrive(pattern, drive) != 0 || driveroot(drive, root) != 0)
     return -1;
-  int fd = open((root + "/" + labelfile).c_str(), O_RDONLY | O_NOFOLLOW);
+  int fd = openin((root + "/" + labelfile).c_str(), O_NOFOLLOW);
   if (fd < 0)
     return fail(errno);
   char line[labelmax];
@@ -382,7 +388,22 @@ int dos_hostpath(const char* path, std::string& host, dosnames newnames)
   return 0;
 }
 
+int dos_checkdrive(int drive)
+{
+  ensureinit();
+  std::string root;
+  if (driveroot(drive, root) == 0)
+    return 0;
+  char name[] = "DOS_DRIVE_?";
+  name[sizeof name - 2] = static_cast<char>('A' + drive);
+  const char* dir = havedrive(drive) ? std::getenv(name) : nullptr;
+  std::string why = dir == nullptr || dir[0] == '\0' ? " names no directory"
+                                                     : std::string(": ") + std::strerror(lasterr);
+  lastmsg = name + why;
+  return -1;
+}
+
 const char* dos_errtext()
 {
-  return std::strerror(lasterr);
+  return lastmsg.empty() ? std::strerror(lasterr) : lastmsg.c_str();
 }

@@ -2,8 +2,9 @@
 #include "cfgenv.h"
 
 // Must stay in writable initialised data: installations patch the program file.
+// The separator is POSIX's, as in the system directory the paths are joined to.
 __attribute__((used)) patcharea patch = {
-    "patch-area:", {0x5C, 0, 0, 0}, '.', PQRV_SYSDIR, "/pqrv/", "r47.env",
+    "patch-area:", {0x2F, 0, 0, 0}, '.', PQRV_SYSDIR, "/pqrv/", "r47.env",
     "patterns.bin", "linkinfo.tmp", "r47rts.i", {0, 0, 0},
 };
 

@@ -99,6 +99,7 @@ TEST(Cmdproc, CommandTextsAreDispatchedByTheirFirstWord)
       {"ERASE", cmdbad, "Usage: erase FILE\n"},        // names in any case
       {"Xcopy", cmdbad, "Usage: xcopy SOURCE [DESTINATION] [/s]\n"},
       {"pkunzip -x", cmdbad, "Usage: pkunzip [-d] ARCHIVE\n"},
+      {"relocate a b", cmdbad, "Usage: relocate LIST\n"},
   };
   for (const Case& c : cases) {
     int status = -1;

@@ -16,6 +16,7 @@
 #include <stdio_ext.h>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 const char** const firstslot = &ov_real;
@@ -264,6 +265,35 @@ TEST_F(LinkOptions, OptionFileForEachKindOfModule)
   }
 }
 
+// gcc reads @lqrv.opt as words: white space and quotes separate and group
+// them, a backslash escapes, a word that starts with '-' is an option. Each
+// line is written so that it is one file name as it stands.
+TEST_F(LinkOptions, EveryLineIsOneFileNameToGcc)
+{
+  struct Case {
+    const char* line;     // of the link information file
+    const char* written;  // in the option file
+  } cases[] = {
+      {"plain.o", "plain.o"},
+      {"a'b.o", "a\\'b.o"},
+      {"q\"t.o", "q\\\"t.o"},
+      {"b\\s.o", "b\\\\s.o"},
+      {"sp ace.o", "sp\\ ace.o"},
+      {"t\tab.o", "t\\\tab.o"},
+      {"-wrapper.o", "./-wrapper.o"},
+      {"-a b.o", "./-a\\ b.o"},
+      {"dir/-m.o", "dir/-m.o"},
+  };
+  makedirs(dir / "dir");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(link(std::string("prog\n") + c.line + "\n"),
+              std::string("prog.o\n") + c.written + "\n/rt/rts.a\n");
+  }
+  r47_lib = "-my lib.a";
+  EXPECT_EQ(link("prog\n"), "prog.o\n./-my\\ lib.a\n");
+}
+
 TEST_F(LinkOptions, ExtensionsOfTheSettings)
 {
   objfext = ".obj";
@@ -306,6 +336,21 @@ TEST_F(LinkOptions, OptionFileThatCanNotBeWritten)
   makedirs(dir / "lqrv.opt");
   EXPECT_EQ(stdoutof([&] { link("prog\n"); }), "Can not write on file lqrv.opt\n");
   EXPECT_EQ(result, nullptr);
+  EXPECT_EQ(listdir(dir.path()), (std::vector<std::string>{"linkinfo.tmp", "lqrv.opt"}));
+}
+
+// The option file is made anew, never written through what bears its name.
+TEST_F(LinkOptions, OptionFileIsANewFileEvenWhereALinkBearsItsName)
+{
+  writefile("elsewhere", "keep");
+  ASSERT_EQ(symlink("elsewhere", "lqrv.opt"), 0);
+  ASSERT_EQ(symlink("elsewhere", "lqrv.opt.new"), 0);  // a stale work file, as a link
+  EXPECT_EQ(link("prog\n"), "prog.o\n/rt/rts.a\n");
+  EXPECT_EQ(readfile("elsewhere"), "keep");
+  struct stat st;
+  ASSERT_EQ(lstat("lqrv.opt", &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(listdir(dir.path()), (std::vector<std::string>{"elsewhere", "linkinfo.tmp", "lqrv.opt"}));
 }
 
 // The flags of the library pass are the one allocation of the link step.

@@ -13,4 +13,4 @@ pqrv_test(cmdproc_test SOURCES cmdproc_test.cc LIBS cmdproc)
 
 pqrv_test(qrvcmd_test SOURCES qrvcmd_test.cc LIBS ${PQRV_ZIP_LIBRARY})
 target_include_directories(qrvcmd_test PRIVATE ${PQRV_ZIP_INCLUDE_DIR})
-add_dependencies(qrvcmd_test qrvcmd)
+add_dependencies(qrvcmd_test qrvcmd mqrv pqrvpatch)

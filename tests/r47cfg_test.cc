@@ -103,7 +103,9 @@ const std::string BACK = "\nNow you are back in the main menu.\n";
 const std::string UPDATED = "File r47.env updated\n";
 const std::string WRITEFAILED = "Error: Write failed on file  r47.env\n";
 const std::string DOT = "An extension should start with a \".\".\n";
-const std::string SLASH = "A pathname should end with a \"\\\".\n";
+// The separator of POSIX paths, which the system directory has too.
+const std::string NOSEPARATOR = "An extension may not hold the path separator \"/\".\n";
+const std::string SLASH = "A pathname should end with a \"/\".\n";
 
 const std::string NOTFOUND =
     "Environment file @BUILTIN@r47.env not found.  Initializing file r47.env\n";
@@ -225,7 +227,7 @@ struct Case {
   std::string input;
   std::string out;            // with @SYS@, @USR@, @HOME@, @BUILTIN@ for the paths
   // Files present before, by path under the root (cwd/, sys/, usr/, home/);
-  // a path ending in '/' is a directory.
+  // a path ending in '/' is a directory, one ending in '|' a named pipe.
   std::map<std::string, std::string> before = {};
   // Files after: the bytes expected, or nullopt for a file that must not exist.
   std::map<std::string, std::optional<std::string>> after = {{"cwd/r47.env", std::nullopt}};
@@ -233,6 +235,7 @@ struct Case {
   helpplace help = helpinsys;
   bool fromprompt = false;    // compare the output from the first main question on
   std::vector<std::string> args = {};  // command-line arguments after the program name
+  int status = 0;
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -326,6 +329,14 @@ std::vector<Case> cases()
       {"WriteFailsWhereTheFileNameIsADirectory", "e\ne\nq\ny\n",
        M + WRITEFAILED + M + WRITEFAILED + M + DISCARD, {{"cwd/r47.env/", ""}},
        {{"cwd/r47.env.new", std::nullopt}}, SYS, helpinsys, true},
+      // Nothing saved: the input ended after a write that failed.
+      {"InputEndsAfterAFailedWrite", "+l\ne\n",
+       START + "listing switched on.\n" + M + WRITEFAILED + M, {{"cwd/r47.env/", ""}},
+       {{"cwd/r47.env.new", std::nullopt}}, SYS, helpinsys, false, {}, 1},
+      {"InputEndsAfterAFailedWriteAndAGoodOne", "ts " + x255 + "\nu\nts .p\nu\n",
+       START + "Source extension set to \"" + x255 + "\"\n" + DOT + M + WRITEFAILED + M +
+           "Source extension set to \".p\"\n" + M + UPDATED + M,
+       {}, {{"cwd/r47.env", builtinfile}}},
       {"LongestStorableAnswer", "ts " + x254 + "\nu\n",
        START + "Source extension set to \"" + x254 + "\"\n" + DOT + M + UPDATED + M, {},
        {{"cwd/r47.env", bytes(long254)}}},
@@ -479,12 +490,18 @@ std::vector<Case> cases()
       // Paths and name length.
       {"Paths", "i\n/usr/mod/\nr c:\\rt\\\nd\nu\n",
        START + "Current  Interface path  is  @BUILTIN@\nEnter new   Interface path : " +
-           " Interface path  set to \"/usr/mod/\"\n" + SLASH + M +
-           " Runtime path  set to \"c:\\rt\\\"\n" + NY + M +
+           " Interface path  set to \"/usr/mod/\"\n" + M +
+           " Runtime path  set to \"c:\\rt\\\"\n" + NY + SLASH + M +
            display({{"+lv +y", "+lv -y"}, {"files: @BUILTIN@", "files: /usr/mod/"},
                     {"is system directory @SYS@", ": c:\\rt\\"}}) +
            HELPD + M + UPDATED + M,
        {}, {{"cwd/r47.env", bytes(paths)}}},
+      // An extension never names another directory: one with the separator
+      // is refused and the old one kept.
+      {"ExtensionWithThePathSeparatorIsRefused", "tl ../x.a\nto\n/o\nu\n",
+       START + NOSEPARATOR + M + "Current  Object extension  is  .obj\n" +
+           "Enter new   Object extension : " + NOSEPARATOR + M + UPDATED + M,
+       {}, {{"cwd/r47.env", builtinfile}}},
       {"EmptyPaths", "i\n\nr\n\n",
        START + "Current  Interface path  is  @BUILTIN@\nEnter new   Interface path : " +
            " Interface path  set empty\n" + M +
@@ -536,6 +553,11 @@ std::vector<Case> cases()
       {"HelpFromTheCurrentDirectory", "?\n",
        NOTFOUND + DISPLAY + "Local help file found. \n" + HELPD + M + "(help ?)\n" + M, {}, {},
        SYS, helpincwd},
+      // Named pipes bearing the names of the files the editor reads would make
+      // it wait for ever in the open; they count as no file.
+      {"SettingsFileThatIsANamedPipeIsPassedOver", "q\n", START, {{"cwd/r47.env|", ""}}, {}},
+      {"HelpFileThatIsANamedPipeIsPassedOver", "?\n", START + "(help ?)\n" + M,
+       {{"cwd/cqrv.hlp|", ""}}},
       {"NoHelpFileAnywhere", "?\n",
        NOTFOUND + display({{"directory @SYS@", "directory @BUILTIN@"}}) +
            "Help file @BUILTIN@cqrv.hlp not found.\n" + M +
@@ -578,6 +600,8 @@ TEST_P(Transcript, Run)
   for (const auto& [path, content] : c.before) {
     if (path.back() == '/')
       makedirs(root / path);
+    else if (path.back() == '|')
+      ASSERT_EQ(mkfifo((root / path.substr(0, path.size() - 1)).c_str(), 0644), 0);
     else
       writefile(root / path, content);
   }
@@ -587,6 +611,7 @@ TEST_P(Transcript, Run)
   spec.argv.insert(spec.argv.end(), c.args.begin(), c.args.end());
   spec.input = c.input;
   spec.cwd = root / "cwd";
+  spec.timeout = 10;  // a run that waits in an open is cut short
   if (c.env & SYS)
     spec.env["PQRV_SYS"] = root / "sys/";
   if (c.env & USR)
@@ -604,7 +629,7 @@ TEST_P(Transcript, Run)
   }
   EXPECT_EQ(out, expected);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, c.status);
   for (const auto& [path, content] : c.after) {
     SCOPED_TRACE(path);
     if (!content)
@@ -617,7 +642,7 @@ TEST_P(Transcript, Run)
   // Nothing but the settings file is ever left in the working directory.
   for (const std::string& name : listdir(root / "cwd")) {
     bool known = name == "r47.env" || name == "cqrv.hlp" || c.before.count("cwd/" + name) ||
-                 c.before.count("cwd/" + name + "/");
+                 c.before.count("cwd/" + name + "/") || c.before.count("cwd/" + name + "|");
     EXPECT_TRUE(known) << "left behind: " << name;
   }
 }
@@ -780,6 +805,32 @@ void terminalrun(const std::string& input, const std::vector<Step>& steps)
   Env written;
   written.ext[2] = "inc";
   EXPECT_EQ(readfile(root / "cwd/r47.env"), bytes(written));
+}
+
+// The start-up display and its help topic fit a screen of 25 lines of 80
+// columns: the first line is still on it when the first command is asked for.
+// The settings file's paths are short, so no line of the display wraps.
+TEST(Terminal, StartUpFitsAScreenOf25LinesOf80Columns)
+{
+  ASSERT_TRUE(havetmux()) << "tmux is needed (scripts/deps installs it)";
+  TempDir root;
+  makedirs(root / "cwd");
+  makedirs(root / "sys");
+  writefile(root / "sys/cqrv.hlp", readfile(testsdir() + "/../data/cqrv.hlp"));
+  Env settings = Env{}.flag(fsysrts, 0);
+  settings.findmod = "/m/";
+  settings.runtime = "/r/";
+  writefile(root / "cwd/r47.env", bytes(settings));
+  Tmux tmux(root / "tmux.sock");
+  const std::string command = "cd '" + root / "cwd" + "' && PQRV_SYS='" + root / "sys/" +
+                              "' '" + ownprog("pqrvcfg") + "'; sleep 60";
+  ASSERT_EQ(tmux.run({"new-session", "-d", "-s", "editor", "-x", "80", "-y", "25", command})
+                .status,
+            0);
+  ASSERT_TRUE(tmux.waitfor({mainq})) << tmux.shown();
+  std::vector<std::string> screen = tmux.screen();
+  ASSERT_FALSE(screen.empty());
+  EXPECT_EQ(screen.front() + "\n", LOCAL) << tmux.shown();
 }
 
 // Keys typed one line at a time: each question is on the screen, and the

@@ -535,7 +535,8 @@ TEST_F(Help, ShippedHelpFileHasATopicForEveryKey)
   EXPECT_EQ(std::strchr(editorkeys, shipped[0]), nullptr)
       << "the first line would match a key at the first search";
 
-  // Each key heads exactly one topic of a page at most, and no line is too long.
+  // Each key heads exactly one topic of a page at most, and every line fits
+  // an 80-column terminal without wrapping.
   std::string keys;
   std::size_t start = 0;
   int topiclines = 0;
@@ -544,7 +545,7 @@ TEST_F(Help, ShippedHelpFileHasATopicForEveryKey)
     std::size_t end = shipped.find('\n', start);
     std::string line = shipped.substr(start, end - start);
     start = end + 1;
-    EXPECT_LE(line.size(), 98u) << line;
+    EXPECT_LE(line.size(), 79u) << line;
     if (first) {
       first = false;
       continue;

@@ -6,6 +6,7 @@
 #include "testutil.h"
 
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 const char** const firstslot = &ov_rename;
@@ -36,7 +37,7 @@ TEST_F(EditorSettings, BuiltInValuesWriteTheKnownFile)
 TEST_F(EditorSettings, PatchAreaHoldsTheEditorsValues)
 {
   EXPECT_STREQ(patch.comment, "patch-area:");
-  EXPECT_EQ(pathchar(), '\\');
+  EXPECT_EQ(pathchar(), '/');  // POSIX's separator, as in the system directory
   EXPECT_EQ(patch.point, '.');
   EXPECT_EQ(configuredsysdir(), "/usr/pqrv/sys/");
   EXPECT_EQ(findmod, patch.sysdir);  // the field itself, not a copy
@@ -144,6 +145,24 @@ TEST_F(EditorSettings, WriteFailsWhereTheNameIsADirectory)
   makedirs("r47.env");
   EXPECT_NE(envwrite(), 0);
   EXPECT_FALSE(fileexists("r47.env.new"));
+}
+
+// A save keeps the mode of the file it replaces; a new file gets the usual one.
+TEST_F(EditorSettings, WriteKeepsTheModeOfTheFileItReplaces)
+{
+  for (mode_t mode : {0600, 0640, 0444}) {
+    SCOPED_TRACE(mode);
+    writefile("r47.env", "old");
+    ASSERT_EQ(chmod("r47.env", mode), 0);
+    ASSERT_EQ(envwrite(), 0);
+    EXPECT_EQ(modeof("r47.env"), mode);
+    EXPECT_EQ(readfile("r47.env"), editorfile());
+  }
+  std::remove("r47.env");
+  mode_t mask = umask(022);
+  ASSERT_EQ(envwrite(), 0);
+  umask(mask);
+  EXPECT_EQ(modeof("r47.env"), 0644u);
 }
 
 TEST_F(EditorSettings, StaleTemporaryFileDoesNotBlockTheWrite)
