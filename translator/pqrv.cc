@@ -80,14 +80,13 @@ bool writeall(const std::string& path, const std::string& text)
 constexpr int rtsversion = 1;
 
 // Reads the run-time interface file: its version must be this translator's;
-// it names the header that translated C files include.
+// it names the header that translated C files include. Without the file the
+// built-in header name holds.
 bool readrts(const std::string& path, Options& opt)
 {
   std::string text;
-  if (!readall(path, text)) {
-    std::printf("pqrv: cannot read the run-time interface file %s\n", path.c_str());
-    return false;
-  }
+  if (!readall(path, text))
+    return true;
   int version = 0;
   for (const std::string& l : splitlines(text)) {
     char word[16], value[256];
