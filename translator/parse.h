@@ -17,7 +17,7 @@ constexpr int stmtdepthlimit = 1000;
 constexpr int exprdepthlimit = 1000;
 // Highest expression tree: a chain of operators such as 1+1+...+1 is read
 // in a loop but makes a tree that later passes walk recursively.
-constexpr int exprheightlimit = 4000;
+constexpr int exprheightlimit = 1000;
 
 struct UnitHeading {
   bool ismodule = false;
