@@ -1,137 +1,202 @@
-// Lexer of the stand-in translator: tokens, positions, both comment forms,
-// literals at their limits and every lexical fault.
+// Lexer: the tokens of source texts with their positions and values, the
+// faults it reports and how it goes on after them.
 #include "lex.h"
+#include "translfixture.h"
 
-#include <gtest/gtest.h>
-
+#include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
 
-// The tokens of src as "kind:text" words, for compact expectations.
-std::string tokens(const std::string& src)
+// The tokens of src up to the end, each as its text: identifiers as they
+// are kept, numbers as #value, strings in double quotes, C name marks as
+// {=name}, symbols and word symbols as in messages; a token whose fault was
+// reported marked by "!" (a number without its value); the faults after them.
+std::string tokens(const std::string& src, bool intf = false, bool standard = false, bool positions = false)
 {
-  std::vector<Token> toks;
-  LexError err;
-  EXPECT_TRUE(lexall(src, toks, err)) << err.msg;
+  Diag d;
+  d.standard = standard;
+  Lexer lx(src, d, intf);
   std::string out;
-  for (const Token& t : toks) {
-    if (t.kind == Tk::eof)
+  for (int n = 0; n < 1000; ++n) {
+    Token t = lx.next();
+    if (t.kind == Tk::eof) {
+      if (positions)
+        out += "eof@" + std::to_string(t.pos.line) + ":" + std::to_string(t.pos.col);
       break;
-    if (!out.empty())
-      out += ' ';
-    switch (t.kind) {
-    case Tk::ident: out += "id:" + t.text; break;
-    case Tk::intlit: out += "int:" + std::to_string(t.ival); break;
-    case Tk::reallit: out += "real:" + t.text; break;
-    case Tk::strlit: out += "str:" + t.text; break;
-    default: out += tkname(t.kind); break;
     }
+    std::string s;
+    char buf[64];
+    switch (t.kind) {
+    case Tk::ident: s = t.text; break;
+    case Tk::intlit: s = t.bad ? "#" : "#" + std::to_string(t.ival); break;
+    case Tk::reallit:
+      std::snprintf(buf, sizeof buf, "#%g", t.rval);
+      s = t.bad ? "#" : buf;
+      break;
+    case Tk::strlit: s = "\"" + t.text + "\""; break;
+    case Tk::cname: s = "{=" + t.text + "}"; break;
+    default: s = tkname(t.kind); break;
+    }
+    if (t.bad)
+      s += "!";
+    if (positions)
+      s += "@" + std::to_string(t.pos.line) + ":" + std::to_string(t.pos.col);
+    out += s + " ";
   }
+  for (const Err& e : d.errs)
+    out += "| " + msgtext(e) + " ";
+  while (!out.empty() && out.back() == ' ')
+    out.pop_back();
   return out;
 }
 
-struct TokCase {
+struct Case {
   const char* src;
-  const char* expect;
+  const char* want;
 };
 
-const TokCase tokcases[] = {
-  {"Program HELLO;", "'program' id:hello ';'"},
-  {"a:=b+c*d-e/f", "id:a ':=' id:b '+' id:c '*' id:d '-' id:e '/' id:f"},
-  {"< <= <> > >= = .. . : ; , ( ) [ ]",
-   "'<' '<=' '<>' '>' '>=' '=' '..' '.' ':' ';' ',' '(' ')' '[' ']'"},
-  {"1..5", "int:1 '..' int:5"},
-  {"3.25 1e3 2.5E-2 7", "real:3.25 real:1e3 real:2.5E-2 int:7"},
-  {"9223372036854775807", "int:9223372036854775807"},
-  {"'it''s' '' 'a'", "str:it's str: str:a"},
-  {"{ brace } x (* paren *) y", "id:x id:y"},
-  {"{ a *) still } z", "id:z"},
-  {"(* a } still *) z", "id:z"},
-  {"{ line 1\n line 2 } q", "id:q"},
-  {"BEGIN End DiV mod AND or NOT", "'begin' 'end' 'div' 'mod' 'and' 'or' 'not'"},
-  {"import module otherwise forward", "'import' 'module' 'otherwise' 'forward'"},
-  {"first_name x2", "id:first_name id:x2"},
-  {"a\r\nb\tc", "id:a id:b id:c"},
-};
-
-TEST(LexTest, Tokens)
+TEST(Lex, WordsAndIdentifiers)
 {
-  for (const TokCase& c : tokcases)
-    EXPECT_EQ(tokens(c.src), c.expect) << c.src;
-}
-
-TEST(LexTest, PositionsCountLinesAndColumnsFromOne)
-{
-  std::vector<Token> toks;
-  LexError err;
-  ASSERT_TRUE(lexall("program p;\n\tx := { c\n } 1", toks, err));
-  struct {
-    int line, col;
-  } want[] = {{1, 1}, {1, 9}, {1, 10}, {2, 2}, {2, 4}, {3, 4}, {3, 5}};
-  ASSERT_EQ(toks.size(), std::size(want));
-  for (std::size_t i = 0; i < toks.size(); ++i) {
-    EXPECT_EQ(toks[i].pos.line, want[i].line) << i;
-    EXPECT_EQ(toks[i].pos.col, want[i].col) << i;
-  }
-}
-
-TEST(LexTest, LongestStringIsAccepted)
-{
-  std::vector<Token> toks;
-  LexError err;
-  ASSERT_TRUE(lexall("'" + std::string(255, 'x') + "'", toks, err));
-  EXPECT_EQ(toks[0].text.size(), 255u);
-}
-
-struct ErrCase {
-  std::string src;
-  int line, col;
-  const char* msg;
-};
-
-TEST(LexTest, Faults)
-{
-  const ErrCase cases[] = {
-    {"x { open", 1, 3, "comment not closed"},
-    {"x\n  (* open *", 2, 3, "comment not closed"},
-    {"s := 'abc", 1, 6, "string not closed on its line"},
-    {"s := 'ab\nc'", 1, 6, "string not closed on its line"},
-    {"'" + std::string(256, 'x') + "'", 1, 1, "string longer than 255 characters"},
-    {"9223372036854775808", 1, 1, "integer number out of range (largest is 9223372036854775807)"},
-    {"1e400", 1, 1, "real number out of range"},
-    {"3.", 1, 2, "digit expected after the decimal point"},
-    {"3.x", 1, 2, "digit expected after the decimal point"},
-    {"2e+", 1, 2, "digit expected in the exponent"},
-    {"12abc", 1, 3, "letter directly after a number"},
-    {"a ? b", 1, 3, "illegal character '?'"},
-    {"a \x01 b", 1, 3, "illegal character (code 1)"},
-    {std::string("a \0 b", 5), 1, 3, "illegal character (code 0)"},
-    {"x \xc3\xa4", 1, 3, "illegal character (code 195)"},
+  const Case cases[] = {
+    {"program Begin END beGin", "'program' 'begin' 'end' 'begin'"},
+    {"and array begin case const div do downto else end file for function goto if in label mod nil not",
+     "'and' 'array' 'begin' 'case' 'const' 'div' 'do' 'downto' 'else' 'end' 'file' 'for' 'function' 'goto' "
+     "'if' 'in' 'label' 'mod' 'nil' 'not'"},
+    {"of or packed procedure program record repeat set then to type until var while with",
+     "'of' 'or' 'packed' 'procedure' 'program' 'record' 'repeat' 'set' 'then' 'to' 'type' 'until' 'var' "
+     "'while' 'with'"},
+    // the words of the extensions and the directive are identifiers
+    {"module import otherwise string forward halt", "module import otherwise string forward halt"},
+    {"Abc aBC x1 x1y2 arrays ends endx", "abc abc x1 x1y2 arrays ends endx"},
+    // a letter run right after digits is a new token
+    {"12ab", "#12 ab"},
+    {"my_name _x x_", "my_name _x x_"},
   };
-  for (const ErrCase& c : cases) {
-    std::vector<Token> toks;
-    LexError err;
-    EXPECT_FALSE(lexall(c.src, toks, err)) << c.src;
-    EXPECT_EQ(err.msg, c.msg) << c.src;
-    EXPECT_EQ(err.pos.line, c.line) << c.src;
-    EXPECT_EQ(err.pos.col, c.col) << c.src;
-  }
+  for (const Case& c : cases)
+    EXPECT_EQ(tokens(c.src), c.want) << c.src;
 }
 
-TEST(LexTest, EndOfFileRepeats)
+TEST(Lex, UnderscoreIsAnExtension)
 {
-  const std::string src = "x";
-  Lexer lx(src);
-  Token t;
-  LexError err;
-  ASSERT_TRUE(lx.next(t, err));
-  EXPECT_EQ(t.kind, Tk::ident);
-  for (int i = 0; i < 3; ++i) {
-    ASSERT_TRUE(lx.next(t, err));
-    EXPECT_EQ(t.kind, Tk::eof);
-  }
+  EXPECT_EQ(tokens("a my_name b", false, true),
+            "a my_name b | 1:3: '_' in an identifier: an extension; not allowed in standard mode");
+  EXPECT_EQ(tokens("a my_name b"), "a my_name b");
+}
+
+TEST(Lex, Numbers)
+{
+  const Case cases[] = {
+    {"0 7 0042 9223372036854775807", "#0 #7 #42 #9223372036854775807"},
+    {"1.5 0.25 1e3 1E3 2.5e-2 2.5E+2 1e0", "#1.5 #0.25 #1000 #1000 #0.025 #250 #1"},
+    // a range and the alternative closing bracket are not reals
+    {"1..5", "#1 '..' #5"},
+    {"a[1.)", "a '[' #1 ']'"},
+    {"3.14.", "#3.14 '.'"},
+    {"1e308 1.7976931348623157e308", "#1e+308 #1.79769e+308"},
+    {"1e-400", "#0"},
+    {"9223372036854775808", "#! | 1:1: integer number greater than maxint"},
+    {"99999999999999999999999 1", "#! #1 | 1:1: integer number greater than maxint"},
+    {"1.x", "#! x | 1:3: digit expected after the decimal point"},
+    {"1.e5", "#! | 1:3: digit expected after the decimal point"},
+    {"1e+", "#! | 1:4: digit expected in the scale factor"},
+    {"1e+x", "#! x | 1:4: digit expected in the scale factor"},
+    {"2e x", "#! x | 1:3: digit expected in the scale factor"},
+    {"1e999", "#! | 1:1: real number out of range"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(tokens(c.src), c.want) << c.src;
+}
+
+TEST(Lex, StringsAndComments)
+{
+  const Case cases[] = {
+    {"'abc' 'it''s' '''' 'a'", "\"abc\" \"it's\" \"'\" \"a\""},
+    {"''", "\"\""},
+    {"'a b'x", "\"a b\" x"},
+    {"'open\nx", "\"open\"! x | 1:1: character string not closed on its line"},
+    {"'open", "\"open\"! | 1:1: character string not closed on its line"},
+    {"a { comment } b (* comment *) c", "a b c"},
+    // either opening mark is closed by either closing mark; comments do not nest
+    {"a { mixed *) b (* mixed } c", "a b c"},
+    {"a { outer { inner } b } c", "a b c | 1:23: character '}' not allowed here"},
+    {"a {'} b", "a b"},
+    {"a { never closed\n\n", "a | 1:3: comment not closed"},
+    {"a (* never closed *", "a | 1:3: comment not closed"},
+    // "{=" is an ordinary comment outside interface files
+    {"a {=name} b", "a b"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(tokens(c.src), c.want) << c.src;
+}
+
+TEST(Lex, SymbolsAndTheirAlternatives)
+{
+  const Case cases[] = {
+    {"+ - * / = <> < <= > >= ( ) [ ] := : ; , . .. ^",
+     "'+' '-' '*' '/' '=' '<>' '<' '<=' '>' '>=' '(' ')' '[' ']' ':=' ':' ';' ',' '.' '..' '^'"},
+    {"(. .) @", "'[' ']' '^'"},
+    {"a:=b<>c<=d>=e..f", "a ':=' b '<>' c '<=' d '>=' e '..' f"},
+    {": = < > . .", "':' '=' '<' '>' '.' '.'"},
+    {"end.", "'end' '.'"},
+    {"p^.f", "p '^' '.' f"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(tokens(c.src), c.want) << c.src;
+}
+
+// A character that is not allowed is reported once and skipped: the lexer
+// goes on with the next token.
+TEST(Lex, CharactersThatAreNotAllowed)
+{
+  const Case cases[] = {
+    {"a ! b", "a b | 1:3: character '!' not allowed here"},
+    {"a?b#c", "a b c | 1:2: character '?' not allowed here | 1:4: character '#' not allowed here"},
+    {"x \"y\"", "x y | 1:3: character '\"' not allowed here | 1:5: character '\"' not allowed here"},
+    {"a \x01 b", "a b | 1:3: character with code 1 not allowed here"},
+    {"x \xc3\xa9 y", "x y | 1:3: character with code 195 not allowed here | 1:4: character with code 169 not allowed here"},
+    {"a } b", "a b | 1:3: character '}' not allowed here"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(tokens(c.src), c.want) << c.src;
+  EXPECT_EQ(tokens(std::string("a \0 b", 5)), "a b | 1:3: character with code 0 not allowed here");
+}
+
+// Lines and columns count from 1; a tab is one column; "\r\n" ends a line
+// like "\n"; the end of the text has the position after its last character.
+TEST(Lex, Positions)
+{
+  const Case cases[] = {
+    {"program p;", "'program'@1:1 p@1:9 ';'@1:10 eof@1:11"},
+    {"a\n  b\n\n c", "a@1:1 b@2:3 c@4:2 eof@4:3"},
+    {"\ta\t\tb", "a@1:2 b@1:5 eof@1:6"},
+    {"a\r\nb\r\n", "a@1:1 b@2:1 eof@3:1"},
+    {"x { two\nlines } y (* and\n\nthree *) z", "x@1:1 y@2:9 z@4:10 eof@4:11"},
+    {"'s' 12 1.5 :=", "\"s\"@1:1 #12@1:5 #1.5@1:8 ':='@1:12 eof@1:14"},
+    {"", "eof@1:1"},
+    {"a\n", "a@1:1 eof@2:1"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(tokens(c.src, false, false, true), c.want) << c.src;
+}
+
+// Interface files carry the C name of a declaration after its name.
+TEST(Lex, CNameMarksInInterfaceFiles)
+{
+  EXPECT_EQ(tokens("procedure p {=m_p}; { a comment } var v {=m_v}: integer;", true),
+            "'procedure' p {=m_p} ';' 'var' v {=m_v} ':' integer ';'");
+  EXPECT_EQ(tokens("a {=} b", true), "a {=} b");
+  EXPECT_EQ(tokens("a {=open", true), "a | 1:3: C name mark not closed");
+}
+
+TEST(Lex, TokenNamesInMessages)
+{
+  EXPECT_EQ(tkname(Tk::ident), "identifier");
+  EXPECT_EQ(tkname(Tk::eof), "end of file");
+  EXPECT_EQ(tkname(Tk::assign), "':='");
+  EXPECT_EQ(tkname(Tk::kbegin), "'begin'");
+  EXPECT_EQ(tkname(Tk::kwith), "'with'");
+  EXPECT_EQ(tkname(Tk::strlit), "character string");
 }
 
 }  // namespace

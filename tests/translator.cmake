@@ -1,11 +1,22 @@
-# Stand-in translator: unit tests of its modules, black-box runs of pqrv and
-# eqrv, and whole builds through the built mqrv.
-pqrv_test(lex_test SOURCES lex_test.cc LIBS transl)
-pqrv_test(pars_test SOURCES pars_test.cc LIBS transl)
-# Builds translated programs with gcc and the run-time library of the build tree.
-pqrv_test(cgen_test SOURCES cgen_test.cc LIBS transl)
-add_dependencies(cgen_test rts)
-# Black-box runs of the built translator and error lister.
+# Translator: unit tests of its modules (linked with the transl library),
+# black-box runs of pqrv and eqrv, and whole builds through the built mqrv.
+
+# Translations in memory and the build's C compiler on what they give.
+add_library(transltest STATIC translfixture.cc)
+target_link_libraries(transltest PUBLIC testutil transl)
+target_compile_definitions(transltest PRIVATE TRANSL_CC="${CMAKE_C_COMPILER}")
+# The C of the tests is compiled against the build's system directory.
+add_dependencies(transltest pqrvrt)
+
+foreach(module IN ITEMS lex parse cgen intf names diag types)
+  pqrv_test(${module}_test SOURCES ${module}_test.cc LIBS transltest)
+endforeach()
+# The checker's limits are timed only by this: 200,000 case labels and the
+# other large sources must be checked well within it.
+pqrv_test(check_test SOURCES check_test.cc LIBS transltest TIMEOUT 30)
+# The corpus of programs whose C is compiled (and some run).
+target_compile_definitions(cgen_test PRIVATE CGEN_CORPUS="${CMAKE_CURRENT_SOURCE_DIR}/cgen")
+
 pqrv_test(pqrv_test SOURCES pqrv_test.cc)
 add_dependencies(pqrv_test pqrv)
 pqrv_test(eqrv_test SOURCES eqrv_test.cc)
@@ -13,6 +24,4 @@ add_dependencies(eqrv_test eqrv)
 # Whole builds through the built mqrv with the build tree's translator, error
 # lister and run-time library.
 pqrv_test(pipeline_test SOURCES pipeline_test.cc)
-add_dependencies(pipeline_test mqrv pqrv eqrv rts)
-pqrv_test(diag_test SOURCES diag_test.cc LIBS transl)
-pqrv_test(intf_test SOURCES intf_test.cc LIBS transl)
+add_dependencies(pipeline_test mqrv pqrv eqrv pqrvrt)

@@ -1,151 +1,233 @@
-// Syntax tree of the stand-in translator: one translated unit (program or
-// module) with its names resolved and every expression typed.
+// Syntax tree of the translator: what the parser builds for one piece of a
+// unit (a declaration part, a routine with everything nested in it, or the
+// statement part), and what the checker adds to it (types, symbols, values).
 #pragma once
 
 #include "lex.h"
 
 #include <cstdint>
-#include <memory>
+#include <deque>
 #include <string>
 #include <vector>
 
-// Types of the subset. err marks an expression whose fault was already
-// reported, so that it draws no further messages.
-enum class Ty { err, integer, real, boolean, chr, str, none };
-
-const char* tyname(Ty t);
-bool isordinal(Ty t);
-
-// Built-in procedures and functions.
-enum class Bi {
-  none, write, writeln, read, readln, abs, sqr, odd, ord, chr, succ, pred,
-  trunc, round, length, eof, eoln, copy, pos,
-};
-
+struct Type;
+struct Sym;
 struct Routine;
-struct Stmt;
-struct Expr;
-using ExprP = std::unique_ptr<Expr>;
-using StmtP = std::unique_ptr<Stmt>;
+struct Field;
 
-// One declared name.
-struct Sym {
-  enum Kind { konst, var, typ, routine, builtin } kind = var;
-  // Where a variable lives; decides its C name and how it is reached.
-  enum Store { global, local, valparam, varparam } store = global;
-  std::string name;   // lower case
-  std::string cname;  // variables: the C name
+struct Ident {
+  std::string name;  // lower case
   Pos pos;
-  Ty type = Ty::err;
-  int64_t ival = 0;   // constants of type integer, char and boolean
-  double rval = 0;    // real constants
-  std::string sval;   // string constants
-  Routine* rt = nullptr;
-  Bi bi = Bi::none;
 };
 
-struct Param {
-  std::string name;
-  Ty type = Ty::err;
-  bool byref = false;
-  Sym* sym = nullptr;  // inside the body; null for imported routines
-};
-
-struct Routine {
-  std::string name;   // lower case
-  std::string cname;
-  std::string module; // defining module; empty for a routine of the main program
-  Pos pos;
-  bool isfunc = false;
-  Ty result = Ty::none;
-  std::vector<Param> params;
-  std::vector<Sym*> locals;
-  StmtP body;         // null for forward declarations not yet defined and imports
-  bool forward = false;
-  bool imported = false;
+// A constant value: ordinal values (integer, char, boolean, enumeration) in
+// i, reals in r, strings in s.
+struct Value {
+  int64_t i = 0;
+  double r = 0;
+  std::string s;
 };
 
 enum class Ek {
-  intlit,   // integer, char and boolean literal (ival)
-  reallit,  // rval
-  strlit,   // sval
-  var,      // sym
-  result,   // the result of function rt, as assignment target
-  call,     // rt(args)
-  builtin,  // bi(args)
-  unop,     // op args[0]
-  binop,    // args[0] op args[1]
-  index,    // args[0][args[1]]: a character of a string
-  toreal,   // integer args[0] as real
-  tostr,    // char args[0] as string
+  // built by the parser
+  intlit, reallit, strlit, nil,
+  ident,     // name
+  call,      // name(args): a function call, or (for the checker to find out) a procedure call
+  index,     // base[args]
+  field,     // base.name
+  deref,     // base^: a pointer's variable or a file's buffer variable
+  setcons,   // [args]; an element lo..hi is a range node
+  range,     // left..right inside a set constructor
+  unop,      // op left
+  binop,     // left op right
+  fmt,       // left:args[0][:args[1]], a parameter of write or writeln
+  // resolved by the checker
+  constant,  // the value in val (type in type)
+  var,       // the variable, parameter or bound identifier sym
+  withfield, // field fld of the record of the with statement whose record pointer is sym
+  result,    // the result variable of function rt (as an assignment target)
+  fcall,     // rt(args), a function call
+  scall,     // a required function (stdid) with args
+  toreal,    // left, an integer, as a real
+  setconv,   // left, a set, in the representation of type
+  elem,      // base[args[0]], one index: arrays are indexed one dimension at a time
+  sel,       // base.fld, a record field
+  bufvar,    // base^ of a file
+  ptrvar,    // base^ of a pointer
+  procarg,   // a routine rt passed as an actual procedural parameter
 };
 
 struct Expr {
   Ek kind = Ek::intlit;
-  Ty type = Ty::err;
   Pos pos;
-  int64_t ival = 0;
-  double rval = 0;
-  std::string sval;
+  Tk op = Tk::eof;             // unop, binop
+  std::string name;            // ident, call, field
+  Expr* left = nullptr;        // unop, binop, range, fmt, toreal, setconv
+  Expr* right = nullptr;       // binop, range
+  Expr* base = nullptr;        // index, field, deref, elem, sel, bufvar, ptrvar
+  std::vector<Expr*> args;     // call, index, setcons, fmt, fcall, scall
+  Value val;                   // literals and constants
+  bool bad = false;            // a literal whose fault was reported
+  bool paren = false;          // written in parentheses (an expression, never a variable)
+  int height = 1;              // of the tree below it: bounds the recursion of later passes
+  // filled by the checker
+  Type* type = nullptr;        // null: the expression's fault was reported
   Sym* sym = nullptr;
   Routine* rt = nullptr;
-  Bi bi = Bi::none;
-  Tk op = Tk::eof;
-  std::vector<ExprP> args;
-  int height = 1;  // of the tree below it: bounds the recursion of later passes
+  Field* fld = nullptr;
+  int stdid = 0;
 };
 
-// One argument of write or writeln, with its field widths.
-struct WArg {
-  ExprP e, width, decimals;
+enum class Sk {
+  empty, assign, call, gotos, compound, ifs, cases, whiles, repeats, fors, with,
 };
 
-// One arm of a case statement: its label ranges (lo..hi, lo = hi for a
-// single label) and its statement.
-struct Arm {
-  std::vector<std::pair<int64_t, int64_t>> labels;
-  StmtP body;
+struct CaseArm {
+  std::vector<Expr*> labels;   // constants, or range nodes (an extension)
+  struct Stmt* body = nullptr;
+  Pos pos;
+  // filled by the checker: the label values as ranges lo..hi
+  std::vector<std::pair<int64_t, int64_t>> values;
 };
-
-enum class Sk { empty, assign, setchar, call, write, read, ifs, whiles, repeats, fors, cases, block };
 
 struct Stmt {
   Sk kind = Sk::empty;
   Pos pos;
-  ExprP target;              // assign, setchar (the string variable)
-  ExprP value;               // assign, setchar; if/while/repeat: the condition
-  ExprP index;               // setchar
-  ExprP call;                // call
-  Bi bi = Bi::none;          // write, read: which of the four
-  std::vector<WArg> wargs;   // write
-  std::vector<ExprP> rargs;  // read: the variables
-  StmtP then, other;         // if; other also holds the else part of case
-  std::vector<StmtP> body;   // block, repeat; while and for have one statement
-  Sym* ctl = nullptr;        // for
-  ExprP from, to;            // for
-  bool down = false;         // for: downto
-  std::vector<Arm> arms;     // case
-  ExprP selector;            // case
-  bool hasother = false;     // case with else or otherwise
+  int label = -1;               // the label prefixing it, or -1
+  Pos labelpos;
+  Expr* lhs = nullptr;          // assign: the target; call: the call; for: the control variable
+  Expr* rhs = nullptr;          // assign: the value; for: the initial value
+  Expr* cond = nullptr;         // if, while, repeat; case: the selector; for: the final value
+  Stmt* then = nullptr;         // if; while, for, with: the statement
+  Stmt* els = nullptr;          // if: the else part
+  std::vector<Stmt*> body;      // compound, repeat; case: the otherwise part
+  std::vector<CaseArm> arms;    // case
+  bool hasother = false;        // case with an otherwise or else part
+  Pos otherpos;
+  bool down = false;            // for ... downto
+  std::vector<Expr*> withs;     // with: the record variables
+  int target = -1;              // goto: the label
+  // filled by the checker
+  std::vector<Sym*> withsyms;   // with: the symbol standing for each record
+  Routine* targetrt = nullptr;  // goto: the routine whose statement part holds the label
 };
 
-// A module imported by the unit, directly or through another module.
-struct ModInfo {
-  std::string name;     // lower case
-  std::string path;     // the interface file read
-  std::string objpath;  // its object file: path with the interface extension replaced
-  std::vector<std::string> imports;
-  std::vector<std::unique_ptr<Routine>> routines;
-};
+// Type denoters as written.
+enum class Tn { ident, enumer, subrange, array, record, set, file, pointer, conformant, string };
 
-struct Unit {
-  bool ismodule = false;
-  std::string name;  // lower case
+struct FieldList;
+
+struct TypeNode {
+  Tn kind = Tn::ident;
   Pos pos;
-  std::vector<const ModInfo*> direct;  // imported by name, in source order
-  std::vector<const ModInfo*> linked;  // every module needed, importers before the modules they import
-  std::vector<Sym*> globals;           // variables of the program or module
-  std::vector<std::unique_ptr<Routine>> routines;
-  StmtP main;                          // the program's statement part
-  std::vector<std::unique_ptr<Sym>> syms;  // owns every Sym
+  bool packed = false;
+  Ident name;                      // ident; pointer: the domain type's name
+  std::vector<Ident> ids;          // enumer
+  Expr* lo = nullptr;              // subrange: constants
+  Expr* hi = nullptr;
+  std::vector<TypeNode*> indexes;  // array: one node per index type
+  TypeNode* elem = nullptr;        // array, set, file, conformant: the component type
+  FieldList* fields = nullptr;     // record
+  // conformant: the bound identifiers and their type
+  Ident lobound, hibound;
+  Ident boundtype;
+  std::string cname;               // interface files: the C name mark of a record
+};
+
+struct FieldDecl {
+  std::vector<Ident> names;
+  TypeNode* type = nullptr;
+};
+
+struct VariantNode {
+  std::vector<Expr*> labels;
+  FieldList* fields = nullptr;
+  Pos pos;
+};
+
+struct FieldList {
+  std::vector<FieldDecl> fixed;
+  bool hasvariant = false;
+  Ident tagname;                   // empty name: a variant part without a tag field
+  Ident tagtype;
+  Pos casepos;
+  std::vector<VariantNode> variants;
+};
+
+struct RoutineDecl;
+
+// One formal parameter section.
+struct ParamGroup {
+  enum Kind { value, var, proc, func } kind = value;
+  std::vector<Ident> names;
+  TypeNode* type = nullptr;        // value and var: a type identifier or a conformant schema
+  RoutineDecl* heading = nullptr;  // proc and func: the parameter's own heading
+  Pos pos;
+};
+
+struct Block;
+
+struct RoutineDecl {
+  bool isfunc = false;
+  Ident name;
+  Pos pos;
+  bool hasparams = false;          // a parameter list was written
+  std::vector<ParamGroup> params;
+  Ident result;                    // function: the result type's name (empty: not written)
+  bool forward = false;            // the directive forward
+  Block* block = nullptr;          // null for forward headings and parameter headings
+  std::string cname;               // interface files: the C name mark
+};
+
+struct ConstDecl {
+  Ident name;
+  Expr* value = nullptr;
+};
+
+struct TypeDecl {
+  Ident name;
+  TypeNode* type = nullptr;
+  std::string cname;
+};
+
+struct VarDecl {
+  std::vector<Ident> names;
+  TypeNode* type = nullptr;
+  std::vector<std::string> cnames; // interface files
+};
+
+struct LabelDecl {
+  int value = 0;
+  Pos pos;
+};
+
+// A block: its declaration parts and statement part.
+struct Block {
+  std::vector<LabelDecl> labels;
+  std::vector<ConstDecl> consts;
+  std::vector<TypeDecl> types;
+  std::vector<VarDecl> vars;
+  std::vector<RoutineDecl*> routines;
+  Stmt* body = nullptr;
+  Pos beginpos, endpos;
+};
+
+// The storage of the nodes of one piece, freed together.
+class Arena {
+public:
+  Expr* expr() { return &exprs_.emplace_back(); }
+  Stmt* stmt() { return &stmts_.emplace_back(); }
+  TypeNode* type() { return &types_.emplace_back(); }
+  FieldList* fields() { return &fields_.emplace_back(); }
+  RoutineDecl* routine() { return &routines_.emplace_back(); }
+  Block* block() { return &blocks_.emplace_back(); }
+  void clear();
+
+private:
+  std::deque<Expr> exprs_;
+  std::deque<Stmt> stmts_;
+  std::deque<TypeNode> types_;
+  std::deque<FieldList> fields_;
+  std::deque<RoutineDecl> routines_;
+  std::deque<Block> blocks_;
 };

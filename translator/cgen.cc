@@ -1,514 +1,977 @@
-// C code generator of the stand-in translator: the C file and the header
-// of a unit, calling the run-time library for every check Pascal asks for.
+// C generator: the C file's frame, C names, C types, routines with their
+// frames for nested access, the main program, the header.
 #include "cgen.h"
 
-#include "intf.h"
+#include "diag.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <vector>
+#include <memory>
+#include <unordered_set>
 
 namespace {
 
-const char* ctype(Ty t)
-{
-  switch (t) {
-  case Ty::integer: return "pqrv_int";
-  case Ty::real: return "double";
-  case Ty::boolean: return "pqrv_bool";
-  case Ty::chr: return "pqrv_char";
-  case Ty::str: return "pqrv_str";
-  default: return "void";
-  }
-}
-
-const char* zero(Ty t)
-{
-  return t == Ty::str ? "{0}" : "0";
-}
-
-// A C string literal holding exactly the bytes of s: everything but letters,
-// digits and blanks as an octal escape, so no byte can end or change it.
 std::string cstring(const std::string& s)
 {
-  std::string out = "\"";
+  std::string r = "\"";
   for (unsigned char c : s) {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ') {
-      out += static_cast<char>(c);
+    if (c == '"' || c == '\\') {
+      r += '\\';
+      r += static_cast<char>(c);
+    } else if (c >= 32 && c < 127 && c != '?') {
+      r += static_cast<char>(c);
     } else {
       char buf[8];
       std::snprintf(buf, sizeof buf, "\\%03o", c);
-      out += buf;
+      r += buf;
     }
   }
-  return out + "\"";
+  return r + "\"";
 }
 
-std::string creal(double v)
+// The last component of a field's C path: its member name in its struct.
+std::string member(const std::string& path)
 {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.17g", v);
-  std::string s = buf;
-  if (s.find_first_of(".en") == std::string::npos)
-    s += ".0";
-  return "(" + s + ")";
-}
-
-std::string cint(int64_t v)
-{
-  return "(" + std::to_string(v) + "LL)";
-}
-
-std::string prototype(const Routine& r, bool names)
-{
-  std::string s = std::string(ctype(r.isfunc ? r.result : Ty::none)) + " " + r.cname + "(";
-  if (r.params.empty())
-    s += "void";
-  for (std::size_t i = 0; i < r.params.size(); ++i) {
-    const Param& p = r.params[i];
-    s += (i > 0 ? ", " : "") + std::string(ctype(p.type)) + (p.byref ? " *" : " ");
-    if (names)
-      s += "u_" + p.name;
-  }
-  return s + ")";
-}
-
-class Gen {
-public:
-  explicit Gen(const Unit& u) : u(u) {}
-  std::string cfile(const std::string& srcname);
-
-private:
-  const Unit& u;
-  std::string out;
-  int temps = 0;
-
-  using Make = std::function<std::string(const std::vector<std::string>&)>;
-
-  void line(int indent, const std::string& text);
-  void at(int indent, int srcline);
-  std::string ordered(const std::vector<const Expr*>& ops, const Make& make);
-  std::string ex(const Expr& e);
-  std::string addr(const Expr& e);
-  std::string bi(const Expr& e);
-  std::string relation(const Expr& e);
-  void stmt(const Stmt& s, int in);
-  void write(const Stmt& s, int in);
-  void read(const Stmt& s, int in);
-  void forloop(const Stmt& s, int in);
-  void caseof(const Stmt& s, int in);
-  void routine(const Routine& r);
-};
-
-void Gen::line(int indent, const std::string& text)
-{
-  out.append(static_cast<std::size_t>(indent) * 2, ' ');
-  out += text;
-  out += '\n';
-}
-
-// The source line that a run-time error reports from here on.
-void Gen::at(int indent, int srcline)
-{
-  line(indent, "PQRV_AT(" + std::to_string(srcline) + ");");
-}
-
-bool hascall(const Expr& e)
-{
-  if (e.kind == Ek::call)
-    return true;
-  for (const ExprP& a : e.args)
-    if (hascall(*a))
-      return true;
-  return false;
-}
-
-bool isconst(const Expr& e)
-{
-  return e.kind == Ek::intlit || e.kind == Ek::reallit || e.kind == Ek::strlit;
-}
-
-// The C text that combines the operands ops (a null operand stands for a
-// variable passed by address) with make. C leaves the order of evaluating
-// operands open; when a later operand calls a function, which may change
-// what an earlier one reads, the operands are evaluated into temporaries
-// from left to right first (a GNU C statement expression).
-std::string Gen::ordered(const std::vector<const Expr*>& ops, const Make& make)
-{
-  bool later = false;
-  for (std::size_t i = 1; i < ops.size(); ++i)
-    if (ops[i] != nullptr && hascall(*ops[i]))
-      later = true;
-  std::vector<std::string> texts;
-  if (!later) {
-    for (const Expr* o : ops)
-      texts.push_back(o != nullptr ? ex(*o) : "");
-    return make(texts);
-  }
-  std::string s = "({ ";
-  for (const Expr* o : ops) {
-    if (o == nullptr || isconst(*o)) {
-      texts.push_back(o != nullptr ? ex(*o) : "");
-      continue;
-    }
-    std::string name = "pqrv_e" + std::to_string(++temps);
-    s += std::string(ctype(o->type)) + " " + name + " = " + ex(*o) + "; ";
-    texts.push_back(name);
-  }
-  return s + make(texts) + "; })";
-}
-
-// The address of a variable, for var parameters and reading.
-std::string Gen::addr(const Expr& e)
-{
-  if (e.sym->store == Sym::varparam)
-    return e.sym->cname;
-  return "&" + e.sym->cname;
-}
-
-std::string Gen::relation(const Expr& e)
-{
-  static const struct {
-    Tk op;
-    const char* c;
-  } ops[] = {{Tk::eq, "=="}, {Tk::ne, "!="}, {Tk::lt, "<"}, {Tk::le, "<="}, {Tk::gt, ">"}, {Tk::ge, ">="}};
-  std::string c = "==";
-  for (const auto& o : ops)
-    if (o.op == e.op)
-      c = o.c;
-  bool str = e.args[0]->type == Ty::str;
-  return ordered({e.args[0].get(), e.args[1].get()}, [&](const std::vector<std::string>& a) {
-    if (str)
-      return "(pqrv_cmp(" + a[0] + ", " + a[1] + ") " + c + " 0)";
-    return "(" + a[0] + " " + c + " " + a[1] + ")";
-  });
-}
-
-// fn applied to the operands of e, evaluated from left to right.
-static std::string joinargs(const std::string& fn, const std::vector<std::string>& a)
-{
-  std::string s = fn + "(";
-  for (std::size_t i = 0; i < a.size(); ++i)
-    s += (i > 0 ? ", " : "") + a[i];
-  return s + ")";
-}
-
-std::string Gen::bi(const Expr& e)
-{
-  auto arg = [&](std::size_t i) { return ex(*e.args[i]); };
-  Ty t = e.args.empty() ? Ty::none : e.args[0]->type;
-  switch (e.bi) {
-  case Bi::abs: return (t == Ty::integer ? "pqrv_abs(" : "pqrv_fabs(") + arg(0) + ")";
-  case Bi::sqr: return (t == Ty::integer ? "pqrv_sqr(" : "pqrv_sqrr(") + arg(0) + ")";
-  case Bi::odd: return "pqrv_odd(" + arg(0) + ")";
-  case Bi::ord: return "((pqrv_int)" + arg(0) + ")";
-  case Bi::chr: return "pqrv_chr(" + arg(0) + ")";
-  case Bi::succ:
-    return "((" + std::string(ctype(t)) + ")pqrv_succ(" + arg(0) + ", " +
-           (t == Ty::integer ? "LLONG_MAX" : t == Ty::chr ? "255" : "1") + "))";
-  case Bi::pred:
-    return "((" + std::string(ctype(t)) + ")pqrv_pred(" + arg(0) + ", " +
-           (t == Ty::integer ? "LLONG_MIN" : "0") + "))";
-  case Bi::trunc: return "pqrv_trunc(" + arg(0) + ")";
-  case Bi::round: return "pqrv_round(" + arg(0) + ")";
-  case Bi::length: return "pqrv_len(" + arg(0) + ")";
-  case Bi::eof: return "pqrv_eof()";
-  case Bi::eoln: return "pqrv_eoln()";
-  case Bi::copy:
-  case Bi::pos: {
-    std::vector<const Expr*> ops;
-    for (const ExprP& a : e.args)
-      ops.push_back(a.get());
-    std::string fn = e.bi == Bi::copy ? "pqrv_copy" : "pqrv_pos";
-    return ordered(ops, [&](const std::vector<std::string>& a) { return joinargs(fn, a); });
-  }
-  default: return "?";
-  }
-}
-
-std::string Gen::ex(const Expr& e)
-{
-  switch (e.kind) {
-  case Ek::intlit:
-    return e.type == Ty::integer ? cint(e.ival) : std::to_string(e.ival);
-  case Ek::reallit:
-    return creal(e.rval);
-  case Ek::strlit:
-    return "pqrv_lit(" + std::to_string(e.sval.size()) + ", " + cstring(e.sval) + ")";
-  case Ek::var:
-    return e.sym->store == Sym::varparam ? "(*" + e.sym->cname + ")" : e.sym->cname;
-  case Ek::result:
-    return "pqrv_result";
-  case Ek::call: {
-    std::vector<const Expr*> ops;
-    for (std::size_t i = 0; i < e.args.size(); ++i)
-      ops.push_back(e.rt->params[i].byref ? nullptr : e.args[i].get());
-    return ordered(ops, [&](const std::vector<std::string>& a) {
-      std::vector<std::string> args = a;
-      for (std::size_t i = 0; i < args.size(); ++i)
-        if (e.rt->params[i].byref)
-          args[i] = addr(*e.args[i]);
-      return joinargs(e.rt->cname, args);
-    });
-  }
-  case Ek::builtin:
-    return bi(e);
-  case Ek::unop:
-    if (e.op == Tk::knot)
-      return "(!" + ex(*e.args[0]) + ")";
-    return e.type == Ty::integer ? "pqrv_neg(" + ex(*e.args[0]) + ")" : "(-" + ex(*e.args[0]) + ")";
-  case Ek::binop: {
-    if (e.op == Tk::kand || e.op == Tk::kor)  // C evaluates these from left to right
-      return "(" + ex(*e.args[0]) + (e.op == Tk::kand ? " && " : " || ") + ex(*e.args[1]) + ")";
-    if (e.op != Tk::plus && e.op != Tk::minus && e.op != Tk::star && e.op != Tk::slash &&
-        e.op != Tk::kdiv && e.op != Tk::kmod)
-      return relation(e);
-    bool integer = e.type == Ty::integer;
-    std::string fn, infix;
-    switch (e.op) {
-    case Tk::plus: fn = e.type == Ty::str ? "pqrv_cat" : integer ? "pqrv_add" : ""; infix = " + "; break;
-    case Tk::minus: fn = integer ? "pqrv_sub" : ""; infix = " - "; break;
-    case Tk::star: fn = integer ? "pqrv_mul" : ""; infix = " * "; break;
-    case Tk::slash: fn = "pqrv_rdiv"; break;
-    case Tk::kdiv: fn = "pqrv_div"; break;
-    default: fn = "pqrv_mod"; break;
-    }
-    return ordered({e.args[0].get(), e.args[1].get()}, [&](const std::vector<std::string>& a) {
-      return fn.empty() ? "(" + a[0] + infix + a[1] + ")" : joinargs(fn, a);
-    });
-  }
-  case Ek::index:
-    return "pqrv_at(" + ex(*e.args[0]) + ", " + ex(*e.args[1]) + ")";
-  case Ek::toreal:
-    return "((double)" + ex(*e.args[0]) + ")";
-  case Ek::tostr:
-    return "pqrv_chs(" + ex(*e.args[0]) + ")";
-  }
-  return "?";
-}
-
-void Gen::write(const Stmt& s, int in)
-{
-  for (const WArg& a : s.wargs) {
-    Ty t = a.e->type;
-    std::string fn = t == Ty::integer ? "pqrv_wint"
-                     : t == Ty::real  ? (a.decimals ? "pqrv_wfix" : "pqrv_wexp")
-                     : t == Ty::boolean ? "pqrv_wbool"
-                     : t == Ty::chr   ? "pqrv_wchr"
-                                      : "pqrv_wstr";
-    std::vector<const Expr*> ops = {a.e.get()};
-    if (a.width)
-      ops.push_back(a.width.get());
-    if (a.decimals)
-      ops.push_back(a.decimals.get());
-    line(in, ordered(ops, [&](const std::vector<std::string>& x) {
-               std::vector<std::string> args = x;
-               if (!a.width)  // the default widths: the exponent form in 17 places, else the value's own
-                 args.push_back(t == Ty::real ? "17" : "0");
-               return joinargs(fn, args);
-             }) + ";");
-  }
-  if (s.bi == Bi::writeln)
-    line(in, "pqrv_wln();");
-}
-
-void Gen::read(const Stmt& s, int in)
-{
-  for (const ExprP& v : s.rargs) {
-    const char* f = v->type == Ty::integer ? "pqrv_rint"
-                    : v->type == Ty::real  ? "pqrv_rreal"
-                    : v->type == Ty::chr   ? "pqrv_rchr"
-                                           : "pqrv_rstr";
-    line(in, std::string(f) + "(" + addr(*v) + ");");
-  }
-  if (s.bi == Bi::readln)
-    line(in, "pqrv_rln();");
-}
-
-// Bounds are evaluated once; a hidden counter runs the loop, so the loop
-// ends after the last value without stepping past it (no overflow at maxint)
-// and whatever the body does to the control variable.
-void Gen::forloop(const Stmt& s, int in)
-{
-  std::string n = std::to_string(++temps);
-  std::string lo = "pqrv_from" + n, hi = "pqrv_to" + n, k = "pqrv_k" + n;
-  line(in, "{");
-  line(in + 1, "pqrv_int " + lo + " = " + ex(*s.from) + ";");
-  line(in + 1, "pqrv_int " + hi + " = " + ex(*s.to) + ";");
-  line(in + 1, "if (" + lo + (s.down ? " >= " : " <= ") + hi + ") {");
-  line(in + 2, "pqrv_int " + k + " = " + lo + ";");
-  line(in + 2, "for (;;) {");
-  line(in + 3, s.ctl->cname + " = (" + ctype(s.ctl->type) + ")" + k + ";");
-  stmt(*s.body[0], in + 3);
-  line(in + 3, "if (" + k + " == " + hi + ")");
-  line(in + 4, "break;");
-  line(in + 3, std::string(s.down ? "--" : "++") + k + ";");
-  line(in + 2, "}");
-  line(in + 1, "}");
-  line(in, "}");
-}
-
-void Gen::caseof(const Stmt& s, int in)
-{
-  std::string sel = "pqrv_sel" + std::to_string(++temps);
-  line(in, "{");
-  line(in + 1, "pqrv_int " + sel + " = " + ex(*s.selector) + ";");
-  std::string kw = "if";
-  for (const Arm& a : s.arms) {
-    std::string cond;
-    for (const auto& [lo, hi] : a.labels) {
-      if (!cond.empty())
-        cond += " || ";
-      if (lo == hi)
-        cond += sel + " == " + cint(lo);
-      else
-        cond += "(" + sel + " >= " + cint(lo) + " && " + sel + " <= " + cint(hi) + ")";
-    }
-    line(in + 1, kw + " (" + cond + ") {");
-    stmt(*a.body, in + 2);
-    line(in + 1, "}");
-    kw = "else if";
-  }
-  if (s.arms.empty()) {
-    line(in + 1, "{");
-  } else {
-    line(in + 1, "else {");
-  }
-  if (s.hasother)
-    stmt(*s.other, in + 2);
-  else
-    line(in + 2, "pqrv_nocase(" + sel + ");");
-  line(in + 1, "}");
-  line(in, "}");
-}
-
-void Gen::stmt(const Stmt& s, int in)
-{
-  if (s.kind != Sk::empty && s.kind != Sk::block)
-    at(in, s.pos.line);
-  switch (s.kind) {
-  case Sk::empty:
-    break;
-  case Sk::assign:
-    line(in, ex(*s.target) + " = " + ex(*s.value) + ";");
-    break;
-  case Sk::setchar:
-    line(in, ordered({nullptr, s.index.get(), s.value.get()}, [&](const std::vector<std::string>& a) {
-               return "pqrv_setat(" + addr(*s.target) + ", " + a[1] + ", " + a[2] + ")";
-             }) + ";");
-    break;
-  case Sk::call:
-    line(in, ex(*s.call) + ";");
-    break;
-  case Sk::write:
-    write(s, in);
-    break;
-  case Sk::read:
-    read(s, in);
-    break;
-  case Sk::ifs:
-    line(in, "if (" + ex(*s.value) + ") {");
-    stmt(*s.then, in + 1);
-    if (s.other) {
-      line(in, "} else {");
-      stmt(*s.other, in + 1);
-    }
-    line(in, "}");
-    break;
-  case Sk::whiles:
-    line(in, "while (" + ex(*s.value) + ") {");
-    stmt(*s.body[0], in + 1);
-    at(in + 1, s.pos.line);
-    line(in, "}");
-    break;
-  case Sk::repeats:
-    line(in, "do {");
-    for (const StmtP& b : s.body)
-      stmt(*b, in + 1);
-    at(in + 1, s.value->pos.line);
-    line(in, "} while (!" + ex(*s.value) + ");");
-    break;
-  case Sk::fors:
-    forloop(s, in);
-    break;
-  case Sk::cases:
-    caseof(s, in);
-    break;
-  case Sk::block:
-    for (const StmtP& b : s.body)
-      stmt(*b, in);
-    break;
-  }
-}
-
-void Gen::routine(const Routine& r)
-{
-  line(0, std::string(r.imported || u.ismodule ? "" : "static ") + prototype(r, true));
-  line(0, "{");
-  // the caller's position comes back on return, for its run-time errors
-  line(1, "const char *pqrv_callerfile = pqrv_srcfile;");
-  line(1, "long pqrv_callerline = pqrv_line;");
-  if (r.isfunc)
-    line(1, std::string(ctype(r.result)) + " pqrv_result = " + zero(r.result) + ";");
-  for (const Sym* v : r.locals)
-    line(1, std::string(ctype(v->type)) + " " + v->cname + " = " + zero(v->type) + ";");
-  stmt(*r.body, 1);
-  line(1, "pqrv_srcfile = pqrv_callerfile;");
-  line(1, "pqrv_line = pqrv_callerline;");
-  if (r.isfunc)
-    line(1, "return pqrv_result;");
-  line(0, "}");
-  line(0, "");
-}
-
-std::string Gen::cfile(const std::string& srcname)
-{
-  // the source name may hold any byte, so it goes only into a C string literal
-  line(0, "/* " + std::string(u.ismodule ? "Module " : "Program ") + u.name +
-              ", translated by the PASCAL-QRV stand-in translator. */");
-  line(0, "#include \"pqrvrts.h\"");
-  line(0, "");
-  line(0, "static const char pqrv_file[] = " + cstring(srcname) + ";");
-  line(0, "");
-  for (const ModInfo* m : u.direct)
-    for (const auto& r : m->routines)
-      line(0, prototype(*r, false) + ";  /* module " + m->name + " */");
-  for (const Sym* v : u.globals)
-    line(0, "static " + std::string(ctype(v->type)) + " " + v->cname + " = " + zero(v->type) + ";");
-  for (const auto& r : u.routines)
-    line(0, std::string(u.ismodule ? "" : "static ") + prototype(*r, false) + ";");
-  line(0, "");
-  for (const auto& r : u.routines)
-    routine(*r);
-  if (!u.ismodule) {
-    line(0, "int main(void)");
-    line(0, "{");
-    line(1, "pqrv_start();");
-    stmt(*u.main, 1);
-    line(1, "return pqrv_stop();");
-    line(0, "}");
-  }
-  return out;
+  std::size_t dot = path.rfind('.');
+  return dot == std::string::npos ? path : path.substr(dot + 1);
 }
 
 }  // namespace
 
-std::string cfile(const Unit& u, const std::string& srcname)
+Cgen::Cgen(const Options& opt, const std::string& srcname, const std::string& srctext, Types& types)
+  : opt_(opt), srcname_(srcname), t_(types), names_(opt.namelength, opt.rename)
 {
-  return Gen(u).cfile(srcname);
+  if (opt.merge)
+    srclines_ = splitlines(srctext);
+
 }
 
-std::string hfile(const Unit& u)
+void Cgen::start(bool ismodule, const std::string& unitname)
 {
-  std::string guard = "PQRV_" + std::string(u.ismodule ? "MODULE_" : "PROGRAM_");
-  for (char c : u.name)
+  ismodule_ = ismodule;
+  unit_ = unitname;
+  if (ismodule) {
+    // "m", then three letters and digits from the module's name
+    uint32_t h = 2166136261u;
+    for (unsigned char c : unitname)
+      h = (h ^ c) * 16777619u;
+    std::string tag = "m";
+    const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int k = 0; k < 3; ++k, h /= 36)
+      tag += digits[h % 36];
+    names_.settag(tag);
+  }
+  out_ += "/* C translation of " + srcname_ + " by the PASCAL-QRV translator */\n";
+  out_ += "#define PQ_SRCNAME " + cstring(srcname_) + "\n";
+  // a Pascal program may well recurse without end: that is found at run time
+  out_ += "#if defined(__GNUC__) && !defined(__clang__)\n#pragma GCC diagnostic ignored \"-Wpragmas\"\n"
+          "#pragma GCC diagnostic ignored \"-Winfinite-recursion\"\n#endif\n";
+  out_ += "#include " + cstring(opt_.rtsheader) + "\n";
+  if (opt_.include && !opt_.includefile.empty())
+    out_ += "#include " + cstring(opt_.includefile) + "\n";
+}
+
+// ---- Output -------------------------------------------------------------
+
+std::string Cgen::ind() const
+{
+  return std::string(static_cast<std::size_t>(depth_) * 2, ' ');
+}
+
+std::string Cgen::line(Pos p) const
+{
+  return std::to_string(opt_.number ? p.line : 0);
+}
+
+// Notes that the statement generated next comes from source line p: a line
+// mark for the C compiler, the source line as a comment with merge.
+// Notes that the statement generated next comes from source line p. C of
+// one source line goes on one C line, so that line marks are needed only
+// where the lines of the two files part.
+void Cgen::mark(Pos p)
+{
+  if (p.line <= 0 || p.line == lastline_)
+    return;
+  lastline_ = p.line;
+  newline_ = true;
+  if (opt_.merge && p.line <= static_cast<int>(srclines_.size())) {
+    std::string text = srclines_[static_cast<std::size_t>(p.line - 1)];
+    std::size_t k;
+    while ((k = text.find("*/")) != std::string::npos)
+      text.replace(k, 2, "* /");
+    while ((k = text.find("/*")) != std::string::npos)
+      text.replace(k, 2, "/ *");
+    std::size_t first = text.find_first_not_of(" \t");
+    text = first == std::string::npos ? "" : text.substr(first);
+    if (!body_.empty() && body_.back() != '\n')
+      body_ += "\n";
+    body_ += ind() + "/* " + std::to_string(p.line) + ": " + text + " */\n";
+  }
+  if (opt_.number)
+    marker_ = "\x01" + std::to_string(p.line) + "\x02";
+}
+
+void Cgen::emit(const std::string& text)
+{
+  if (!newline_ && !body_.empty() && body_.back() == '\n') {
+    body_.pop_back();
+    body_ += " " + text + "\n";
+    return;
+  }
+  body_ += marker_ + ind();
+  if (opt_.handling && lastline_ > 0)
+    body_ += "pq_atline = " + std::to_string(lastline_) + "; ";
+  body_ += text + "\n";
+  marker_.clear();
+  newline_ = false;
+}
+
+std::string Cgen::temp(const std::string& ctype)
+{
+  std::string n = "pq_t" + std::to_string(++ntemps_);
+  temps_.push_back({ctype, n});
+  return n;
+}
+
+// ---- Names ----------------------------------------------------------------
+
+std::string Cgen::name(Sym* s)
+{
+  if (!s->cname.empty())
+    return s->cname;
+  if (s->owner == nullptr || s->owner->level == 0) {
+    std::string base = ismodule_ ? exportname(s->name) : s->name;
+    s->cname = names_.make(base);
+    if (s->cname == base)
+      kept(base, s->pos);
+    return s->cname;
+  }
+  return localname(s);
+}
+
+// With option -r a Pascal name that C's library uses is kept as the C name:
+// the translation says so, since the C compiler may well refuse it.
+void Cgen::kept(const std::string& name, Pos p)
+{
+  if (!opt_.rename && creserved(name) && diag != nullptr)
+    diag->warning(p, "the C name " + name + " is one that C or its library uses; with option -r it is kept, "
+                     "and the C compiler may refuse it");
+}
+
+std::string Cgen::localname(Sym* s)
+{
+  if (!s->cname.empty())
+    return s->cname;
+  auto& reg = localnames_[s->owner];
+  if (!reg)
+    reg = std::make_unique<CNames>(0, opt_.rename);
+  std::string base = s->name.empty() ? "pq_w" : s->name;
+  for (int n = 0;; ++n) {
+    std::string cand = n == 0 ? base : base + "_" + std::to_string(n);
+    bool bad = opt_.rename ? creserved(cand) : cforbidden(cand);
+    if (n == 0 && s->name.empty())
+      bad = false;
+    if (!bad && !names_.taken(cand) && !reg->taken(cand)) {
+      reg->reserve(cand);
+      s->cname = cand;
+      if (n == 0)
+        kept(cand, s->pos);
+      return cand;
+    }
+  }
+}
+
+// The C name of a module's export: module_name, or, when either holds a
+// '_' (an extension), m<length of the module's name><module>_<name>, so
+// that module a_b with c and module a with b_c keep apart.
+std::string Cgen::exportname(const std::string& name) const
+{
+  if (unit_.find('_') == std::string::npos && name.find('_') == std::string::npos)
+    return unit_ + "_" + name;
+  return "m" + std::to_string(unit_.size()) + unit_ + "_" + name;
+}
+
+std::string Cgen::rname(Routine* rt)
+{
+  if (!rt->cname.empty())
+    return rt->cname;
+  std::string base;
+  if (rt->level <= 1)
+    base = ismodule_ ? exportname(rt->name) : rt->name;
+  else
+    base = rname(rt->parent) + "_" + rt->name;
+  rt->cname = names_.make(base);
+  if (rt->cname == base)
+    kept(base, rt->pos);
+  if (rt->sym != nullptr)
+    rt->sym->cname = rt->cname;
+  return rt->cname;
+}
+
+std::string Cgen::framename(Routine* rt)
+{
+  auto it = framenames_.find(rt);
+  if (it != framenames_.end())
+    return it->second;
+  std::string n = names_.internal("pq_F");
+  framenames_[rt] = n;
+  pre_ += "struct " + n + ";  /* the frame of " + rname(rt) + " */\n";
+  return n;
+}
+
+std::string Cgen::cnameof(Sym* s)
+{
+  if (s->kind == SymK::routine)
+    return rname(s->rt);
+  if (s->kind == SymK::type)
+    return typecname(s->type);
+  return name(s);
+}
+
+// ---- Types --------------------------------------------------------------
+
+std::string Cgen::ordtype(const Type* t)
+{
+  const Type* h = hostof(t);
+  if (h->kind == TK::integer && t->kind != TK::subrange)
+    return "pq_int";
+  if (h->kind == TK::chr || h->kind == TK::boolean)
+    return "pq_char";
+  int64_t lo = t->lo, hi = t->hi;
+  if (lo >= 0) {
+    if (hi <= 255)
+      return "uint8_t";
+    if (hi <= 65535)
+      return "uint16_t";
+    if (hi <= 4294967295LL)
+      return "uint32_t";
+    return "pq_int";
+  }
+  if (lo >= -128 && hi <= 127)
+    return "int8_t";
+  if (lo >= -32768 && hi <= 32767)
+    return "int16_t";
+  if (lo >= -2147483648LL && hi <= 2147483647LL)
+    return "int32_t";
+  return "pq_int";
+}
+
+std::string Cgen::settype(int words)
+{
+  if (words < 1)
+    words = 1;
+  std::string n = "pq_set" + std::to_string(words);
+  if (!setdone_[static_cast<std::size_t>(words)]) {
+    setdone_[static_cast<std::size_t>(words)] = true;
+    std::string guard = "PQ_SET" + std::to_string(words);
+    pre_ += "#ifndef " + guard + "\n#define " + guard + "\ntypedef struct { uint64_t w[" + std::to_string(words) + "]; } " + n +
+            ";\n#endif\n";
+  }
+  return n;
+}
+
+std::string Cgen::typecname(Type* t)
+{
+  if (t->kind != TK::array && t->kind != TK::record)
+    return ctype(t);
+  if (t->cname.empty()) {
+    std::string base;
+    if (t->name != nullptr && t->name->kind == SymK::type)
+      base = ismodule_ && (t->name->owner == nullptr || t->name->owner->level == 0) ? exportname(t->name->name)
+                                                                                 : t->name->name;
+    else
+      base = "";
+    t->cname = base.empty() ? names_.internal(t->kind == TK::array ? "pq_A" : "pq_R") : names_.make(base);
+  }
+  if (forwarded_.insert(t).second)  // once, so that pointers can name the type early
+    pre_ += "typedef struct " + t->cname + " " + t->cname + ";\n";
+  return t->cname;
+}
+
+std::string Cgen::ctyperef(Type* t)
+{
+  if (t == nullptr)
+    return "void";
+  if (t->kind == TK::array || t->kind == TK::record)
+    return typecname(t);
+  return ctype(t);
+}
+
+std::string Cgen::ctype(Type* t)
+{
+  if (t == nullptr)
+    return "void";
+  switch (t->kind) {
+  case TK::integer: return "pq_int";
+  case TK::real: return "pq_real";
+  case TK::boolean:
+  case TK::chr: return "pq_char";
+  case TK::enumer:
+  case TK::subrange: return ordtype(t);
+  case TK::array:
+  case TK::record:
+    ensure(t);
+    return t->cname;
+  case TK::set: return settype(t->setwords > 0 ? t->setwords : 1);
+  case TK::file: return "pq_file";
+  case TK::pointer: return ctyperef(t->elem) + " *";
+  case TK::string: return "pq_str";
+  case TK::nil: return "void *";
+  case TK::conformant: {
+    Type* e = t;
+    while (e->kind == TK::conformant)
+      e = e->elem;
+    return ctype(e);
+  }
+  }
+  return "void";
+}
+
+void Cgen::ensure(Type* t)
+{
+  if (t == nullptr || t->emitted)
+    return;
+  if (t->kind == TK::array) {
+    std::string elem = ctype(t->elem);
+    std::string n = typecname(t);
+    t->emitted = true;
+    pre_ += "struct " + n + " { " + elem + " a[" + std::to_string(countof(t)) + "]; };\n";
+    return;
+  }
+  if (t->kind == TK::record) {
+    for (Field* f : t->fields)
+      if (f->type != nullptr && f->type->kind != TK::pointer)
+        ctype(f->type);
+    emitrecord(t);
+  }
+}
+
+void Cgen::emitfields(Type* t, VariantPart* vp, int variant, std::string& s, int indent)
+{
+  std::string pad(static_cast<std::size_t>(indent) * 2, ' ');
+  int n = 0;
+  for (Field* f : t->fields)
+    if (f->vpart == vp && f->variant == variant && f->type != nullptr) {
+      s += pad + ctype(f->type) + " " + member(f->cname) + ";\n";
+      ++n;
+    }
+  VariantPart* sub = vp == nullptr ? t->variant : vp->variants[static_cast<std::size_t>(variant)].sub;
+  if (sub != nullptr && !sub->variants.empty()) {
+    s += pad + "union {\n";
+    for (std::size_t i = 0; i < sub->variants.size(); ++i) {
+      s += pad + "  struct {\n";
+      emitfields(t, sub, static_cast<int>(i), s, indent + 2);
+      s += pad + "  } " + member(sub->variants[i].cname) + ";\n";
+    }
+    s += pad + "} " + member(sub->cpath) + ";\n";
+    ++n;
+  }
+  if (n == 0)
+    s += pad + "char pq_e;\n";
+}
+
+void Cgen::emitrecord(Type* t)
+{
+  std::string n = typecname(t);
+  t->emitted = true;
+  std::string s = "struct " + n + " {\n";
+  emitfields(t, nullptr, -1, s, 1);
+  s += "};\n";
+  pre_ += s;
+  if (opt_.index)
+    emitvariantchecks(t);
+}
+
+// For each variant whose selection a tag field shows, a function that checks
+// the tag values of the variant and of those around it.
+void Cgen::emitvariantchecks(Type* t)
+{
+  std::function<void(VariantPart*, std::string)> walk = [&](VariantPart* vp, std::string outer) {
+    if (vp == nullptr)
+      return;
+    for (std::size_t i = 0; i < vp->variants.size(); ++i) {
+      std::string cond = outer;
+      if (vp->tag != nullptr) {
+        std::string one;
+        for (auto& l : vp->variants[i].labels) {
+          std::string tag = "pq_r->" + vp->tag->cname;
+          std::string c = l.first == l.second ? tag + " == " + std::to_string(l.first)
+                                              : "(" + tag + " >= " + std::to_string(l.first) + " && " + tag + " <= " +
+                                                    std::to_string(l.second) + ")";
+          one += (one.empty() ? "" : " || ") + c;
+        }
+        if (one.empty())
+          one = "0";
+        cond += (cond.empty() ? "" : " && ") + std::string("(") + one + ")";
+      }
+      if (!cond.empty()) {
+        std::string fn = names_.internal("pq_V");
+        variantchecks_[{vp, static_cast<int>(i)}] = fn;
+        pre_ += "static inline " + t->cname + " *" + fn + "(" + t->cname + " *pq_r, int line) { return (" + t->cname +
+                " *)pq_var(pq_r, " + cond + ", line); }\n";
+      }
+      walk(vp->variants[i].sub, cond);
+    }
+  };
+  walk(t->variant, "");
+}
+
+// ---- Module interfaces and globals ----------------------------------------
+
+void Cgen::imported(Module* m)
+{
+  // the C names of what the module exports are its own; the unit's names keep
+  // clear of them
+  for (Sym* s : m->exports) {
+    std::string c = s->kind == SymK::type ? (s->type != nullptr ? s->type->cname : "") : s->cname;
+    if (s->kind == SymK::type && s->type != nullptr && s->type->name != s)
+      continue;  // another name of a type: its C name is the type's own
+    if (!c.empty() && !names_.reserve(c) && diag != nullptr)
+      diag->error({}, "the C name " + c + " of '" + s->name + "' in module " + m->name +
+                          " is already used by another imported module; translate one of them with a greater length of C identifiers");
+  }
+  pre_.clear();
+  std::string decls;
+  for (Sym* s : m->exports) {
+    if (s->kind == SymK::var)
+      decls += "extern " + ctype(s->type) + " " + s->cname + ";\n";
+    else if (s->kind == SymK::routine)
+      decls += signature(s->rt, true) + ";\n";
+  }
+  out_ += "/* module " + m->name + " */\n" + pre_ + decls;
+  pre_.clear();
+}
+
+void Cgen::globals(const std::vector<Sym*>& vars)
+{
+  pre_.clear();
+  std::string decls;
+  for (Sym* s : vars) {
+    if (s->type == nullptr)
+      continue;
+    std::string ct = ctype(s->type);
+    decls += std::string(ismodule_ ? "" : "static PQ_UNUSED ") + ct + " " + name(s) + ";\n";
+  }
+  out_ += pre_ + decls;
+  pre_.clear();
+}
+
+// ---- Routines -----------------------------------------------------------------
+
+std::string Cgen::paramdecls(Routine* rt)
+{
+  std::string s;
+  auto add = [&](const std::string& p) { s += (s.empty() ? "" : ", ") + p; };
+  if (rt->level >= 2 && !rt->isparam)
+    add("struct " + framename(rt->parent) + " *pq_up");
+  std::vector<Type*> confs;
+  for (Param& p : rt->params) {
+    std::string pn = p.sym != nullptr && !rt->isparam && rt->block != nullptr ? " " + localname(p.sym) : "";
+    if (p.kind == ParamGroup::proc || p.kind == ParamGroup::func) {
+      add("pq_clo" + pn);
+      continue;
+    }
+    if (p.type == nullptr) {
+      add("int");
+      continue;
+    }
+    if (p.type->kind == TK::conformant) {
+      add(ctype(p.type) + " *" + pn.substr(pn.empty() ? 0 : 1));
+      if (std::find(confs.begin(), confs.end(), p.type) == confs.end()) {
+        confs.push_back(p.type);
+        for (Type* c = p.type; c->kind == TK::conformant; c = c->elem) {
+          if (pn.empty()) {
+            add("pq_int");
+            add("pq_int");
+          } else {
+            add("pq_int " + localname(c->lobound));
+            add("pq_int " + localname(c->hibound));
+          }
+        }
+      }
+      continue;
+    }
+    if (p.kind == ParamGroup::var)
+      add(ctype(p.type) + " *" + pn.substr(pn.empty() ? 0 : 1));
+    else
+      add(ctype(p.type) + pn);
+  }
+  return s.empty() ? "void" : s;
+}
+
+std::string Cgen::signature(Routine* rt, bool proto)
+{
+  std::string head;
+  bool exported = rt->level <= 1 && (rt->mod != nullptr);
+  if (!exported)
+    head = "static PQ_UNUSED ";
+  head += (rt->isfunc ? ctype(rt->result) : std::string("void")) + " " + rname(rt) + "(";
+  if (proto) {
+    Block* saved = rt->block;
+    rt->block = nullptr;
+    head += paramdecls(rt);
+    rt->block = saved;
+  } else {
+    head += paramdecls(rt);
+  }
+  return head + ")";
+}
+
+void Cgen::forward(Routine* rt)
+{
+  pre_.clear();
+  std::string proto = signature(rt, true) + ";\n";
+  out_ += pre_ + proto;
+  pre_.clear();
+}
+
+bool Cgen::inframe(const Sym* s) const
+{
+  if (s->owner == nullptr || s->owner->level == 0)
+    return false;
+  return s->captured || s->owner->nonlocaltargets > 0;
+}
+
+std::string Cgen::upto(Routine* owner)
+{
+  std::string s = "pq_up";
+  for (Routine* r = rt_->parent; r != nullptr && r != owner; r = r->parent)
+    s += "->pq_up";
+  return s;
+}
+
+std::string Cgen::frametype(Routine* rt)
+{
+  return "struct " + framename(rt);
+}
+
+// Names, frames and prototypes of rt and every routine nested in it, before
+// any of their code.
+void Cgen::declareall(Routine* rt)
+{
+  rname(rt);
+  bool hasframe = !rt->children.empty() || rt->frame || rt->nonlocaltargets > 0;
+  for (Param& p : rt->params)
+    if (p.sym != nullptr)
+      localname(p.sym);
+  for (Sym* v : rt->vars)
+    localname(v);
+  // a conformant array in the frame needs its bounds there too, to be indexed
+  for (Param& p : rt->params)
+    if (p.sym != nullptr && p.type != nullptr && p.type->kind == TK::conformant && inframe(p.sym))
+      for (Type* c = p.type; c->kind == TK::conformant; c = c->elem)
+        c->lobound->captured = c->hibound->captured = true;
+  if (hasframe) {
+    rt->frame = true;
+    std::string s = "struct " + framename(rt) + " {\n";
+    int n = 0;
+    if (rt->level >= 2) {
+      s += "  struct " + framename(rt->parent) + " *pq_up;\n";
+      ++n;
+    }
+    std::vector<Type*> confs;
+    for (Param& p : rt->params) {
+      if (p.sym == nullptr || !inframe(p.sym))
+        continue;
+      ++n;
+      if (p.kind == ParamGroup::proc || p.kind == ParamGroup::func)
+        s += "  pq_clo " + p.sym->cname + ";\n";
+      else if (p.type != nullptr && p.type->kind == TK::conformant)
+        s += "  " + ctype(p.type) + " *" + p.sym->cname + ";\n";
+      else if (p.kind == ParamGroup::var)
+        s += "  " + ctype(p.type) + " *" + p.sym->cname + ";\n";
+      else
+        s += "  " + ctype(p.type) + " " + p.sym->cname + ";\n";
+    }
+    // bound identifiers are kept in the frame whenever their parameter is
+    for (Param& p : rt->params)
+      if (p.type != nullptr && p.type->kind == TK::conformant &&
+          std::find(confs.begin(), confs.end(), p.type) == confs.end()) {
+        confs.push_back(p.type);
+        for (Type* c = p.type; c->kind == TK::conformant; c = c->elem)
+          for (Sym* b : {c->lobound, c->hibound})
+            if (inframe(b) || rt->nonlocaltargets > 0) {
+              b->captured = true;
+              s += "  pq_int " + localname(b) + ";\n";
+              ++n;
+            }
+      }
+    for (Sym* v : rt->vars)
+      if (inframe(v) && v->type != nullptr) {
+        s += "  " + ctype(v->type) + " " + v->cname + ";\n";
+        ++n;
+      }
+    if (rt->isfunc && rt->resultsym != nullptr && (inframe(rt->resultsym) || rt->nonlocaltargets > 0)) {
+      rt->resultsym->captured = true;
+      s += "  " + ctype(rt->result) + " pq_res;\n  int pq_rs;\n";
+      ++n;
+    }
+    if (rt->nonlocaltargets > 0) {
+      s += "  jmp_buf pq_jb;\n";
+      ++n;
+    }
+    if (n == 0)
+      s += "  char pq_e;\n";
+    s += "};\n";
+    pre_ += s;
+  }
+  for (Routine* c : rt->children)
+    declareall(c);
+  // routines come before their parents in the C file: a routine with
+  // children needs its prototype, since they may call it
+  if (rt->level >= 2 && !rt->children.empty())
+    pre_ += signature(rt, true) + ";\n";
+}
+
+void Cgen::begin_function(Routine* rt)
+{
+  rt_ = rt;
+  body_.clear();
+  temps_.clear();
+  ntemps_ = 0;
+  depth_ = 1;
+  withs_ = 0;
+  lastline_ = 0;
+  newline_ = true;
+  marker_.clear();
+}
+
+// The declarations of the function's temporaries, those of one type on one line.
+std::string Cgen::end_function()
+{
+  std::string s;
+  std::vector<bool> done(temps_.size(), false);
+  for (std::size_t i = 0; i < temps_.size(); ++i) {
+    if (done[i])
+      continue;
+    std::string line = "  " + temps_[i].first;
+    bool ptr = !temps_[i].first.empty() && temps_[i].first.back() == '*';
+    std::string sep = ptr ? "" : " ";
+    for (std::size_t j = i; j < temps_.size(); ++j)
+      if (!done[j] && temps_[j].first == temps_[i].first) {
+        line += (j == i ? sep : ptr ? ", *" : ", ") + temps_[j].second;
+        done[j] = true;
+      }
+    s += line + ";\n";
+  }
+  return s;
+}
+
+// A routine passed as a parameter is called through a closure: the frame of
+// the routine it is declared in, then the parameters. Its thunk takes the
+// frame as void * and calls it.
+std::string Cgen::thunksig(Routine* rt, const std::string& th, std::string& args)
+{
+  std::string params = "void *pq_env";
+  args = rt->level >= 2 ? "(" + frametype(rt->parent) + " *)pq_env" : "";
+  int k = 0;
+  std::vector<Type*> confs;
+  auto add = [&](const std::string& type) {
+    std::string n = "pq_a" + std::to_string(++k);
+    params += ", " + type + " " + n;
+    args += (args.empty() ? "" : ", ") + n;
+  };
+  for (Param& p : rt->params) {
+    if (p.kind == ParamGroup::proc || p.kind == ParamGroup::func)
+      add("pq_clo");
+    else if (p.type == nullptr)
+      add("int");
+    else if (p.type->kind == TK::conformant) {
+      add(ctype(p.type) + " *");
+      if (std::find(confs.begin(), confs.end(), p.type) == confs.end()) {
+        confs.push_back(p.type);
+        for (Type* c = p.type; c->kind == TK::conformant; c = c->elem) {
+          add("pq_int");
+          add("pq_int");
+        }
+      }
+    } else if (p.kind == ParamGroup::var)
+      add(ctype(p.type) + " *");
+    else
+      add(ctype(p.type));
+  }
+  return "static " + std::string(rt->isfunc ? ctype(rt->result) : "void") + " " + th + "(" + params + ")";
+}
+
+std::string Cgen::thunkname(Routine* rt)
+{
+  auto it = thunks_.find(rt);
+  if (it != thunks_.end())
+    return it->second;
+  std::string th = names_.internal("pq_T");
+  thunks_[rt] = th;
+  std::string args;
+  std::string sig = thunksig(rt, th, args);
+  std::string body = " { " + std::string(rt->level < 2 ? "(void)pq_env; " : "") + (rt->isfunc ? "return " : "") +
+                     rname(rt) + "(" + args + "); }\n";
+  if (!rt->imported)
+    pre_ += signature(rt, true) + ";\n";
+  pre_ += sig + body;
+  return th;
+}
+
+void Cgen::genroutine(Routine* rt)
+{
+  for (Routine* c : rt->children)
+    genroutine(c);
+  begin_function(rt);
+  std::string pro;
+  // a parameter (the frame pointer, a bound) may be used by no statement
+  std::string unused;
+  if (rt->level >= 2)
+    unused += "(void)pq_up; ";
+  std::vector<Type*> seen;
+  for (Param& p : rt->params) {
+    if (p.sym == nullptr)
+      continue;
+    unused += "(void)" + localname(p.sym) + "; ";
+    if (p.type != nullptr && p.type->kind == TK::conformant && std::find(seen.begin(), seen.end(), p.type) == seen.end()) {
+      seen.push_back(p.type);
+      for (Type* c = p.type; c->kind == TK::conformant; c = c->elem)
+        unused += "(void)" + localname(c->lobound) + "; (void)" + localname(c->hibound) + "; ";
+    }
+  }
+  if (!unused.empty()) {
+    unused.pop_back();
+    pro += "  " + unused + "\n";
+  }
+  if (rt->frame) {
+    pro += "  " + frametype(rt) + " pq_fr = {0};\n";
+    if (rt->level >= 2)
+      pro += "  pq_fr.pq_up = pq_up;\n";
+  }
+  std::vector<Type*> confs;
+  for (Param& p : rt->params) {
+    if (p.sym == nullptr)
+      continue;
+    Sym* s = p.sym;
+    bool conf = p.type != nullptr && p.type->kind == TK::conformant;
+    if (conf && p.kind == ParamGroup::value) {
+      // a value conformant array: the callee's own copy
+      std::string count;
+      for (Type* c = p.type; c->kind == TK::conformant; c = c->elem)
+        count += (count.empty() ? "" : " * ") + std::string("(") + localname(c->hibound) + " - " + localname(c->lobound) + " + 1)";
+      std::string copy = "pq_cv_" + localname(s);
+      pro += "  " + ctype(p.type) + " " + copy + "[" + count + "];\n";
+      pro += "  memcpy(" + copy + ", " + s->cname + ", sizeof " + copy + ");\n";
+      pro += "  " + s->cname + " = " + copy + ";\n";
+    }
+    if (inframe(s))
+      pro += "  pq_fr." + s->cname + " = " + s->cname + ";\n";
+    if (conf && std::find(confs.begin(), confs.end(), p.type) == confs.end()) {
+      confs.push_back(p.type);
+      for (Type* c = p.type; c->kind == TK::conformant; c = c->elem)
+        for (Sym* b : {c->lobound, c->hibound})
+          if (b->captured)
+            pro += "  pq_fr." + b->cname + " = " + b->cname + ";\n";
+    }
+  }
+  std::vector<Sym*> files;
+  std::vector<std::pair<std::string, std::string>> locals;  // C type, declarators
+  for (Sym* v : rt->vars) {
+    if (v->type == nullptr)
+      continue;
+    if (v->type->hasfile)
+      files.push_back(v);
+    if (inframe(v))
+      continue;
+    std::string ct = ctype(v->type);
+    bool scalar = v->type->kind != TK::array && v->type->kind != TK::record && v->type->kind != TK::set &&
+                  v->type->kind != TK::file && v->type->kind != TK::string;
+    std::string init = v->cname + (scalar ? " = 0" : " = {0}");
+    auto same = std::find_if(locals.begin(), locals.end(), [&](const auto& l) { return l.first == ct; });
+    if (same != locals.end())
+      same->second += ", " + init;
+    else
+      locals.push_back({ct, init});
+  }
+  for (const auto& l : locals)
+    pro += "  " + l.first + (l.first.back() == '*' ? "" : " ") + l.second + ";\n";
+  bool resframe = rt->isfunc && rt->resultsym != nullptr && rt->resultsym->captured;
+  if (rt->isfunc && !resframe) {
+    bool scalar = rt->result == nullptr || rt->result->kind != TK::string;
+    pro += "  " + ctype(rt->result) + " pq_res" + (scalar ? " = 0;\n" : " = {0};\n");
+    if (opt_.index)
+      pro += "  int pq_rs = 0;\n";
+  }
+  if (opt_.index)
+    pro += "  pq_stack(" + line(rt->pos) + ");\n";
+  if (opt_.handling)
+    pro += "  pq_atsrc = PQ_SRCNAME;\n";
+  if (rt->nonlocaltargets > 0) {
+    std::string sw = "  switch (setjmp(pq_fr.pq_jb)) {";
+    for (auto& e : rt->labels)
+      if (e.second.nonlocal)
+        sw += " case " + std::to_string(e.second.id) + ": goto " + labelname(e.first) + ";";
+    sw += " default: break; }\n";
+    pro += sw;
+  }
+  depth_ = 1;
+  if (rt->block != nullptr && rt->block->body != nullptr)
+    for (Stmt* s : rt->block->body->body)
+      stmt(s);
+  std::string epi;
+  Pos endpos = rt->block != nullptr ? rt->block->endpos : rt->pos;
+  // the files of the local variables end with the routine
+  for (Sym* f : files) {
+    std::string v = std::string(inframe(f) ? "pq_fr." : "") + f->cname;
+    if (f->type->kind == TK::file)
+      epi += "  pq_fclose(&" + v + ");\n";
+    else
+      epi += "  pq_fclosein(&" + v + ", sizeof " + v + ");\n";
+  }
+  if (rt->isfunc) {
+    std::string res = resframe ? "pq_fr.pq_res" : "pq_res";
+    std::string rs = resframe ? "pq_fr.pq_rs" : "pq_rs";
+    if (opt_.index)
+      epi += "  if (!" + rs + ")\n    pq_fail(PQ_ENORESULT, PQ_SRCNAME, " + line(endpos) + ");\n";
+    epi += "  return " + res + ";\n";
+  }
+  std::string code;
+  if (opt_.number && rt->pos.line > 0)
+    code += "\x01" + std::to_string(rt->pos.line) + "\x02";
+  code += signature(rt, false) + "\n{\n" + end_function() + pro + body_;
+  if (opt_.number && endpos.line > 0)
+    code += "\x01" + std::to_string(endpos.line) + "\x02";
+  code += epi + "}\n";
+  out_ += pre_;
+  pre_.clear();
+  out_ += code;
+}
+
+void Cgen::routine(Routine* rt)
+{
+  pre_.clear();
+  declareall(rt);
+  if (rt->level <= 1 && !rt->forward && !rt->children.empty())
+    pre_ += signature(rt, true) + ";\n";
+  out_ += pre_;
+  pre_.clear();
+  genroutine(rt);
+}
+
+void Cgen::mainbody(Routine* unit, Stmt* body)
+{
+  pre_.clear();
+  begin_function(unit);
+  depth_ = 1;
+  for (Stmt* s : body->body)
+    stmt(s);
+  std::string pro = "  pq_init(argc, argv, ";
+  std::string o;
+  if (opt_.handling)
+    o += "PQ_OPT_SIGNALS";
+  if (opt_.index)
+    o += std::string(o.empty() ? "" : " | ") + "PQ_OPT_STACK";
+  pro += (o.empty() ? "0" : o) + ");\n";
+  if (opt_.handling)
+    pro += "  pq_atsrc = PQ_SRCNAME;\n";
+  for (Sym* f : progfiles_)
+    pro += "  pq_bind(&" + name(f) + ", " + "\"" + f->name + "\", " + std::to_string(f->progindex) + ");\n";
+  if (unit->nonlocaltargets > 0) {
+    if (!jbmain_)
+      pre_ += "static jmp_buf pq_jbmain;\nstatic void *pq_jbmark;\n";
+    jbmain_ = true;
+    pro += "  char pq_mark = 0;\n  pq_jbmark = &pq_mark;\n";
+    std::string sw = "  switch (setjmp(pq_jbmain)) {";
+    for (auto& e : unit->labels)
+      if (e.second.nonlocal)
+        sw += " case " + std::to_string(e.second.id) + ": goto " + labelname(e.first) + ";";
+    sw += " default: break; }\n";
+    pro += sw;
+  }
+  std::string code = "int main(int argc, char **argv)\n{\n" + end_function() + pro + body_;
+  code += "  return pq_done();\n}\n";
+  out_ += pre_ + code;
+  pre_.clear();
+}
+
+void Cgen::fingerprints(const std::vector<Module*>& linked, const std::string& own)
+{
+  std::string s;
+  if (!own.empty())
+    s += "const char " + own + " = 0;  /* the mark of this module's interface */\n";
+  if (!linked.empty()) {
+    std::string refs;
+    for (const Module* m : linked) {
+      s += "extern const char " + m->fingerprint + ";  /* the interface of module " + m->name + " */\n";
+      refs += (refs.empty() ? "" : ", ") + std::string("&") + m->fingerprint;
+    }
+    s += "const char *const " + names_.internal("pq_N") + "_" + unit_ + "[] = { " + refs + " };\n";
+  }
+  out_ += s;
+}
+
+std::string Cgen::labelname(int label) const
+{
+  return "pq_L" + std::to_string(label);
+}
+
+// ---- The files --------------------------------------------------------------
+
+std::string Cgen::cfile()
+{
+  // line marks: "\1N\2" before a line says it comes from source line N; a
+  // "#line" is written only where the C compiler's own count differs
+  std::string result;
+  result.reserve(out_.size());
+  int cline = 1;        // the line the C compiler believes the next line to be
+  bool mapped = false;
+  std::size_t i = 0;
+  std::string quoted = cstring(srcname_);
+  clines_ = 0;
+  while (i < out_.size()) {
+    if (out_[i] == '\x01') {
+      std::size_t end = out_.find('\x02', i);
+      int want = std::atoi(out_.c_str() + i + 1);
+      i = end + 1;
+      if (!mapped || want != cline) {
+        result += "#line " + std::to_string(want) + " " + quoted + "\n";
+        ++clines_;
+        cline = want;
+        mapped = true;
+      }
+      continue;
+    }
+    std::size_t nl = out_.find('\n', i);
+    if (nl == std::string::npos)
+      nl = out_.size() - 1;
+    std::size_t mk = out_.find('\x01', i);
+    if (mk != std::string::npos && mk < nl) {
+      result.append(out_, i, mk - i);
+      i = mk;
+      continue;
+    }
+    result.append(out_, i, nl - i + 1);
+    i = nl + 1;
+    ++cline;
+    ++clines_;
+  }
+  return result;
+}
+
+std::string Cgen::header(const std::vector<Sym*>& exports)
+{
+  std::string guard = "PQ_H_";
+  for (char c : unit_)
     guard += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  guard += "_H";
-  std::string s = "/* Declarations of " + std::string(u.ismodule ? "module " : "program ") + u.name +
-                  ", written by the PASCAL-QRV stand-in translator. */\n";
-  s += "#ifndef " + guard + "\n#define " + guard + "\n\n#include \"pqrvrts.h\"\n\n";
-  if (u.ismodule)
-    for (const auto& r : u.routines)
-      s += prototype(*r, true) + ";\n";
-  return s + "\n#endif\n";
+  std::string h = "/* Declarations of " + unit_ + " for C, by the PASCAL-QRV translator */\n";
+  h += "#ifndef " + guard + "\n#define " + guard + "\n#include " + cstring(opt_.rtsheader) + "\n";
+  if (!ismodule_) {
+    h += "#endif\n";
+    return h;
+  }
+  std::string saved = pre_;
+  pre_.clear();
+  std::string decls;
+  for (Sym* s : exports) {
+    if (s->kind == SymK::var && s->type != nullptr)
+      decls += "extern " + ctype(s->type) + " " + name(s) + ";\n";
+    else if (s->kind == SymK::routine)
+      decls += "extern " + signature(s->rt, !opt_.proto) + ";\n";  // +proto: with the parameters' names
+  }
+  h += pre_ + decls + "#endif\n";
+  pre_ = saved;
+  return h;
 }

@@ -1,14 +1,162 @@
-// C code generator of the stand-in translator.
+// C generator of the translator: turns each checked piece of the unit into
+// C as the checker hands it over, and assembles the C file and the header.
 #pragma once
 
 #include "ast.h"
+#include "diag.h"
+#include "names.h"
+#include "options.h"
+#include "sym.h"
+#include "types.h"
 
+#include <map>
+#include <memory>
+#include <unordered_set>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
-// The C file of a unit translated without errors; srcname is the source
-// file's name as run-time error messages show it.
-std::string cfile(const Unit& u, const std::string& srcname);
+class Cgen {
+public:
+  Cgen(const Options& opt, const std::string& srcname, const std::string& srctext, Types& types);
 
-// The header (declarations file): a module's exported routines as C
-// prototypes; for a program only its guard.
-std::string hfile(const Unit& u);
+  // called by the checker, in the order of the source
+  void start(bool ismodule, const std::string& unitname);
+  void imported(Module* m);
+  void globals(const std::vector<Sym*>& vars);
+  void forward(Routine* rt);
+  void routine(Routine* rt);
+  void mainbody(Routine* unit, Stmt* body);
+  void progfiles(const std::vector<Sym*>& files) { progfiles_ = files; }
+  // The fingerprints of the interfaces the unit was translated against (the
+  // modules linked with it), and for a module its own.
+  void fingerprints(const std::vector<Module*>& linked, const std::string& own);
+  Diag* diag = nullptr;             // where a clash of C names with a module's is reported
+
+  // The C file and the header once the unit is done; the C names of the
+  // module's exports are set by then.
+  std::string cfile();
+  std::string header(const std::vector<Sym*>& exports);
+  // The C name of an exported declaration (for the interface file).
+  std::string cnameof(Sym* s);
+  std::string typecname(Type* t);
+  // C lines written so far.
+  int clines() const { return clines_; }
+
+private:
+  const Options& opt_;
+  std::string srcname_;
+  std::vector<std::string> srclines_;
+  Types& t_;
+  CNames names_;
+  bool ismodule_ = false;
+  std::string unit_;
+  std::string out_;                 // the C file, as it grows
+  std::string pre_;                 // declarations the current piece needs first
+  std::vector<Sym*> progfiles_;
+  int clines_ = 0;
+  int settypes_ = 0;                // set widths whose type is declared: bit n for n words (up to 64)
+  std::vector<bool> setdone_ = std::vector<bool>(70, false);
+  bool clodone_ = false;
+  int anon_ = 0;
+
+  std::map<Routine*, std::unique_ptr<CNames>> localnames_;
+  std::map<Routine*, std::string> framenames_;
+  std::map<std::pair<VariantPart*, int>, std::string> variantchecks_;
+  std::map<Routine*, std::string> thunks_;
+  std::unordered_set<Type*> forwarded_;
+  std::unordered_map<std::string, std::string> setconsts_;  // constant sets of the file, by their value
+
+  // the function being generated
+  Routine* rt_ = nullptr;
+  std::string body_;                // its statements
+  std::vector<std::pair<std::string, std::string>> temps_;  // its temporaries: C type, name
+  int ntemps_ = 0;
+  CNames* locals_ = nullptr;        // its local C names
+  int depth_ = 1;                   // indentation
+  int withs_ = 0;
+  int lastline_ = 0;                // the source line the C being written comes from
+  bool newline_ = true;             // the next C starts a line of its own
+  std::string marker_;              // the line mark for that line
+  bool jbmain_ = false;              // the jump buffer of the main program's labels is declared                // the source line the last statement came from (merge)
+
+  // names
+  std::string name(Sym* s);
+  std::string localname(Sym* s);
+  void kept(const std::string& name, Pos p);
+  std::string rname(Routine* rt);
+  std::string exportname(const std::string& name) const;
+  std::string framename(Routine* rt);
+  // types (cgen.cc)
+  std::string ctype(Type* t);
+  std::string ctyperef(Type* t);
+  void ensure(Type* t);
+  void emitrecord(Type* t);
+  void emitfields(Type* t, VariantPart* vp, int variant, std::string& s, int indent);
+  void emitvariantchecks(Type* t);
+  std::string settype(int words);
+  void clotype();
+  std::string ordtype(const Type* t);
+  // routines (cgen.cc)
+  std::string signature(Routine* rt, bool proto);
+  std::string paramdecls(Routine* rt);
+  void genroutine(Routine* rt);
+  void declareall(Routine* rt);
+  std::string thunkname(Routine* rt);
+  std::string thunksig(Routine* rt, const std::string& name, std::string& args);
+  bool inframe(const Sym* s) const;
+  std::string frametype(Routine* rt);
+  std::string upto(Routine* owner);
+  std::string line(Pos p) const;
+  void mark(Pos p);
+  void emit(const std::string& text);
+  std::string ind() const;
+  std::string temp(const std::string& ctype);
+  void begin_function(Routine* rt);
+  std::string end_function();
+  // expressions (gexpr.cc)
+  std::string rval(Expr* e);
+  std::string lval(Expr* e);
+  std::string addr(Expr* e);
+  std::string intval(Expr* e);
+  std::string constantint(int64_t v) const;
+  std::string cparamtypes(Routine* sig);
+  std::string cond(Expr* e);
+  void nested(Stmt* s);
+  std::string constant(Expr* e);
+  std::string charlit(int64_t c) const;
+  std::string strlit(const std::string& s) const;
+  std::string binop(Expr* e);
+  std::string relop(Expr* e);
+  std::string scall(Expr* e);
+  std::string fcall(Expr* e);
+  std::string actual(const Param& p, Expr* a, Type* group, std::string& bounds);
+  std::string closure(Expr* a);
+  std::string setval(Expr* e, int words, std::string& pre);
+  int setwords(Expr* e);
+  std::string strval(Expr* e);
+  std::string charsval(Expr* e);
+  std::string fileptr(Expr* e);
+  std::string convto(Expr* e, Type* to);
+  struct Conf {
+    std::string ptr;                   // the elements
+    std::vector<std::string> lo, hi;   // the bounds of each dimension left
+    Type* type;                        // the schema or array type of this level
+  };
+  Conf confval(Expr* e, Type* schema);
+  std::string elemindex(Expr* e, Type* at);
+  std::string vfield(Expr* base, Field* f, const std::string& baseaddr);
+  // statements (gstmt.cc)
+  void stmt(Stmt* s);
+  void assign(Stmt* s);
+  void assignvalue(const std::string& target, Type* tt, Expr* value);
+  void forstmt(Stmt* s);
+  void casestmt(Stmt* s);
+  void withstmt(Stmt* s);
+  void gotostmt(Stmt* s);
+  void callproc(Expr* e, Pos p);
+  void stdproc(Expr* e, Pos p);
+  void writeargs(Expr* e, Pos p);
+  void readargs(Expr* e, Pos p);
+  std::string labelname(int label) const;
+};

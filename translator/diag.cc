@@ -1,21 +1,41 @@
-// Error messages and the listing file of the stand-in translator.
+// Diagnostics of the translator and the listing file.
 #include "diag.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
-const char errmark[] = "*** line ";
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-void Diag::add(Pos p, const std::string& msg)
+const char errmark[] = "*** line ";
+const char warnmark[] = "--- warning, line ";
+
+void Diag::error(Pos p, const std::string& msg)
 {
-  if (errs.size() + 1 == errlimit)
-    errs.push_back({p, "too many errors; translation stopped"});
-  else if (errs.size() < errlimit)
-    errs.push_back({p, msg});
+  if (full())
+    return;
+  if (p.line == last_.line && p.col == last_.col && p.line != 0)
+    return;
+  last_ = p;
+  ++nerrors;
+  if (full())
+    errs.push_back({p, "too many errors; translation stopped", false});
+  else
+    errs.push_back({p, msg, false});
+}
+
+void Diag::warning(Pos p, const std::string& msg)
+{
+  if (warnings && !full())
+    errs.push_back({p, msg, true});
+}
+
+void Diag::extension(Pos p, const char* what)
+{
+  if (standard)
+    error(p, std::string(what) + ": an extension; not allowed in standard mode");
 }
 
 std::vector<std::string> splitlines(const std::string& text)
@@ -38,8 +58,13 @@ std::vector<std::string> splitlines(const std::string& text)
 static std::string errline(const Err& e)
 {
   char head[80];
-  std::snprintf(head, sizeof head, "%s%d, column %d: ", errmark, e.pos.line, e.pos.col);
+  std::snprintf(head, sizeof head, "%s%d, column %d: ", e.warning ? warnmark : errmark, e.pos.line, e.pos.col);
   return head + e.msg + "\n";
+}
+
+static std::string count(std::size_t n, const char* what)
+{
+  return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
 }
 
 std::string listing(const std::string& srcname, const std::string& src,
@@ -48,13 +73,15 @@ std::string listing(const std::string& srcname, const std::string& src,
   std::stable_sort(errs.begin(), errs.end(), [](const Err& a, const Err& b) {
     return a.pos.line < b.pos.line;
   });
-  std::string out = "PASCAL-QRV stand-in translator, listing of " + srcname + "\n\n";
+  std::string out = "PASCAL-QRV translator, listing of " + srcname + "\n\n";
   std::vector<std::string> lines = splitlines(src);
-  std::size_t e = 0;
+  std::size_t e = 0, nerr = 0, nwarn = 0;
+  for (const Err& x : errs)
+    (x.warning ? nwarn : nerr) += 1;
   char num[32];
   for (std::size_t n = 1; n <= lines.size(); ++n) {
-    bool haserr = e < errs.size() && errs[e].pos.line == static_cast<int>(n);
-    if (full || haserr) {
+    bool hasmsg = e < errs.size() && errs[e].pos.line == static_cast<int>(n);
+    if (full || hasmsg) {
       std::snprintf(num, sizeof num, "%5zu  ", n);
       out += num + lines[n - 1] + "\n";
     }
@@ -63,25 +90,39 @@ std::string listing(const std::string& srcname, const std::string& src,
   }
   while (e < errs.size())  // at the end of the file, after its last line
     out += errline(errs[e++]);
-  if (errs.empty())
-    out += "\nno errors\n";
-  else if (errs.size() == 1)
-    out += "\n1 error\n";
-  else
-    out += "\n" + std::to_string(errs.size()) + " errors\n";
+  out += "\n";
+  out += nerr == 0 ? "no errors" : count(nerr, "error");
+  if (nwarn != 0)
+    out += ", " + count(nwarn, "warning");
+  out += "\n";
   return out;
 }
 
 bool readall(const std::string& path, std::string& text)
 {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec))
+  // O_NONBLOCK: a named pipe must not hold the translator in open
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0)
     return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
     return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  text = s.str();
-  return !in.bad();
+  }
+  text.clear();
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n < 0) {
+      ::close(fd);
+      return false;
+    }
+    if (n == 0)
+      break;
+    text.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return true;
 }

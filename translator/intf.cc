@@ -1,163 +1,252 @@
-// Interface files of modules: the search along the current, source and
-// system directories, reading with the parser, and writing.
+// Interface files: the module's declarations written back as Pascal with
+// their C names, and the search along the directories.
 #include "intf.h"
 
+#include "cgen.h"
 #include "diag.h"
-#include "pars.h"
 
-#include <map>
-#include <memory>
-#include <set>
-
-const char intfext[] = ".mod";
-const char objext[] = ".o";
-
-std::vector<std::string> intfdirs = {""};
+#include <cstdio>
 
 namespace {
 
-std::map<std::string, std::unique_ptr<ModInfo>> loaded;
-std::set<std::string> loading;  // modules whose imports are being loaded: a cycle test
-
-std::string dirname(const std::string& d)
+std::string quoted(const std::string& s)
 {
-  return d.empty() ? "the current directory" : d;
+  std::string r = "'";
+  for (char c : s) {
+    r += c;
+    if (c == '\'')
+      r += '\'';
+  }
+  return r + "'";
+}
+
+std::string ordvalue(const Type* t, int64_t v)
+{
+  const Type* h = hostof(t);
+  if (h->kind == TK::chr)
+    return quoted(std::string(1, static_cast<char>(v)));
+  if (h->kind == TK::boolean)
+    return v != 0 ? "true" : "false";
+  if (h->kind == TK::enumer && v >= 0 && v < static_cast<int64_t>(h->consts.size()))
+    return h->consts[static_cast<std::size_t>(v)]->name;
+  return std::to_string(v);
+}
+
+std::string realtext(double r)
+{
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.17g", r);
+  std::string s = buf;
+  if (s.find_first_of(".e") == std::string::npos)
+    s += ".0";
+  return s;
+}
+
+std::string fields(const Type* rec, const VariantPart* vp, int variant)
+{
+  std::string s;
+  for (const Field* f : rec->fields)
+    if (f->vpart == vp && f->variant == variant && !f->istag)
+      s += f->name + ": " + pascaltype(f->type, false) + "; ";
+  const VariantPart* sub = vp == nullptr ? rec->variant : vp->variants[static_cast<std::size_t>(variant)].sub;
+  if (sub != nullptr) {
+    s += "case ";
+    if (sub->tag != nullptr)
+      s += sub->tag->name + ": ";
+    s += pascaltype(sub->tagtype, false) + " of ";
+    for (std::size_t i = 0; i < sub->variants.size(); ++i) {
+      const Variant& v = sub->variants[i];
+      std::string labels;
+      for (auto& l : v.labels) {
+        labels += (labels.empty() ? "" : ", ") + ordvalue(sub->tagtype, l.first);
+        if (l.second != l.first)
+          labels += ".." + ordvalue(sub->tagtype, l.second);
+      }
+      s += (i != 0 ? "; " : "") + labels + ": (" + fields(rec, sub, static_cast<int>(i)) + ")";
+    }
+  }
+  return s;
+}
+
+std::string heading(const Routine* rt, Cgen* g)
+{
+  std::string s = std::string(rt->isfunc ? "function " : "procedure ") + rt->name;
+  if (g != nullptr)
+    s += " {=" + g->cnameof(rt->sym) + "}";
+  if (!rt->params.empty()) {
+    s += "(";
+    // parameters of one conformant schema are written as one group, so that
+    // they share its bounds as in the module itself
+    for (std::size_t i = 0; i < rt->params.size(); ++i) {
+      const Param& p = rt->params[i];
+      if (i != 0)
+        s += "; ";
+      if (p.kind == ParamGroup::proc || p.kind == ParamGroup::func) {
+        s += heading(p.sig, nullptr);
+        continue;
+      }
+      if (p.kind == ParamGroup::var)
+        s += "var ";
+      s += p.sym->name;
+      bool conf = p.type != nullptr && p.type->kind == TK::conformant;
+      while (conf && i + 1 < rt->params.size() && rt->params[i + 1].type == p.type && rt->params[i + 1].kind == p.kind) {
+        ++i;
+        s += ", " + rt->params[i].sym->name;
+      }
+      s += ": ";
+      if (conf) {
+        for (const Type* c = p.type; c->kind == TK::conformant; c = c->elem) {
+          s += std::string(c->packed ? "packed " : "") + "array [" + c->lobound->name + ".." + c->hibound->name + ": " +
+               pascaltype(c->index, false) + "] of ";
+          if (c->elem->kind != TK::conformant)
+            s += pascaltype(c->elem, false);
+        }
+      } else {
+        s += pascaltype(p.type, false);
+      }
+    }
+    s += ")";
+  }
+  if (rt->isfunc)
+    s += ": " + pascaltype(rt->result, false);
+  return s;
 }
 
 }  // namespace
 
-void intfreset()
+std::string pascaltype(const Type* t, bool whole)
 {
-  loaded.clear();
-  loading.clear();
+  if (t == nullptr)
+    return "integer";
+  if (!whole && t->name != nullptr)
+    return t->name->name;
+  std::string p = t->packed ? "packed " : "";
+  switch (t->kind) {
+  case TK::integer: return "integer";
+  case TK::real: return "real";
+  case TK::boolean: return "boolean";
+  case TK::chr: return "char";
+  case TK::string: return "string";
+  case TK::enumer: {
+    std::string s = "(";
+    for (std::size_t i = 0; i < t->consts.size(); ++i)
+      s += (i != 0 ? ", " : "") + t->consts[i]->name;
+    return s + ")";
+  }
+  case TK::subrange: {
+    auto bound = [&](int64_t v) {
+      std::string b = ordvalue(t, v);
+      return b;
+    };
+    return bound(t->lo) + ".." + bound(t->hi);
+  }
+  case TK::array:
+    return p + "array [" + pascaltype(t->index, false) + "] of " + pascaltype(t->elem, false);
+  case TK::record:
+    return p + "record " + fields(t, nullptr, -1) + "end";
+  case TK::set:
+    return p + "set of " + pascaltype(t->index, false);
+  case TK::file:
+    if (t->istext)
+      return "text";
+    return p + "file of " + pascaltype(t->elem, false);
+  case TK::pointer:
+    return "^" + (t->elem != nullptr && t->elem->name != nullptr ? t->elem->name->name : t->pendingdomain);
+  default:
+    return "integer";
+  }
 }
 
-std::string exportname(const std::string& mod, const Routine& r)
+std::string intftext(const Checker& c, Cgen& g)
 {
-  // the lengths keep module a_b with routine c apart from module a with
-  // routine b_c; the parameter and result types make a stale interface file
-  // fail to link instead of calling a routine with other parameters
-  static const struct {
-    Ty t;
-    char letter;
-  } letters[] = {{Ty::integer, 'i'}, {Ty::real, 'r'}, {Ty::boolean, 'b'}, {Ty::chr, 'c'}, {Ty::str, 's'}};
-  auto letter = [](Ty t, bool byref) {
-    for (const auto& l : letters)
-      if (l.t == t)
-        return static_cast<char>(byref ? l.letter - 'a' + 'A' : l.letter);
-    return 'p';
-  };
-  std::string sig;
-  for (const Param& p : r.params)
-    sig += letter(p.type, p.byref);
-  sig += '_';
-  sig += r.isfunc ? letter(r.result, false) : 'p';
-  return "m" + std::to_string(mod.size()) + "_" + mod + "_" + std::to_string(r.name.size()) + "_" + r.name + "_" + sig;
-}
-
-const ModInfo* intfload(const std::string& name, std::string& err)
-{
-  auto done = loaded.find(name);
-  if (done != loaded.end())
-    return done->second.get();
-  if (loading.count(name) != 0) {
-    err = "modules '" + name + "' and the modules it imports import each other";
-    return nullptr;
-  }
-  std::string file = name + intfext;
-  std::string path, text;
-  bool found = false;
-  std::string searched;
-  for (const std::string& dir : intfdirs) {
-    path = dir + file;
-    // a directory of the file's name is passed over
-    if (readall(path, text)) {
-      found = true;
-      break;
-    }
-    searched += (searched.empty() ? "" : ", ") + dirname(dir);
-  }
-  if (!found) {
-    err = "module '" + name + "' not found: no interface file " + file + " in " + searched;
-    return nullptr;
-  }
-  auto m = std::make_unique<ModInfo>();
-  Err e;
-  if (!parseintf(text, *m, e)) {
-    err = "interface file " + path + " is damaged: line " + std::to_string(e.pos.line) + ", column " +
-          std::to_string(e.pos.col) + ": " + e.msg;
-    return nullptr;
-  }
-  if (m->name != name) {
-    err = "interface file " + path + " belongs to module '" + m->name + "'";
-    return nullptr;
-  }
-  m->path = path;
-  m->objpath = path.substr(0, path.size() - std::string(intfext).size()) + objext;
-  loading.insert(name);
-  for (const std::string& dep : m->imports) {
-    if (intfload(dep, err) == nullptr) {
-      loading.erase(name);
-      err = "module '" + name + "' imports a module that cannot be used: " + err;
-      return nullptr;
-    }
-  }
-  loading.erase(name);
-  const ModInfo* raw = m.get();
-  loaded[name] = std::move(m);
-  return raw;
-}
-
-static void visit(const ModInfo* m, std::set<const ModInfo*>& seen, std::vector<const ModInfo*>& post)
-{
-  if (!seen.insert(m).second)
-    return;
-  for (auto dep = m->imports.rbegin(); dep != m->imports.rend(); ++dep) {
-    auto f = loaded.find(*dep);
-    if (f != loaded.end())
-      visit(f->second.get(), seen, post);
-  }
-  post.push_back(m);
-}
-
-// Depth first from the last import backwards, reversed at the end: modules
-// that do not import each other keep the order in which they were named.
-std::vector<const ModInfo*> intforder(const std::vector<const ModInfo*>& direct)
-{
-  std::set<const ModInfo*> seen;
-  std::vector<const ModInfo*> post;  // every module after the modules it imports
-  for (auto m = direct.rbegin(); m != direct.rend(); ++m)
-    visit(*m, seen, post);
-  return {post.rbegin(), post.rend()};
-}
-
-static std::string paramtext(const Routine& r)
-{
-  if (r.params.empty())
-    return "";
-  std::string s = "(";
-  for (std::size_t i = 0; i < r.params.size(); ++i) {
-    const Param& p = r.params[i];
-    s += (i > 0 ? "; " : "") + std::string(p.byref ? "var " : "") + p.name + ": " + tyname(p.type);
-  }
-  return s + ")";
-}
-
-std::string intftext(const Unit& u)
-{
-  std::string s = "{ Interface of module " + u.name +
-                  ", written by the PASCAL-QRV stand-in translator }\nmodule " + u.name + ";\n";
-  if (!u.direct.empty()) {
+  std::string s = "{ PASCAL-QRV interface of module " + c.head.name.name + " }\n";
+  s += "module " + c.head.name.name + ";\n";
+  if (!c.direct.empty()) {
     s += "import ";
-    for (std::size_t i = 0; i < u.direct.size(); ++i)
-      s += (i > 0 ? ", " : "") + u.direct[i]->name;
+    for (std::size_t i = 0; i < c.direct.size(); ++i)
+      s += (i != 0 ? ", " : "") + c.direct[i]->name;
     s += ";\n";
   }
-  for (const auto& r : u.routines) {
-    if (r->isfunc)
-      s += "function " + r->name + paramtext(*r) + ": " + tyname(r->result) + ";\n";
-    else
-      s += "procedure " + r->name + paramtext(*r) + ";\n";
+  std::string consts, types, vars, routines;
+  for (Sym* x : c.self->exports) {
+    switch (x->kind) {
+    case SymK::constant: {
+      const Type* t = x->type;
+      if (t == nullptr)
+        break;
+      // the constants of an enumerated type come with the type
+      if (t->kind == TK::enumer && x->val.i >= 0 && x->val.i < static_cast<int64_t>(t->consts.size()) &&
+          t->consts[static_cast<std::size_t>(x->val.i)] == x)
+        break;
+      std::string v;
+      if (isreal(t))
+        v = realtext(x->val.r);
+      else if (isordinal(t))
+        v = ordvalue(t, x->val.i);
+      else
+        v = quoted(x->val.s);
+      consts += "  " + x->name + " = " + v + ";\n";
+      break;
+    }
+    case SymK::type: {
+      const Type* t = x->type;
+      if (t == nullptr)
+        break;
+      bool own = t->name == x;
+      std::string mark;
+      if (own && (t->kind == TK::array || t->kind == TK::record))
+        mark = " {=" + g.typecname(const_cast<Type*>(t)) + "}";
+      types += "  " + x->name + mark + " = " + pascaltype(t, own) + ";\n";
+      break;
+    }
+    case SymK::var:
+      if (x->type != nullptr)
+        vars += "  " + x->name + " {=" + g.cnameof(x) + "}: " + pascaltype(x->type, false) + ";\n";
+      break;
+    case SymK::routine:
+      routines += heading(x->rt, &g) + ";\n";
+      break;
+    default:
+      break;
+    }
   }
-  return s + "end.\n";
+  if (!consts.empty())
+    s += "const\n" + consts;
+  if (!types.empty())
+    s += "type\n" + types;
+  if (!vars.empty())
+    s += "var\n" + vars;
+  s += routines;
+  s += "end.\n";
+  return s;
+}
+
+std::string fingerprint(const std::string& intftext)
+{
+  uint64_t h = 14695981039346656037ull;  // FNV-1a
+  for (unsigned char c : intftext) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "pq_I%016llx", static_cast<unsigned long long>(h));
+  return buf;
+}
+
+bool findintf(const std::vector<std::string>& dirs, const std::string& ext, const std::string& objext,
+              const std::string& module, IntfSource& src, std::string& err)
+{
+  std::string file = module + ext;
+  std::string searched;
+  for (const std::string& dir : dirs) {
+    std::string path = dir + file;
+    if (readall(path, src.text)) {
+      src.path = path;
+      src.objpath = path.substr(0, path.size() - ext.size()) + objext;
+      return true;
+    }
+    searched += (searched.empty() ? "" : ", ") + (dir.empty() ? std::string("the current directory") : dir);
+  }
+  err = "no interface file " + file + " of module " + module + " in " + searched;
+  return false;
 }

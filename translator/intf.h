@@ -1,33 +1,30 @@
-// Interface files of modules: where they are looked for, how they are read
-// and what a translated module writes into its own.
+// Interface files of modules: the text a translated module writes (its
+// declarations in Pascal, each with its C name), and the search for the
+// interface file of an imported module.
 #pragma once
 
-#include "ast.h"
+#include "check.h"
+#include "sym.h"
 
 #include <string>
 #include <vector>
 
-// Interface extension and object extension of the file names.
-extern const char intfext[];
-extern const char objext[];
+class Cgen;
 
-// Directories searched for interface files, in order, each empty or ending
-// with '/': the current directory, the source directory, the system directory.
-extern std::vector<std::string> intfdirs;
+// The interface file of the module checked by c, with the C names from g.
+std::string intftext(const Checker& c, Cgen& g);
 
-// The interface of module name, read once and kept, with the modules it
-// imports loaded as well. Null on a fault, described in err.
-const ModInfo* intfload(const std::string& name, std::string& err);
+// The Pascal text of a type as a declaration writes it; named types by
+// their names unless whole is set.
+std::string pascaltype(const Type* t, bool whole);
 
-// Forgets every module loaded (for a fresh translation).
-void intfreset();
+// The C name that marks one text of an interface file: the module defines it,
+// every program that imports the module refers to it, so that an object
+// file older than its interface file fails to link.
+std::string fingerprint(const std::string& intftext);
 
-// Every module that the given ones need, each once: importers before the
-// modules they import, so that libraries link in this order.
-std::vector<const ModInfo*> intforder(const std::vector<const ModInfo*>& direct);
-
-// The interface file text of a translated module.
-std::string intftext(const Unit& u);
-
-// The C name of routine r exported by module mod.
-std::string exportname(const std::string& mod, const Routine& r);
+// Looks for "module" + ext in each directory of dirs in order (each empty or
+// ending with '/'); the object file is the interface file's path with ext
+// replaced by objext.
+bool findintf(const std::vector<std::string>& dirs, const std::string& ext, const std::string& objext,
+              const std::string& module, IntfSource& src, std::string& err);

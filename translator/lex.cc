@@ -1,12 +1,11 @@
-// Lexer of the stand-in translator: identifiers, numbers, strings, symbols and
-// both comment forms, with positions for the listing.
+// Lexer: identifiers, word symbols, numbers, character strings, special
+// symbols and their alternatives, and both comment forms.
 #include "lex.h"
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <cstring>
 
 namespace {
 
@@ -15,71 +14,97 @@ struct Word {
   Tk kind;
 };
 
+// The word symbols of the language, sorted for the search.
 const Word words[] = {
   {"and", Tk::kand}, {"array", Tk::karray}, {"begin", Tk::kbegin},
   {"case", Tk::kcase}, {"const", Tk::kconst}, {"div", Tk::kdiv},
   {"do", Tk::kdo}, {"downto", Tk::kdownto}, {"else", Tk::kelse},
   {"end", Tk::kend}, {"file", Tk::kfile}, {"for", Tk::kfor},
-  {"forward", Tk::kforward}, {"function", Tk::kfunction}, {"goto", Tk::kgoto},
-  {"if", Tk::kif}, {"import", Tk::kimport}, {"in", Tk::kin},
-  {"label", Tk::klabel}, {"mod", Tk::kmod}, {"module", Tk::kmodule},
+  {"function", Tk::kfunction}, {"goto", Tk::kgoto}, {"if", Tk::kif},
+  {"in", Tk::kin}, {"label", Tk::klabel}, {"mod", Tk::kmod},
   {"nil", Tk::knil}, {"not", Tk::knot}, {"of", Tk::kof}, {"or", Tk::kor},
-  {"otherwise", Tk::kotherwise}, {"packed", Tk::kpacked},
-  {"procedure", Tk::kprocedure}, {"program", Tk::kprogram},
-  {"record", Tk::krecord}, {"repeat", Tk::krepeat}, {"set", Tk::kset},
-  {"then", Tk::kthen}, {"to", Tk::kto}, {"type", Tk::ktype},
-  {"until", Tk::kuntil}, {"var", Tk::kvar}, {"while", Tk::kwhile},
-  {"with", Tk::kwith},
+  {"packed", Tk::kpacked}, {"procedure", Tk::kprocedure},
+  {"program", Tk::kprogram}, {"record", Tk::krecord},
+  {"repeat", Tk::krepeat}, {"set", Tk::kset}, {"then", Tk::kthen},
+  {"to", Tk::kto}, {"type", Tk::ktype}, {"until", Tk::kuntil},
+  {"var", Tk::kvar}, {"while", Tk::kwhile}, {"with", Tk::kwith},
 };
 
-struct Sym {
+struct Name {
   Tk kind;
   const char* text;
 };
 
-const Sym syms[] = {
+const Name names[] = {
   {Tk::eof, "end of file"}, {Tk::ident, "identifier"},
   {Tk::intlit, "integer number"}, {Tk::reallit, "real number"},
-  {Tk::strlit, "string"}, {Tk::plus, "'+'"}, {Tk::minus, "'-'"},
-  {Tk::star, "'*'"}, {Tk::slash, "'/'"}, {Tk::eq, "'='"}, {Tk::ne, "'<>'"},
-  {Tk::lt, "'<'"}, {Tk::le, "'<='"}, {Tk::gt, "'>'"}, {Tk::ge, "'>='"},
-  {Tk::lparen, "'('"}, {Tk::rparen, "')'"}, {Tk::lbrack, "'['"},
-  {Tk::rbrack, "']'"}, {Tk::assign, "':='"}, {Tk::colon, "':'"},
-  {Tk::semi, "';'"}, {Tk::comma, "','"}, {Tk::dot, "'.'"},
-  {Tk::dotdot, "'..'"},
+  {Tk::strlit, "character string"}, {Tk::cname, "C name mark"},
+  {Tk::plus, "'+'"}, {Tk::minus, "'-'"}, {Tk::star, "'*'"},
+  {Tk::slash, "'/'"}, {Tk::eq, "'='"}, {Tk::ne, "'<>'"}, {Tk::lt, "'<'"},
+  {Tk::le, "'<='"}, {Tk::gt, "'>'"}, {Tk::ge, "'>='"}, {Tk::lparen, "'('"},
+  {Tk::rparen, "')'"}, {Tk::lbrack, "'['"}, {Tk::rbrack, "']'"},
+  {Tk::assign, "':='"}, {Tk::colon, "':'"}, {Tk::semi, "';'"},
+  {Tk::comma, "','"}, {Tk::dot, "'.'"}, {Tk::dotdot, "'..'"},
+  {Tk::arrow, "'^'"},
 };
 
-inline bool isletter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+inline bool isletter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 inline bool isdigit_(char c) { return c >= '0' && c <= '9'; }
+inline char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 }  // namespace
 
-// Skips blanks, line ends and comments; false on a comment never closed.
-bool Lexer::skipspace()
+std::string tkname(Tk kind)
+{
+  for (const Name& n : names)
+    if (n.kind == kind)
+      return n.text;
+  for (const Word& w : words)
+    if (w.kind == kind)
+      return std::string("'") + w.text + "'";
+  return "?";
+}
+
+Pos Lexer::here() const
+{
+  return at(i_);
+}
+
+Pos Lexer::at(std::size_t k) const
+{
+  return {line_, static_cast<int>(k - linestart_) + 1};
+}
+
+void Lexer::skipspace()
 {
   while (more()) {
     char c = src_[i_];
     if (c == '\n') {
       newline();
       ++i_;
-    } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f') {
+    } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
       ++i_;
-    } else if (c == '{' || (c == '(' && at(i_ + 1) == '*')) {
+    } else if (c == '{' || (c == '(' && ch(i_ + 1) == '*')) {
+      if (intf_ && c == '{' && ch(i_ + 1) == '=')
+        return;
+      // either opening mark is closed by either closing mark
       Pos start = here();
-      bool brace = c == '{';
-      i_ += brace ? 1 : 2;
+      i_ += c == '{' ? 1 : 2;
       for (;;) {
-        if (!more())
-          return fail(start, "comment not closed");
-        if (brace && src_[i_] == '}') {
+        if (!more()) {
+          d_.error(start, "comment not closed");
+          return;
+        }
+        char k = src_[i_];
+        if (k == '}') {
           ++i_;
           break;
         }
-        if (!brace && src_[i_] == '*' && at(i_ + 1) == ')') {
+        if (k == '*' && ch(i_ + 1) == ')') {
           i_ += 2;
           break;
         }
-        if (src_[i_] == '\n')
+        if (k == '\n')
           newline();
         ++i_;
       }
@@ -87,186 +112,186 @@ bool Lexer::skipspace()
       break;
     }
   }
-  return true;
 }
 
-bool Lexer::number(Token& t)
+void Lexer::number(Token& t)
 {
   std::size_t start = i_;
-  while (isdigit_(at(i_)))
+  while (isdigit_(ch(i_)))
     ++i_;
   bool real = false;
-  // "1..5" is a range, not the real 1. followed by .5
-  if (at(i_) == '.' && at(i_ + 1) != '.') {
-    if (!isdigit_(at(i_ + 1)))
-      return fail(here(), "digit expected after the decimal point");
+  // "1..5" is a range and "a[1.)" a closing bracket, not the real "1."
+  if (ch(i_) == '.' && ch(i_ + 1) != '.' && ch(i_ + 1) != ')') {
+    if (!isdigit_(ch(i_ + 1))) {
+      d_.error(at(i_ + 1), "digit expected after the decimal point");
+      t.bad = true;
+    }
     real = true;
     ++i_;
-    while (isdigit_(at(i_)))
+    while (isdigit_(ch(i_)))
       ++i_;
   }
-  if (at(i_) == 'e' || at(i_) == 'E') {
+  if (ch(i_) == 'e' || ch(i_) == 'E') {
     std::size_t k = i_ + 1;
-    if (at(k) == '+' || at(k) == '-')
+    if (ch(k) == '+' || ch(k) == '-')
       ++k;
-    if (!isdigit_(at(k)))
-      return fail(here(), "digit expected in the exponent");
-    real = true;
-    i_ = k;
-    while (isdigit_(at(i_)))
-      ++i_;
+    if (isdigit_(ch(k))) {
+      real = true;
+      i_ = k;
+      while (isdigit_(ch(i_)))
+        ++i_;
+    } else {
+      d_.error(at(k), "digit expected in the scale factor");
+      t.bad = true;
+      i_ = k;
+      real = true;
+    }
   }
-  if (isletter(at(i_)))
-    return fail(here(), "letter directly after a number");
   std::string text = src_.substr(start, i_ - start);
-  t.text = text;
   if (real) {
     t.kind = Tk::reallit;
-    errno = 0;
-    t.rval = std::strtod(text.c_str(), nullptr);
-    if (errno == ERANGE && std::isinf(t.rval))
-      return fail(t.pos, "real number out of range");
-    // an underflow to zero or a denormal is a faithful rounding, not an error
+    if (!t.bad) {
+      errno = 0;
+      t.rval = std::strtod(text.c_str(), nullptr);
+      if (errno == ERANGE && std::isinf(t.rval)) {
+        d_.error(t.pos, "real number out of range");
+        t.bad = true;
+      }
+    }
   } else {
     t.kind = Tk::intlit;
     int64_t v = 0;
     for (char c : text) {
-      int d = c - '0';
-      if (v > (INT64_MAX - d) / 10)
-        return fail(t.pos, "integer number out of range (largest is 9223372036854775807)");
-      v = v * 10 + d;
+      if (v > (INT64_MAX - (c - '0')) / 10) {
+        d_.error(t.pos, "integer number greater than maxint");
+        t.bad = true;
+        v = 0;
+        break;
+      }
+      v = v * 10 + (c - '0');
     }
     t.ival = v;
   }
-  return true;
+  t.text = text;
 }
 
-bool Lexer::string(Token& t)
+void Lexer::string(Token& t)
 {
   t.kind = Tk::strlit;
   ++i_;
   for (;;) {
-    if (!more() || src_[i_] == '\n' || src_[i_] == '\r')
-      return fail(t.pos, "string not closed on its line");
-    if (src_[i_] == '\'') {
-      if (at(i_ + 1) == '\'') {
-        t.text += '\'';
-        i_ += 2;
-        continue;
-      }
-      ++i_;
-      break;
+    if (!more() || src_[i_] == '\n') {
+      d_.error(t.pos, "character string not closed on its line");
+      t.bad = true;
+      return;
     }
-    t.text += src_[i_++];
+    char c = src_[i_++];
+    if (c == '\'') {
+      if (ch(i_) != '\'')
+        return;
+      ++i_;
+    }
+    t.text += c;
   }
-  if (t.text.size() > strlimit)
-    return fail(t.pos, "string longer than " + std::to_string(strlimit) + " characters");
-  return true;
 }
 
-bool Lexer::symbol(Token& t)
+void Lexer::symbol(Token& t)
 {
+  char c = src_[i_];
+  char n = ch(i_ + 1);
   struct Two {
     char a, b;
     Tk kind;
   };
   static const Two twos[] = {
-    {':', '=', Tk::assign}, {'<', '>', Tk::ne}, {'<', '=', Tk::le},
-    {'>', '=', Tk::ge}, {'.', '.', Tk::dotdot},
+    {':', '=', Tk::assign}, {'<', '=', Tk::le}, {'>', '=', Tk::ge},
+    {'<', '>', Tk::ne}, {'.', '.', Tk::dotdot}, {'(', '.', Tk::lbrack},
+    {'.', ')', Tk::rbrack},
   };
-  for (const Two& w : twos) {
-    if (src_[i_] == w.a && at(i_ + 1) == w.b) {
+  for (const Two& w : twos)
+    if (c == w.a && n == w.b) {
       t.kind = w.kind;
       i_ += 2;
-      return true;
+      return;
     }
-  }
-  static const std::map<char, Tk> ones = {
-    {'+', Tk::plus}, {'-', Tk::minus}, {'*', Tk::star}, {'/', Tk::slash},
-    {'=', Tk::eq}, {'<', Tk::lt}, {'>', Tk::gt}, {'(', Tk::lparen},
-    {')', Tk::rparen}, {'[', Tk::lbrack}, {']', Tk::rbrack}, {':', Tk::colon},
-    {';', Tk::semi}, {',', Tk::comma}, {'.', Tk::dot},
+  static const char ones[] = "+-*/=<>()[]:;,.^@";
+  static const Tk kinds[] = {
+    Tk::plus, Tk::minus, Tk::star, Tk::slash, Tk::eq, Tk::lt, Tk::gt,
+    Tk::lparen, Tk::rparen, Tk::lbrack, Tk::rbrack, Tk::colon, Tk::semi,
+    Tk::comma, Tk::dot, Tk::arrow, Tk::arrow,
   };
-  auto it = ones.find(src_[i_]);
-  if (it == ones.end()) {
-    unsigned char c = static_cast<unsigned char>(src_[i_]);
-    char buf[64];
-    if (c >= 0x21 && c < 0x7f)
-      std::snprintf(buf, sizeof buf, "illegal character '%c'", c);
-    else
-      std::snprintf(buf, sizeof buf, "illegal character (code %u)", c);
-    return fail(here(), buf);
-  }
-  t.kind = it->second;
+  const char* p = c != '\0' ? std::strchr(ones, c) : nullptr;
   ++i_;
-  return true;
+  if (p != nullptr) {
+    t.kind = kinds[p - ones];
+    return;
+  }
+  unsigned char u = static_cast<unsigned char>(c);
+  char buf[64];
+  if (u >= 32 && u < 127)
+    std::snprintf(buf, sizeof buf, "character '%c' not allowed here", c);
+  else
+    std::snprintf(buf, sizeof buf, "character with code %u not allowed here", u);
+  d_.error(t.pos, buf);
 }
 
-Pos Lexer::here() const
+Token Lexer::next()
 {
-  return {line_, static_cast<int>(i_ - linestart_) + 1};
-}
-
-bool Lexer::fail(Pos p, const std::string& m)
-{
-  *err_ = {p, m};
-  return false;
-}
-
-bool Lexer::next(Token& t, LexError& err)
-{
-  err_ = &err;
-  t = Token();
-  {
-    if (!skipspace())
-      return false;
+  for (;;) {
+    skipspace();
+    Token t;
     t.pos = here();
     if (!more())
-      return true;
+      return t;
     char c = src_[i_];
-    if (isletter(c)) {
-      std::size_t start = i_;
-      while (isletter(at(i_)) || isdigit_(at(i_)))
+    if (isletter(c) || c == '_') {
+      bool underscore = false;
+      while (isletter(ch(i_)) || isdigit_(ch(i_)) || ch(i_) == '_') {
+        underscore |= ch(i_) == '_';
+        t.text += lower(ch(i_));
         ++i_;
-      for (std::size_t k = start; k < i_; ++k)
-        t.text += static_cast<char>(src_[k] >= 'A' && src_[k] <= 'Z' ? src_[k] - 'A' + 'a' : src_[k]);
+      }
+      if (underscore)
+        d_.extension(t.pos, "'_' in an identifier");
       t.kind = Tk::ident;
-      for (const Word& w : words)
-        if (t.text == w.text)
-          t.kind = w.kind;
-    } else if (isdigit_(c)) {
-      if (!number(t))
-        return false;
-    } else if (c == '\'') {
-      if (!string(t))
-        return false;
-    } else if (!symbol(t)) {
-      return false;
+      std::size_t lo = 0, hi = sizeof words / sizeof words[0];
+      while (lo < hi) {
+        std::size_t mid = (lo + hi) / 2;
+        int cmp = std::strcmp(t.text.c_str(), words[mid].text);
+        if (cmp == 0) {
+          t.kind = words[mid].kind;
+          break;
+        }
+        if (cmp < 0)
+          hi = mid;
+        else
+          lo = mid + 1;
+      }
+      return t;
     }
-    return true;
+    if (isdigit_(c)) {
+      number(t);
+      return t;
+    }
+    if (c == '\'') {
+      string(t);
+      return t;
+    }
+    if (intf_ && c == '{' && ch(i_ + 1) == '=') {
+      std::size_t end = src_.find('}', i_);
+      if (end == std::string::npos) {
+        d_.error(t.pos, "C name mark not closed");
+        i_ = src_.size();
+        return t;
+      }
+      t.kind = Tk::cname;
+      t.text = src_.substr(i_ + 2, end - i_ - 2);
+      i_ = end + 1;
+      return t;
+    }
+    symbol(t);
+    if (t.kind != Tk::eof)
+      return t;
+    // a character that is not allowed was reported: go on after it
   }
-}
-
-bool lexall(const std::string& src, std::vector<Token>& out, LexError& err)
-{
-  Lexer lx(src);
-  for (;;) {
-    Token t;
-    if (!lx.next(t, err))
-      return false;
-    out.push_back(t);
-    if (t.kind == Tk::eof)
-      return true;
-  }
-}
-
-std::string tkname(Tk kind)
-{
-  for (const Sym& s : syms)
-    if (s.kind == kind)
-      return s.text;
-  for (const Word& w : words)
-    if (w.kind == kind)
-      return std::string("'") + w.text + "'";
-  return "?";
 }

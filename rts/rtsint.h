@@ -1,0 +1,91 @@
+/* Run-time library of PASCAL-QRV: what its source files share and the
+   translated programs do not see (file states, the failing paths). */
+#ifndef RTSINT_H
+#define RTSINT_H
+
+#ifndef _XOPEN_SOURCE
+#define _XOPEN_SOURCE 700
+#endif
+
+#include "pqrvrts.h"
+
+#include <signal.h>
+#include <stdio.h>
+
+/* pq_file.mode: ISO's three modes of a file. */
+enum { PQI_MUNDEF = 0, PQI_MREAD = 1, PQI_MWRITE = 2 };
+
+/* pq_file.flags. */
+enum {
+  PQI_FBOUND = 1 << 0,    /* name is an external file (pq_bind) */
+  PQI_FSTD = 1 << 1,      /* standard input or output */
+  PQI_FTEMP = 1 << 2,     /* fp is a temporary file (unlinked at creation) */
+  PQI_FOWNNAME = 1 << 3,  /* name was allocated by pq_bind */
+  PQI_FCHAINED = 1 << 4,  /* on the chain of open files */
+  PQI_FTTY = 1 << 5,      /* reading a terminal: flush the output first */
+  PQI_FLAZY = 1 << 6,     /* reading: the current element is not read yet */
+  PQI_FBUFOK = 1 << 7,    /* the buffer variable is defined */
+  PQI_FEOF = 1 << 8,      /* reading: at the end of the file */
+  PQI_FEOLN = 1 << 9,     /* reading text: the buffer is a line end */
+  PQI_FMIDLINE = 1 << 10, /* text: the last character was not a line end */
+  PQI_FRAWEOF = 1 << 11,  /* reading: the stream has ended, read no more */
+  PQI_FWRITTEN = 1 << 12  /* a temporary file was rewritten at least once */
+};
+
+/* Set while the library is inside a stdio call: a fault signal that comes
+   then cannot flush the output files safely. */
+extern volatile sig_atomic_t pqi_inio;
+
+/* The source file of the translated code that called the library, for
+   its errors: each routine that takes a line sets it first; null names
+   the main program's source. */
+extern const char *pqi_src;
+
+/* The command-line argument i (0: the program), or null beyond them. */
+char *pqi_arg(int i);
+/* Sets up the standard files input and output (pq_init). */
+void pqi_initfiles(void);
+
+/* The main program's source file name (pq_init), for messages without
+   a source of their own; "?" before pq_init. */
+const char *pqi_srcname(void);
+
+/* Fails with PQ_EOPEN or PQ_EIO naming f; text is the system's text
+   (strerror) or the library's own. */
+PQ_NORETURN PQ_COLD void pqi_failio(int code, const pq_file *f, const char *text, int line);
+/* The name that messages give f. */
+const char *pqi_fname(const pq_file *f);
+/* Writes the message of code without ending the program (pq_done). */
+void pqi_report(int code, const char *src, int line, const char *name, const char *text);
+/* Flushes every file in generation mode; in a signal handler only when
+   no stdio call was interrupted. Errors are ignored: the program is
+   ending with an error already. */
+void pqi_flushall(void);
+/* Flushes, closes and forgets every open file; returns 0, or PQ_ERRSTATUS
+   after reporting the first output error. */
+int pqi_closeall(void);
+
+/* Mode checks of reading and writing operations. */
+void pqi_rdcheck(pq_file *f, int line);
+void pqi_wrcheck(pq_file *f, int line);
+
+/* Reading: makes the current element present (the next character of a
+   text file, or the next element), setting FEOF at the end. */
+void pqi_fillslow(pq_file *f, int line);
+static inline void pqi_fill(pq_file *f, int line)
+{
+  if (f->flags & PQI_FLAZY)
+    pqi_fillslow(f, line);
+}
+/* Reading: the current element is used up; the next is read on demand. */
+static inline void pqi_consume(pq_file *f)
+{
+  f->flags = (f->flags | PQI_FLAZY) & ~(PQI_FBUFOK | PQI_FEOLN);
+}
+
+/* Writing n bytes, or n blanks, to a file in generation mode; an error of
+   the stream ends the program with PQ_EIO. */
+void pqi_out(pq_file *f, const char *s, size_t n, int line);
+void pqi_blanks(pq_file *f, pq_int n, int line);
+
+#endif

@@ -1,0 +1,528 @@
+// Checker: calls of the required procedures and functions (and of the
+// extensions among them), each with its own rule for the arguments.
+#include "check.h"
+
+#include "stdrt.h"
+
+#include <cmath>
+
+Type* Checker::stdcall(Expr*& e, Sym* s, bool asproc)
+{
+  const StdRoutine& info = stdinfo(s->stdid);
+  if (info.extension != nullptr)
+    d_.extension(e->pos, info.extension);
+  if (e->kind == Ek::ident) {
+    e->kind = Ek::call;
+    e->args.clear();
+  }
+  e->stdid = s->stdid;
+  if (info.isfunc && asproc) {
+    d_.error(e->pos, std::string("function '") + info.name + "' is called as a procedure");
+    return nullptr;
+  }
+  if (!info.isfunc && !asproc) {
+    d_.error(e->pos, std::string("procedure '") + info.name + "' has no value");
+    return nullptr;
+  }
+  if (info.isfunc)
+    return stdfunc(e, s->stdid);
+  stdproc(e, s->stdid);
+  return nullptr;
+}
+
+// The file argument of a file routine: the first argument when it is a file
+// (it is taken from the arguments), else input or output.
+Type* Checker::fileof(Expr*& e, bool& given, bool textonly, int id)
+{
+  given = false;
+  bool output = id == s_write || id == s_writeln || id == s_page || id == s_put || id == s_rewrite;
+  if (!e->args.empty() && e->args[0]->kind != Ek::fmt) {
+    Expr* first = e->args[0];
+    // a file is always a variable: check it only when it can be one
+    bool maybe = first->kind == Ek::ident || first->kind == Ek::index || first->kind == Ek::field ||
+                 first->kind == Ek::deref;
+    if (maybe) {
+      Type* t = expr(e->args[0]);
+      first = e->args[0];
+      if (t != nullptr && t->kind == TK::file) {
+        given = true;
+        if (textonly && !t->istext) {
+          d_.error(first->pos, std::string("'") + stdinfo(id).name + "' works on a text file, not on " + tname(t));
+          return nullptr;
+        }
+        if (!isvariable(first)) {
+          d_.error(first->pos, "a file variable expected");
+          return nullptr;
+        }
+        return t;
+      }
+      if (t == nullptr)
+        return nullptr;
+      // an ordinary first argument, checked already
+      given = false;
+      Expr* f = node(Ek::var, e->pos);
+      Sym* io = lookup(output ? "output" : "input", e->pos, false);
+      if (io == nullptr || io->kind != SymK::var || io->type != t_.text) {
+        d_.error(e->pos, std::string("'") + (output ? "output" : "input") + "' is not the required text file here");
+        return nullptr;
+      }
+      if (!io->progparam && !head.ismodule)
+        d_.extension(e->pos, output ? "'output' not named in the program heading" : "'input' not named in the program heading");
+      f->sym = io;
+      f->type = t_.text;
+      e->args.insert(e->args.begin(), f);
+      return t_.text;
+    }
+  }
+  Sym* io = lookup(output ? "output" : "input", e->pos, false);
+  if (io == nullptr || io->kind != SymK::var || io->type != t_.text) {
+    d_.error(e->pos, std::string("'") + (output ? "output" : "input") + "' is not the required text file here");
+    return nullptr;
+  }
+  if (!io->progparam && !head.ismodule)
+    d_.extension(e->pos, output ? "'output' not named in the program heading" : "'input' not named in the program heading");
+  Expr* f = node(Ek::var, e->pos);
+  f->sym = io;
+  f->type = t_.text;
+  io->used = true;
+  e->args.insert(e->args.begin(), f);
+  given = true;
+  return t_.text;
+}
+
+Type* Checker::stdfunc(Expr*& e, int id)
+{
+  const StdRoutine& info = stdinfo(id);
+  std::string name = std::string("'") + info.name + "'";
+  e->kind = Ek::scall;
+  auto count = [&](std::size_t n) {
+    if (e->args.size() == n)
+      return true;
+    d_.error(e->pos, name + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s") + ", not " +
+                         std::to_string(e->args.size()));
+    for (Expr*& a : e->args)
+      if (a->kind != Ek::fmt)
+        expr(a);
+    return false;
+  };
+  if (id == s_eof || id == s_eoln) {
+    if (e->args.size() > 1) {
+      count(1);
+      return nullptr;
+    }
+    bool given = false;
+    Type* f = fileof(e, given, id == s_eoln, id);
+    if (f == nullptr)
+      return nullptr;
+    if (e->args.size() != 1) {
+      d_.error(e->args[1]->pos, name + " takes a file");
+      return nullptr;
+    }
+    return t_.boolean;
+  }
+  if (id == s_copy) {
+    if (!count(3))
+      return nullptr;
+    Type* s = expr(e->args[0]);
+    Type* i = expr(e->args[1]);
+    Type* n = expr(e->args[2]);
+    if (s != nullptr && !isstringlike(s))
+      d_.error(e->args[0]->pos, "'copy' takes a string, not " + tname(s));
+    if ((i != nullptr && !isinteger(i)) || (n != nullptr && !isinteger(n)))
+      d_.error(e->args[1]->pos, "the position and count of 'copy' are integers");
+    return t_.string;
+  }
+  if (id == s_pos) {
+    if (!count(2))
+      return nullptr;
+    for (Expr*& a : e->args) {
+      Type* t = expr(a);
+      if (t != nullptr && !isstringlike(t))
+        d_.error(a->pos, "'pos' takes strings, not " + tname(t));
+    }
+    return t_.integer;
+  }
+  if (!count(1))
+    return nullptr;
+  Expr*& a = e->args[0];
+  if (a->kind == Ek::fmt) {
+    d_.error(a->pos, "':' and a field width are allowed only in write and writeln");
+    return nullptr;
+  }
+  Type* t = expr(a);
+  if (t == nullptr)
+    return nullptr;
+  bool cons = a->kind == Ek::constant;
+  auto bad = [&](const char* what) -> Type* {
+    d_.error(a->pos, name + " takes " + what + ", not " + tname(t));
+    return nullptr;
+  };
+  auto toreal = [&]() {
+    if (isreal(t))
+      return;
+    if (cons) {
+      a->val.r = static_cast<double>(a->val.i);
+      a->type = t_.real;
+      return;
+    }
+    Expr* c = node(Ek::toreal, a->pos);
+    c->left = a;
+    c->type = t_.real;
+    c->height = a->height + 1;
+    a = c;
+  };
+  auto constant = [&](Type* type) {
+    e->kind = Ek::constant;
+    e->type = type;
+    return type;
+  };
+  switch (id) {
+  case s_abs:
+  case s_sqr:
+    if (isinteger(t)) {
+      if (cons) {
+        int64_t v = a->val.i, r = 0;
+        bool over = id == s_abs ? v == INT64_MIN : __builtin_mul_overflow(v, v, &r);
+        if (over) {
+          d_.error(e->pos, "integer overflow in a constant expression");
+          return t_.integer;
+        }
+        e->val.i = id == s_abs ? (v < 0 ? -v : v) : r;
+        return constant(t_.integer);
+      }
+      return t_.integer;
+    }
+    if (isreal(t)) {
+      if (cons) {
+        e->val.r = id == s_abs ? std::fabs(a->val.r) : a->val.r * a->val.r;
+        return constant(t_.real);
+      }
+      return t_.real;
+    }
+    return bad("an integer or a real");
+  case s_sin:
+  case s_cos:
+  case s_exp:
+  case s_ln:
+  case s_sqrt:
+  case s_arctan:
+    if (!isinteger(t) && !isreal(t))
+      return bad("an integer or a real");
+    toreal();
+    if (cons && id == s_sqrt && a->val.r < 0)
+      d_.error(a->pos, "'sqrt' of a negative number");
+    if (cons && id == s_ln && a->val.r <= 0)
+      d_.error(a->pos, "'ln' of a number not greater than zero");
+    return t_.real;
+  case s_trunc:
+  case s_round:
+    if (isinteger(t))
+      toreal();
+    else if (!isreal(t))
+      return bad("a real");
+    return t_.integer;
+  case s_ord:
+    if (!isordinal(t))
+      return bad("a value of an ordinal type");
+    if (cons) {
+      e->val.i = a->val.i;
+      return constant(t_.integer);
+    }
+    return t_.integer;
+  case s_chr:
+    if (!isinteger(t))
+      return bad("an integer");
+    if (cons) {
+      if (a->val.i < 0 || a->val.i > 255) {
+        d_.error(a->pos, "'chr' of " + std::to_string(a->val.i) + ": characters have the codes 0..255");
+        return t_.chr;
+      }
+      e->val.i = a->val.i;
+      return constant(t_.chr);
+    }
+    return t_.chr;
+  case s_succ:
+  case s_pred: {
+    if (!isordinal(t))
+      return bad("a value of an ordinal type");
+    Type* h = hostof(t);
+    if (cons) {
+      int64_t v = a->val.i;
+      bool over = id == s_succ ? v >= h->hi : v <= h->lo;
+      if (over) {
+        d_.error(e->pos, name + " of " + valuetext(h, v) + " does not exist in " + tname(h));
+        return h;
+      }
+      e->val.i = id == s_succ ? v + 1 : v - 1;
+      return constant(h);
+    }
+    return h;
+  }
+  case s_odd:
+    if (!isinteger(t))
+      return bad("an integer");
+    if (cons) {
+      e->val.i = (a->val.i & 1) != 0;
+      return constant(t_.boolean);
+    }
+    return t_.boolean;
+  case s_length:
+    if (!isstringlike(t))
+      return bad("a string");
+    if (isstringtype(t)) {
+      e->val.i = countof(t);
+      return constant(t_.integer);
+    }
+    if (ischar(t)) {
+      e->val.i = 1;
+      return constant(t_.integer);
+    }
+    return t_.integer;
+  default:
+    return nullptr;
+  }
+}
+
+void Checker::stdproc(Expr*& e, int id)
+{
+  const StdRoutine& info = stdinfo(id);
+  std::string name = std::string("'") + info.name + "'";
+  e->kind = Ek::scall;
+  e->type = nullptr;
+  switch (id) {
+  case s_read:
+  case s_readln: {
+    bool given = false;
+    Type* f = fileof(e, given, id == s_readln, id);
+    if (f == nullptr) {
+      for (std::size_t i = 1; i < e->args.size(); ++i)
+        if (e->args[i]->kind != Ek::fmt)
+          expr(e->args[i]);
+      return;
+    }
+    if (id == s_read && e->args.size() < 2)
+      d_.error(e->pos, "'read' takes at least one variable");
+    for (std::size_t i = 1; i < e->args.size(); ++i) {
+      Expr*& a = e->args[i];
+      if (a->kind == Ek::fmt) {
+        d_.error(a->pos, "':' and a field width are allowed only in write and writeln");
+        continue;
+      }
+      Type* t = expr(a);
+      if (t == nullptr)
+        continue;
+      if (!isvariable(a)) {
+        d_.error(a->pos, name + " reads into variables, not into an expression");
+        continue;
+      }
+      if (f->istext) {
+        if (t->kind == TK::string)
+          d_.extension(a->pos, "reading a string");
+        else if (!isinteger(t) && !isreal(t) && !ischar(t))
+          d_.error(a->pos, name + " from a text file reads integers, reals and characters, not " + tname(t));
+      } else if (assigncompat(t, f->elem) == Assign::no) {
+        d_.error(a->pos, name + ": a component of " + tname(f) + " cannot be assigned to a variable of type " + tname(t));
+      }
+      threat(a, a->pos, "read into");
+    }
+    return;
+  }
+  case s_write:
+  case s_writeln: {
+    bool given = false;
+    Type* f = fileof(e, given, id == s_writeln, id);
+    if (f == nullptr) {
+      for (std::size_t i = 1; i < e->args.size(); ++i) {
+        Expr*& a = e->args[i];
+        expr(a->kind == Ek::fmt ? a->left : a);
+      }
+      return;
+    }
+    if (id == s_write && e->args.size() < 2)
+      d_.error(e->pos, "'write' takes at least one value");
+    for (std::size_t i = 1; i < e->args.size(); ++i) {
+      Expr*& a = e->args[i];
+      Expr*& v = a->kind == Ek::fmt ? a->left : a;
+      Type* t = expr(v);
+      if (a->kind == Ek::fmt) {
+        if (!f->istext)
+          d_.error(a->pos, "field widths are allowed only when writing to a text file");
+        for (Expr*& w : a->args) {
+          Type* wt = expr(w);
+          if (wt != nullptr && !isinteger(wt))
+            d_.error(w->pos, "a field width is an integer, not " + tname(wt));
+        }
+        if (a->args.size() > 1 && t != nullptr && !isreal(t))
+          d_.error(a->args[1]->pos, "decimals are given only for a real value, not for " + tname(t));
+        a->type = t;
+      }
+      if (t == nullptr)
+        continue;
+      if (f->istext) {
+        if (t->kind == TK::string)
+          d_.extension(v->pos, "the type string");
+        else if (!isinteger(t) && !isreal(t) && !ischar(t) && !isboolean(t) && !isstringtype(t))
+          d_.error(v->pos, name + " to a text file writes integers, reals, characters, booleans and strings, not " +
+                               tname(t));
+      } else {
+        convert(v, f->elem, name + " to " + tname(f));
+      }
+    }
+    return;
+  }
+  case s_page: {
+    bool given = false;
+    if (fileof(e, given, true, id) != nullptr && e->args.size() != 1)
+      d_.error(e->pos, "'page' takes one text file");
+    return;
+  }
+  case s_get:
+  case s_put:
+  case s_reset:
+  case s_rewrite: {
+    if (e->args.size() != 1) {
+      d_.error(e->pos, name + " takes one file");
+      for (Expr*& a : e->args)
+        if (a->kind != Ek::fmt)
+          expr(a);
+      return;
+    }
+    Type* t = expr(e->args[0]);
+    if (t == nullptr)
+      return;
+    if (t->kind != TK::file || !isvariable(e->args[0])) {
+      d_.error(e->args[0]->pos, name + " takes a file variable, not " + tname(t));
+      return;
+    }
+    Sym* v = entirevar(e->args[0]);
+    if (v != nullptr)
+      v->assigned = true;
+    return;
+  }
+  case s_new:
+  case s_dispose:
+    newdispose(e, id);
+    return;
+  case s_pack:
+  case s_unpack:
+    packunpack(e, id);
+    return;
+  case s_halt:
+    if (e->args.size() > 1) {
+      d_.error(e->pos, "'halt' takes at most one argument");
+      return;
+    }
+    if (!e->args.empty()) {
+      Type* t = expr(e->args[0]);
+      if (t != nullptr && !isinteger(t))
+        d_.error(e->args[0]->pos, "the argument of 'halt' is an integer, not " + tname(t));
+    }
+    return;
+  default:
+    return;
+  }
+}
+
+void Checker::newdispose(Expr*& e, int id)
+{
+  std::string name = id == s_new ? "'new'" : "'dispose'";
+  if (e->args.empty()) {
+    d_.error(e->pos, name + " takes a pointer");
+    return;
+  }
+  Type* t = expr(e->args[0]);
+  if (t == nullptr)
+    return;
+  if (t->kind != TK::pointer) {
+    d_.error(e->args[0]->pos, name + " takes a pointer, not " + tname(t));
+    return;
+  }
+  if (id == s_new) {
+    if (!isvariable(e->args[0])) {
+      d_.error(e->args[0]->pos, "'new' takes a pointer variable");
+      return;
+    }
+    threat(e->args[0], e->args[0]->pos, "changed by new");
+  }
+  Type* rec = t->elem;
+  // tag values select a variant at each level of the record's variant parts
+  VariantPart* vp = rec != nullptr && rec->kind == TK::record ? rec->variant : nullptr;
+  unsigned long tag = 0;
+  for (std::size_t i = 1; i < e->args.size(); ++i) {
+    Expr*& a = e->args[i];
+    if (a->kind == Ek::fmt) {
+      d_.error(a->pos, "':' is allowed only in write and writeln");
+      return;
+    }
+    Type* at = expr(a);
+    if (at == nullptr)
+      return;
+    if (vp == nullptr) {
+      d_.error(a->pos, name + ": no variant part is left to select with this tag value");
+      return;
+    }
+    if (a->kind != Ek::constant) {
+      d_.error(a->pos, name + ": a tag value is a constant");
+      return;
+    }
+    if (vp->tagtype != nullptr && !compatible(at, vp->tagtype)) {
+      d_.error(a->pos, name + ": a tag value of type " + tname(vp->tagtype) + " expected, not " + tname(at));
+      return;
+    }
+    int v = vp->select(a->val.i);
+    if (v < 0) {
+      d_.error(a->pos, name + ": no variant has the label " + valuetext(at, a->val.i));
+      return;
+    }
+    tag = tag * 64 + static_cast<unsigned long>(v) + 1;
+    vp = vp->variants[static_cast<std::size_t>(v)].sub;
+  }
+  e->val.i = static_cast<int64_t>(tag);
+}
+
+void Checker::packunpack(Expr*& e, int id)
+{
+  std::string name = id == s_pack ? "'pack'" : "'unpack'";
+  if (e->args.size() != 3) {
+    d_.error(e->pos, name + " takes three arguments");
+    for (Expr*& a : e->args)
+      if (a->kind != Ek::fmt)
+        expr(a);
+    return;
+  }
+  for (Expr*& a : e->args)
+    if (a->kind == Ek::fmt) {
+      d_.error(a->pos, "':' is allowed only in write and writeln");
+      return;
+    }
+  // pack(a, i, z) and unpack(z, a, i): a unpacked, z packed, same components
+  Expr*& ua = id == s_pack ? e->args[0] : e->args[1];
+  Expr*& ix = id == s_pack ? e->args[1] : e->args[2];
+  Expr*& pz = id == s_pack ? e->args[2] : e->args[0];
+  Type* at = expr(ua);
+  Type* it = expr(ix);
+  Type* zt = expr(pz);
+  if (at == nullptr || it == nullptr || zt == nullptr)
+    return;
+  if (at->kind != TK::array || at->packed || !isvariable(ua)) {
+    d_.error(ua->pos, name + ": an unpacked array variable expected, not " + tname(at));
+    return;
+  }
+  if (zt->kind != TK::array || !zt->packed || !isvariable(pz)) {
+    d_.error(pz->pos, name + ": a packed array variable expected, not " + tname(zt));
+    return;
+  }
+  if (at->elem != zt->elem) {
+    d_.error(pz->pos, name + ": the two arrays have different component types");
+    return;
+  }
+  if (!compatible(it, at->index)) {
+    d_.error(ix->pos, name + ": the index is of type " + tname(at->index) + ", not " + tname(it));
+    return;
+  }
+  if (countof(zt) > countof(at)) {
+    d_.error(pz->pos, name + ": the packed array has more components than the unpacked one");
+    return;
+  }
+  threat(id == s_pack ? pz : ua, e->pos, "changed by pack or unpack");
+}

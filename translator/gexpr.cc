@@ -1,0 +1,784 @@
+// C generator: expressions, variable accesses with their checks, calls and
+// their arguments, sets and strings.
+#include "cgen.h"
+
+#include "stdrt.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+
+namespace {
+
+std::string paren(const std::string& s)
+{
+  return "(" + s + ")";
+}
+
+bool isintexact(const Type* t)
+{
+  return t != nullptr && t->kind == TK::integer;
+}
+
+const char* cop(Tk op)
+{
+  switch (op) {
+  case Tk::plus: return "+";
+  case Tk::minus: return "-";
+  case Tk::star: return "*";
+  case Tk::slash: return "/";
+  case Tk::eq: return "==";
+  case Tk::ne: return "!=";
+  case Tk::lt: return "<";
+  case Tk::le: return "<=";
+  case Tk::gt: return ">";
+  case Tk::ge: return ">=";
+  case Tk::kand: return "&&";
+  case Tk::kor: return "||";
+  default: return "?";
+  }
+}
+
+// An expression without side effects or calls: it may be evaluated twice.
+bool simple(const Expr* e)
+{
+  if (e == nullptr)
+    return true;
+  switch (e->kind) {
+  case Ek::constant:
+  case Ek::var:
+  case Ek::withfield:
+    return true;
+  case Ek::elem:
+    return simple(e->base) && simple(e->args[0]);
+  case Ek::sel:
+    return simple(e->base);
+  case Ek::toreal:
+    return simple(e->left);
+  default:
+    return false;
+  }
+}
+
+}  // namespace
+
+std::string Cgen::charlit(int64_t c) const
+{
+  if (c >= 32 && c < 127 && c != '\'' && c != '\\' && c != '?')
+    return std::string("'") + static_cast<char>(c) + "'";
+  return std::to_string(c);
+}
+
+std::string Cgen::strlit(const std::string& s) const
+{
+  std::string r = "\"";
+  for (unsigned char c : s) {
+    if (c == '"' || c == '\\') {
+      r += '\\';
+      r += static_cast<char>(c);
+    } else if (c >= 32 && c < 127 && c != '?') {
+      r += static_cast<char>(c);
+    } else {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\%03o", c);
+      r += buf;
+    }
+  }
+  return r + "\"";
+}
+
+std::string Cgen::constant(Expr* e)
+{
+  Type* t = e->type;
+  if (t == nullptr)
+    return "0";
+  if (isreal(t)) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", e->val.r);
+    std::string s = buf;
+    if (s.find_first_of(".en") == std::string::npos)
+      s += ".0";
+    return e->val.r < 0 ? paren(s) : s;
+  }
+  if (t->kind == TK::nil)
+    return "(void *)0";
+  if (ischar(t))
+    return charlit(e->val.i);
+  if (isordinal(t)) {
+    if (e->val.i == INT64_MIN)
+      return "(-9223372036854775807 - 1)";
+    std::string s = std::to_string(e->val.i);
+    return e->val.i < 0 ? paren(s) : s;
+  }
+  if (isstringtype(t))
+    return strlit(e->val.s);
+  return "0";
+}
+
+std::string Cgen::intval(Expr* e)
+{
+  std::string v = rval(e);
+  if (isintexact(e->type) || isreal(e->type))
+    return v;
+  return "(pq_int)" + v;
+}
+
+// ---- Variables -------------------------------------------------------------
+
+std::string Cgen::lval(Expr* e)
+{
+  switch (e->kind) {
+  case Ek::var: {
+    Sym* s = e->sym;
+    if (s->cname == "pq_input" || s->cname == "pq_output")
+      return s->cname;
+    std::string loc;
+    if (s->owner == nullptr || s->owner->level == 0)
+      loc = name(s);
+    else if (s->owner == rt_)
+      loc = inframe(s) ? "pq_fr." + localname(s) : localname(s);
+    else
+      loc = upto(s->owner) + "->" + localname(s);
+    if (s->store == Store::varparam)
+      return "(*" + loc + ")";
+    return loc;
+  }
+  case Ek::result: {
+    Routine* r = e->rt;
+    if (r == rt_)
+      return r->resultsym != nullptr && r->resultsym->captured ? "pq_fr.pq_res" : "pq_res";
+    return upto(r) + "->pq_res";
+  }
+  case Ek::withfield:
+    return vfield(nullptr, e->fld, e->sym->cname);
+  case Ek::sel:
+    return vfield(e->base, e->fld, "");
+  case Ek::elem:
+    return elemindex(e, e->base->type);
+  case Ek::ptrvar: {
+    std::string p = rval(e->base);
+    ensure(e->type);
+    std::string t = ctyperef(e->type);
+    if (opt_.index)
+      return "(*(" + t + " *)pq_ptr(" + p + ", " + line(e->pos) + "))";
+    return "(*" + p + ")";
+  }
+  case Ek::bufvar: {
+    std::string f = fileptr(e->base);
+    if (e->base->type != nullptr && e->base->type->istext)
+      return "(*pq_tbufw(" + f + ", " + line(e->pos) + "))";
+    return "(*(" + ctyperef(e->type) + " *)pq_fbufw(" + f + ", " + line(e->pos) + "))";
+  }
+  default:
+    return rval(e);
+  }
+}
+
+std::string Cgen::addr(Expr* e)
+{
+  std::string l = lval(e);
+  if (l.size() > 3 && l[0] == '(' && l[1] == '*' && l.back() == ')') {
+    // "(*x)" of a variable parameter: its pointer
+    std::string inner = l.substr(2, l.size() - 3);
+    if (inner.find_first_of("()*&") == std::string::npos)
+      return inner;
+  }
+  return "&" + l;
+}
+
+std::string Cgen::fileptr(Expr* e)
+{
+  return addr(e);
+}
+
+std::string Cgen::vfield(Expr* base, Field* f, const std::string& withptr)
+{
+  auto check = [&](const std::string& recptr) -> std::string {
+    if (!opt_.index || f->vpart == nullptr)
+      return "";
+    // the check of the innermost variant holds those around it
+    auto it = variantchecks_.find({f->vpart, f->variant});
+    if (it == variantchecks_.end())
+      return "";
+    return it->second + "(" + recptr + ", " + line(base != nullptr ? base->pos : Pos{}) + ")->";
+  };
+  if (base == nullptr) {
+    std::string c = check(withptr);
+    if (!c.empty())
+      return c + f->cname;
+    return withptr + "->" + f->cname;
+  }
+  std::string b = lval(base);
+  std::string c = check(addr(base));
+  if (!c.empty())
+    return c + f->cname;
+  return b + "." + f->cname;
+}
+
+std::string Cgen::elemindex(Expr* e, Type* at)
+{
+  Expr* ix = e->args[0];
+  if (at->kind == TK::string) {
+    std::string b = lval(e->base);
+    std::string i = intval(ix);
+    if (opt_.index)
+      return b + ".c[pq_six(&" + b + ", " + i + ", " + line(ix->pos) + ")]";
+    return b + ".c[" + i + " - 1]";
+  }
+  if (at->kind == TK::conformant) {
+    Conf c = confval(e->base, nullptr);
+    std::string i = intval(ix);
+    std::string off = opt_.index ? "pq_ix(" + i + ", " + c.lo[0] + ", " + c.hi[0] + ", " + line(ix->pos) + ")"
+                                 : paren(i + " - " + c.lo[0]);
+    return c.ptr + "[" + off + "]";
+  }
+  std::string b = lval(e->base);
+  int64_t lo = at->index->lo, hi = at->index->hi;
+  std::string off;
+  if (ix->kind == Ek::constant) {
+    off = std::to_string(ix->val.i - lo);
+  } else {
+    std::string i = intval(ix);
+    const Type* it = ix->type;
+    bool inrange = it != nullptr && isordinal(it) && it->lo >= lo && it->hi <= hi;
+    if (opt_.index && !inrange)
+      off = "pq_ix(" + i + ", " + constantint(lo) + ", " + constantint(hi) + ", " + line(ix->pos) + ")";
+    else
+      off = lo == 0 ? i : paren(i + " - " + constantint(lo));
+  }
+  return b + ".a[" + off + "]";
+}
+
+Cgen::Conf Cgen::confval(Expr* e, Type* schema)
+{
+  Conf c;
+  c.type = e->type;
+  if (e->kind == Ek::var && e->sym->type != nullptr && e->sym->type->kind == TK::conformant) {
+    Sym* s = e->sym;
+    Expr tmp;
+    tmp.kind = Ek::var;
+    tmp.sym = s;
+    c.ptr = lval(&tmp);
+    for (Type* t = s->type; t != nullptr && t->kind == TK::conformant; t = t->elem) {
+      for (int k = 0; k < 2; ++k) {
+        Sym* b = k == 0 ? t->lobound : t->hibound;
+        Expr be;
+        be.kind = Ek::var;
+        be.sym = b;
+        (k == 0 ? c.lo : c.hi).push_back(lval(&be));
+      }
+    }
+    return c;
+  }
+  if (e->kind == Ek::elem && e->base->type != nullptr && e->base->type->kind == TK::conformant) {
+    Conf b = confval(e->base, nullptr);
+    std::string i = intval(e->args[0]);
+    std::string off = opt_.index ? "pq_ix(" + i + ", " + b.lo[0] + ", " + b.hi[0] + ", " + line(e->args[0]->pos) + ")"
+                                 : paren(i + " - " + b.lo[0]);
+    std::string stride;
+    for (std::size_t k = 1; k < b.lo.size(); ++k)
+      stride += " * (" + b.hi[k] + " - " + b.lo[k] + " + 1)";
+    c.ptr = "(" + b.ptr + " + " + off + stride + ")";
+    c.lo.assign(b.lo.begin() + 1, b.lo.end());
+    c.hi.assign(b.hi.begin() + 1, b.hi.end());
+    return c;
+  }
+  // a fixed array: its elements from the first, its bounds as constants,
+  // for as many dimensions as the schema has
+  Type* inner = e->type;
+  for (Type* sc = schema; inner != nullptr && inner->kind == TK::array && sc != nullptr && sc->kind == TK::conformant;
+       sc = sc->elem) {
+    c.lo.push_back(constantint(inner->index->lo));
+    c.hi.push_back(constantint(inner->index->hi));
+    inner = inner->elem;
+  }
+  if (e->kind == Ek::constant)
+    c.ptr = "(" + ctype(inner) + " *)" + constant(e);
+  else
+    c.ptr = "(" + ctype(inner) + " *)" + addr(e);
+  return c;
+}
+
+// ---- Values ----------------------------------------------------------------
+
+std::string Cgen::rval(Expr* e)
+{
+  switch (e->kind) {
+  case Ek::constant:
+    return constant(e);
+  case Ek::nil:
+    return "(void *)0";
+  case Ek::var:
+  case Ek::elem:
+  case Ek::sel:
+  case Ek::withfield:
+  case Ek::ptrvar:
+  case Ek::result:
+    return lval(e);
+  case Ek::bufvar: {
+    std::string f = fileptr(e->base);
+    if (e->base->type != nullptr && e->base->type->istext)
+      return "pq_tbufr(" + f + ", " + line(e->pos) + ")";
+    return "(*(" + ctyperef(e->type) + " *)pq_fbufr(" + f + ", " + line(e->pos) + "))";
+  }
+  case Ek::fcall:
+    return fcall(e);
+  case Ek::scall:
+    return scall(e);
+  case Ek::toreal:
+    return "(pq_real)" + rval(e->left);
+  case Ek::unop: {
+    if (e->op == Tk::knot)
+      return "(!" + rval(e->left) + ")";
+    if (e->op == Tk::plus)
+      return rval(e->left);
+    if (isreal(e->type))
+      return "(-" + rval(e->left) + ")";
+    if (opt_.index)
+      return "pq_neg(" + intval(e->left) + ", " + line(e->pos) + ")";
+    return "(-" + intval(e->left) + ")";
+  }
+  case Ek::binop:
+    return binop(e);
+  case Ek::setcons:
+  case Ek::setconv: {
+    std::string pre;
+    std::string v = setval(e, setwords(e), pre);
+    return pre.empty() ? v : "(" + pre + v + ")";
+  }
+  default:
+    return "0";
+  }
+}
+
+std::string Cgen::constantint(int64_t v) const
+{
+  if (v == INT64_MIN)
+    return "(-9223372036854775807 - 1)";
+  return v < 0 ? "(" + std::to_string(v) + ")" : std::to_string(v);
+}
+
+std::string Cgen::binop(Expr* e)
+{
+  Type* t = e->type;
+  Tk op = e->op;
+  std::string ln = line(e->pos);
+  if (isboolean(t) && op != Tk::kand && op != Tk::kor)
+    return relop(e);
+  if (op == Tk::kand || op == Tk::kor)
+    return "(" + rval(e->left) + " " + cop(op) + " " + rval(e->right) + ")";
+  if (t != nullptr && t->kind == TK::set) {
+    std::string pre;
+    std::string v = setval(e, setwords(e), pre);
+    return "(" + pre + v + ")";
+  }
+  if (isreal(t)) {
+    std::string l = rval(e->left), r = rval(e->right);
+    if (op == Tk::slash)
+      return "pq_rdiv(" + l + ", " + r + ", " + ln + ")";
+    return "(" + l + " " + cop(op) + " " + r + ")";
+  }
+  std::string l = intval(e->left), r = intval(e->right);
+  switch (op) {
+  case Tk::kdiv: return "pq_div(" + l + ", " + r + ", " + ln + ")";
+  case Tk::kmod: return "pq_mod(" + l + ", " + r + ", " + ln + ")";
+  case Tk::plus: return opt_.index ? "pq_add(" + l + ", " + r + ", " + ln + ")" : "(" + l + " + " + r + ")";
+  case Tk::minus: return opt_.index ? "pq_sub(" + l + ", " + r + ", " + ln + ")" : "(" + l + " - " + r + ")";
+  case Tk::star: return opt_.index ? "pq_mul(" + l + ", " + r + ", " + ln + ")" : "(" + l + " * " + r + ")";
+  default: return "0";
+  }
+}
+
+std::string Cgen::relop(Expr* e)
+{
+  Type* lt = e->left->type;
+  Type* rt = e->right->type;
+  Tk op = e->op;
+  if (op == Tk::kin) {
+    Expr* s = e->right;
+    // x in [a, b..c] with constant members: comparisons, when x may be read twice
+    if (s->kind == Ek::setcons && simple(e->left)) {
+      bool allconst = true;
+      for (Expr* a : s->args) {
+        Expr* lo = a->kind == Ek::range ? a->left : a;
+        Expr* hi = a->kind == Ek::range ? a->right : a;
+        allconst = allconst && lo->kind == Ek::constant && hi->kind == Ek::constant;
+      }
+      if (allconst && s->args.size() <= 16) {
+        std::string x = intval(e->left);
+        std::string r;
+        for (Expr* a : s->args) {
+          Expr* lo = a->kind == Ek::range ? a->left : a;
+          Expr* hi = a->kind == Ek::range ? a->right : a;
+          std::string c = lo->val.i == hi->val.i ? x + " == " + constantint(lo->val.i)
+                                                 : "(" + x + " >= " + constantint(lo->val.i) + " && " + x + " <= " +
+                                                       constantint(hi->val.i) + ")";
+          r += (r.empty() ? "" : " || ") + c;
+        }
+        return r.empty() ? "0" : "(" + r + ")";
+      }
+    }
+    int w = setwords(s);
+    std::string pre;
+    std::string v = setval(s, w, pre);
+    std::string x = intval(e->left);
+    return "(" + pre + "pq_in(" + x + ", " + v + ".w, " + std::to_string(w) + "))";
+  }
+  if (lt != nullptr && lt->kind == TK::set) {
+    int w = std::max(setwords(e->left), setwords(e->right));
+    std::string pre;
+    std::string a = setval(e->left, w, pre);
+    std::string b = setval(e->right, w, pre);
+    std::string ws = std::to_string(w);
+    std::string c;
+    if (op == Tk::eq)
+      c = "pq_seq(" + a + ".w, " + b + ".w, " + ws + ")";
+    else if (op == Tk::ne)
+      c = "!pq_seq(" + a + ".w, " + b + ".w, " + ws + ")";
+    else if (op == Tk::le)
+      c = "pq_sle(" + a + ".w, " + b + ".w, " + ws + ")";
+    else
+      c = "pq_sle(" + b + ".w, " + a + ".w, " + ws + ")";
+    return "(" + pre + c + ")";
+  }
+  if ((lt != nullptr && lt->kind == TK::string) || (rt != nullptr && rt->kind == TK::string)) {
+    std::string a = strval(e->left), b = strval(e->right);
+    return "(pq_scmp(" + a + ", " + b + ") " + cop(op) + " 0)";
+  }
+  if (isstringtype(lt)) {
+    return "(memcmp(" + charsval(e->left) + ", " + charsval(e->right) + ", " + std::to_string(countof(lt)) + ") " + cop(op) +
+           " 0)";
+  }
+  if (isreal(lt) || isreal(rt))
+    return "(" + rval(e->left) + " " + cop(op) + " " + rval(e->right) + ")";
+  if (ispointer(lt) || ispointer(rt))
+    return "(" + rval(e->left) + " " + cop(op) + " " + rval(e->right) + ")";
+  return "(" + intval(e->left) + " " + cop(op) + " " + intval(e->right) + ")";
+}
+
+// ---- Sets ------------------------------------------------------------------
+
+int Cgen::setwords(Expr* e)
+{
+  switch (e->kind) {
+  case Ek::setcons: {
+    int w = 1;
+    for (Expr* a : e->args) {
+      for (Expr* x : {a->kind == Ek::range ? a->left : a, a->kind == Ek::range ? a->right : a}) {
+        int64_t hi = x->kind == Ek::constant ? x->val.i : (x->type != nullptr ? x->type->hi : 4095);
+        if (hi > 4095 || hi < 0)
+          hi = 4095;
+        w = std::max(w, static_cast<int>(hi / 64 + 1));
+      }
+    }
+    return w;
+  }
+  case Ek::binop:
+    return std::max(setwords(e->left), setwords(e->right));
+  case Ek::setconv:
+    return e->type->setwords > 0 ? e->type->setwords : setwords(e->left);
+  default:
+    if (e->type != nullptr && e->type->setwords > 0)
+      return e->type->setwords;
+    if (e->type != nullptr && e->type->index != nullptr && e->type->index->hi <= 4095 && e->type->index->hi >= 0)
+      return static_cast<int>(e->type->index->hi / 64 + 1);
+    return 64;
+  }
+}
+
+std::string Cgen::setval(Expr* e, int w, std::string& pre)
+{
+  std::string ws = std::to_string(w);
+  std::string st = settype(w);
+  switch (e->kind) {
+  case Ek::setcons: {
+    bool allconst = true;
+    for (Expr* a : e->args) {
+      Expr* lo = a->kind == Ek::range ? a->left : a;
+      Expr* hi = a->kind == Ek::range ? a->right : a;
+      allconst = allconst && lo->kind == Ek::constant && hi->kind == Ek::constant && lo->val.i >= 0 &&
+                 hi->val.i < static_cast<int64_t>(w) * 64;
+    }
+    if (allconst) {
+      std::vector<uint64_t> words(static_cast<std::size_t>(w), 0);
+      for (Expr* a : e->args) {
+        Expr* lo = a->kind == Ek::range ? a->left : a;
+        Expr* hi = a->kind == Ek::range ? a->right : a;
+        for (int64_t v = lo->val.i; v <= hi->val.i; ++v)
+          words[static_cast<std::size_t>(v / 64)] |= uint64_t{1} << (v % 64);
+      }
+      // a constant set is a constant of the file
+      std::string init = "{{";
+      for (int k = 0; k < w; ++k) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "0x%" PRIx64 "u", words[static_cast<std::size_t>(k)]);
+        init += (k != 0 ? ", " : "") + std::string(words[static_cast<std::size_t>(k)] == 0 ? "0" : buf);
+        if (words[static_cast<std::size_t>(k)] != 0)
+          init += "ll";
+      }
+      init += "}}";
+      auto known = setconsts_.find(st + init);
+      if (known != setconsts_.end())
+        return known->second;
+      std::string n = names_.internal("pq_K");
+      pre_ += "static const " + st + " " + n + " = " + init + ";\n";
+      setconsts_[st + init] = n;
+      return n;
+    }
+    std::string t = temp(st);
+    pre += "memset(&" + t + ", 0, sizeof " + t + "), ";
+    for (Expr* a : e->args) {
+      std::string ln = line(a->pos);
+      if (a->kind == Ek::range)
+        pre += "pq_sadd(" + t + ".w, " + ws + ", " + intval(a->left) + ", " + intval(a->right) + ", " + ln + "), ";
+      else
+        pre += "pq_sadd1(" + t + ".w, " + ws + ", " + intval(a) + ", " + ln + "), ";
+    }
+    return t;
+  }
+  case Ek::binop: {
+    std::string a = setval(e->left, w, pre);
+    std::string b = setval(e->right, w, pre);
+    std::string t = temp(st);
+    const char* fn = e->op == Tk::plus ? "pq_sunion" : e->op == Tk::minus ? "pq_sdiff" : "pq_sinter";
+    pre += std::string(fn) + "(" + t + ".w, " + a + ".w, " + b + ".w, " + ws + "), ";
+    return t;
+  }
+  case Ek::setconv: {
+    Type* to = e->type;
+    int tw = to->setwords > 0 ? to->setwords : w;
+    int iw = setwords(e->left);
+    std::string inner = setval(e->left, iw, pre);
+    std::string t = temp(settype(tw));
+    int64_t lo = to->index != nullptr ? to->index->lo : 0;
+    int64_t hi = to->index != nullptr ? to->index->hi : tw * 64 - 1;
+    bool check = opt_.index;
+    pre += "pq_sconv(" + t + ".w, " + std::to_string(tw) + ", " + inner + ".w, " + std::to_string(iw) + ", " +
+           constantint(lo) + ", " + constantint(hi) + ", " + (check ? "1" : "0") + ", " + line(e->pos) + "), ";
+    if (tw == w)
+      return t;
+    std::string u = temp(st);
+    pre += "pq_sconv(" + u + ".w, " + ws + ", " + t + ".w, " + std::to_string(tw) + ", 0, " + std::to_string(w * 64 - 1) +
+           ", 0, 0), ";
+    return u;
+  }
+  default: {
+    std::string v = lval(e);
+    int vw = setwords(e);
+    if (vw == w)
+      return v;
+    std::string t = temp(st);
+    pre += "pq_sconv(" + t + ".w, " + ws + ", " + v + ".w, " + std::to_string(vw) + ", 0, " + std::to_string(w * 64 - 1) +
+           ", 0, 0), ";
+    return t;
+  }
+  }
+}
+
+// ---- Strings ---------------------------------------------------------------
+
+std::string Cgen::charsval(Expr* e)
+{
+  if (e->kind == Ek::constant)
+    return "(const unsigned char *)" + constant(e);
+  return lval(e) + ".a";
+}
+
+std::string Cgen::strval(Expr* e)
+{
+  Type* t = e->type;
+  std::string ln = line(e->pos);
+  if (t != nullptr && t->kind == TK::string) {
+    switch (e->kind) {
+    case Ek::constant:
+      return "pq_sfroma(&" + temp("pq_str") + ", (const unsigned char *)\"\", 0, " + ln + ")";
+    case Ek::binop: {
+      std::string a = strval(e->left), b = strval(e->right);
+      return "pq_scat(&" + temp("pq_str") + ", " + a + ", " + b + ", " + ln + ")";
+    }
+    case Ek::scall:
+      if (e->stdid == s_copy) {
+        std::string s = strval(e->args[0]);
+        return "pq_scopy(&" + temp("pq_str") + ", " + s + ", " + intval(e->args[1]) + ", " + intval(e->args[2]) + ", " + ln +
+               ")";
+      }
+      return "0";
+    case Ek::fcall: {
+      std::string tmp = temp("pq_str");
+      return "(" + tmp + " = " + fcall(e) + ", &" + tmp + ")";
+    }
+    default:
+      return addr(e);
+    }
+  }
+  if (ischar(t))
+    return "pq_sfromc(&" + temp("pq_str") + ", " + rval(e) + ")";
+  if (isstringtype(t))
+    return "pq_sfroma(&" + temp("pq_str") + ", " + charsval(e) + ", " + std::to_string(countof(t)) + ", " + ln + ")";
+  return "0";
+}
+
+// ---- Calls ------------------------------------------------------------------
+
+std::string Cgen::closure(Expr* a)
+{
+  Routine* r = a->rt;
+  if (r->isparam) {
+    Expr v;
+    v.kind = Ek::var;
+    v.sym = r->sym;
+    return lval(&v);
+  }
+  std::string env = "0";
+  if (r->level >= 2)
+    env = r->parent == rt_ ? "&pq_fr" : upto(r->parent);
+  return "pq_closure((void (*)(void))" + thunkname(r) + ", " + env + ")";
+}
+
+std::string Cgen::convto(Expr* e, Type* to)
+{
+  if (to != nullptr && isordinal(to) && e->type != nullptr && isordinal(e->type) && opt_.index &&
+      e->kind != Ek::constant && (e->type->lo < to->lo || e->type->hi > to->hi))
+    return "pq_rng(" + intval(e) + ", " + constantint(to->lo) + ", " + constantint(to->hi) + ", " + line(e->pos) + ")";
+  return rval(e);
+}
+
+std::string Cgen::actual(const Param& p, Expr* a, Type* group, std::string& bounds)
+{
+  bounds.clear();
+  if (p.kind == ParamGroup::proc || p.kind == ParamGroup::func)
+    return closure(a);
+  Type* pt = p.type;
+  if (pt == nullptr)
+    return "0";
+  if (pt->kind == TK::conformant) {
+    Conf c = confval(a, pt);
+    if (group != nullptr)
+      for (std::size_t k = 0; k < c.lo.size(); ++k)
+        bounds += ", " + c.lo[k] + ", " + c.hi[k];
+    return c.ptr;
+  }
+  if (p.kind == ParamGroup::var)
+    return addr(a);
+  if (pt->kind == TK::set) {
+    std::string pre;
+    std::string v = setval(a, pt->setwords, pre);
+    return pre.empty() ? v : "(" + pre + v + ")";
+  }
+  if (pt->kind == TK::string) {
+    return "*" + strval(a);
+  }
+  if (isstringtype(pt) && a->type != pt) {
+    std::string t = temp(ctype(pt));
+    return "(memcpy(" + t + ".a, " + charsval(a) + ", " + std::to_string(countof(pt)) + "), " + t + ")";
+  }
+  return convto(a, pt);
+}
+
+std::string Cgen::cparamtypes(Routine* sig)
+{
+  std::string s = "void *";
+  std::vector<Type*> confs;
+  for (Param& p : sig->params) {
+    if (p.kind == ParamGroup::proc || p.kind == ParamGroup::func)
+      s += ", pq_clo";
+    else if (p.type == nullptr)
+      s += ", int";
+    else if (p.type->kind == TK::conformant) {
+      s += ", " + ctype(p.type) + " *";
+      if (std::find(confs.begin(), confs.end(), p.type) == confs.end()) {
+        confs.push_back(p.type);
+        for (Type* c = p.type; c->kind == TK::conformant; c = c->elem)
+          s += ", pq_int, pq_int";
+      }
+    } else if (p.kind == ParamGroup::var)
+      s += ", " + ctype(p.type) + " *";
+    else
+      s += ", " + ctype(p.type);
+  }
+  return s;
+}
+
+std::string Cgen::fcall(Expr* e)
+{
+  Routine* rt = e->rt;
+  std::string args;
+  std::vector<Type*> confs;
+  for (std::size_t i = 0; i < e->args.size() && i < rt->params.size(); ++i) {
+    const Param& p = rt->params[i];
+    Type* group = nullptr;
+    if (p.type != nullptr && p.type->kind == TK::conformant &&
+        std::find(confs.begin(), confs.end(), p.type) == confs.end()) {
+      confs.push_back(p.type);
+      group = p.type;
+    }
+    std::string bounds;
+    std::string a = actual(p, e->args[i], group, bounds);
+    args += (args.empty() ? "" : ", ") + a + bounds;
+  }
+  if (rt->isparam) {
+    Expr v;
+    v.kind = Ek::var;
+    v.sym = rt->sym;
+    std::string clo = lval(&v);
+    std::string rtype = rt->isfunc ? ctype(rt->result) : "void";
+    return "((" + rtype + " (*)(" + cparamtypes(rt) + "))" + clo + ".fn)(" + clo + ".env" + (args.empty() ? "" : ", ") +
+           args + ")";
+  }
+  std::string call = rname(rt) + "(";
+  if (rt->level >= 2) {
+    std::string env = rt->parent == rt_ ? "&pq_fr" : upto(rt->parent);
+    call += env + (args.empty() ? "" : ", ");
+  }
+  return call + args + ")";
+}
+
+std::string Cgen::scall(Expr* e)
+{
+  std::string ln = line(e->pos);
+  auto arg = [&](std::size_t k) { return rval(e->args[k]); };
+  switch (e->stdid) {
+  case s_abs:
+    if (isreal(e->type))
+      return "pq_rabs(" + arg(0) + ")";
+    return opt_.index ? "pq_abs(" + intval(e->args[0]) + ", " + ln + ")" : "pq_iabs(" + intval(e->args[0]) + ")";
+  case s_sqr:
+    if (isreal(e->type))
+      return "pq_rsqr(" + arg(0) + ")";
+    return opt_.index ? "pq_sqr(" + intval(e->args[0]) + ", " + ln + ")" : "pq_isqr(" + intval(e->args[0]) + ")";
+  case s_sin: return "pq_sin(" + arg(0) + ")";
+  case s_cos: return "pq_cos(" + arg(0) + ")";
+  case s_exp: return "pq_exp(" + arg(0) + ")";
+  case s_arctan: return "pq_arctan(" + arg(0) + ")";
+  case s_ln: return "pq_ln(" + arg(0) + ", " + ln + ")";
+  case s_sqrt: return "pq_sqrt(" + arg(0) + ", " + ln + ")";
+  case s_trunc: return "pq_trunc(" + arg(0) + ", " + ln + ")";
+  case s_round: return "pq_round(" + arg(0) + ", " + ln + ")";
+  case s_ord: return intval(e->args[0]);
+  case s_chr:
+    return opt_.index ? "pq_chr(" + intval(e->args[0]) + ", " + ln + ")" : "(pq_char)" + paren(intval(e->args[0]));
+  case s_succ:
+  case s_pred: {
+    Type* h = hostof(e->type);
+    std::string v = intval(e->args[0]);
+    const char* op = e->stdid == s_succ ? " + 1" : " - 1";
+    if (!opt_.index)
+      return "(" + v + op + ")";
+    if (h->kind == TK::integer)
+      return std::string(e->stdid == s_succ ? "pq_add(" : "pq_sub(") + v + ", 1, " + ln + ")";
+    return "pq_rng(" + v + op + ", " + constantint(h->lo) + ", " + constantint(h->hi) + ", " + ln + ")";
+  }
+  case s_odd: return "(" + intval(e->args[0]) + " & 1)";
+  case s_eof: return "pq_eof(" + fileptr(e->args[0]) + ", " + ln + ")";
+  case s_eoln: return "pq_eoln(" + fileptr(e->args[0]) + ", " + ln + ")";
+  case s_length: {
+    return "(pq_int)(" + strval(e->args[0]) + ")->len";
+  }
+  case s_pos: {
+    std::string a = strval(e->args[0]), b = strval(e->args[1]);
+    return "pq_spos(" + a + ", " + b + ")";
+  }
+  default:
+    return "0";
+  }
+}

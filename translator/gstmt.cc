@@ -1,0 +1,474 @@
+// C generator: statements, and the calls of the required procedures.
+#include "cgen.h"
+
+#include "stdrt.h"
+
+#include <algorithm>
+
+std::string Cgen::cond(Expr* e)
+{
+  std::string c = rval(e);
+  // "((a < b))" is written "(a < b)": drop the outer parentheses when they
+  // enclose the whole condition
+  if (c.size() >= 2 && c.front() == '(' && c.back() == ')') {
+    int depth = 0;
+    bool whole = true;
+    for (std::size_t i = 0; i < c.size(); ++i) {
+      if (c[i] == '(')
+        ++depth;
+      else if (c[i] == ')' && --depth == 0 && i + 1 < c.size()) {
+        whole = false;
+        break;
+      }
+    }
+    if (whole)
+      return c.substr(1, c.size() - 2);
+  }
+  return c;
+}
+
+
+void Cgen::stmt(Stmt* s)
+{
+  if (s == nullptr)
+    return;
+  if (s->kind != Sk::compound && s->kind != Sk::empty)
+    mark(s->pos);
+  if (s->label >= 0) {
+    auto it = rt_->labels.find(s->label);
+    if (it != rt_->labels.end() && it->second.used)
+      emit(labelname(s->label) + ":;");
+  }
+  switch (s->kind) {
+  case Sk::empty:
+    break;
+  case Sk::assign:
+    assign(s);
+    break;
+  case Sk::call:
+    callproc(s->lhs, s->pos);
+    break;
+  case Sk::gotos:
+    gotostmt(s);
+    break;
+  case Sk::compound:
+    for (Stmt* x : s->body)
+      stmt(x);
+    break;
+  case Sk::ifs:
+    emit("if (" + cond(s->cond) + ") {");
+    nested(s->then);
+    if (s->els != nullptr) {
+      emit("} else {");
+      nested(s->els);
+    }
+    emit("}");
+    break;
+  case Sk::whiles:
+    emit("while (" + cond(s->cond) + ") {");
+    nested(s->then);
+    emit("}");
+    break;
+  case Sk::repeats:
+    emit("do {");
+    ++depth_;
+    for (Stmt* x : s->body)
+      stmt(x);
+    --depth_;
+    emit("} while (!(" + cond(s->cond) + "));");
+    break;
+  case Sk::fors:
+    forstmt(s);
+    break;
+  case Sk::cases:
+    casestmt(s);
+    break;
+  case Sk::with:
+    withstmt(s);
+    break;
+  }
+}
+
+void Cgen::nested(Stmt* s)
+{
+  ++depth_;
+  stmt(s);
+  --depth_;
+}
+
+void Cgen::assign(Stmt* s)
+{
+  Expr* lhs = s->lhs;
+  Type* lt = lhs->kind == Ek::result ? lhs->rt->result : lhs->type;
+  std::string target = lval(lhs);
+  std::string extra;
+  if (lhs->kind == Ek::result && opt_.index) {
+    Routine* r = lhs->rt;
+    std::string rs = r == rt_ ? (r->resultsym != nullptr && r->resultsym->captured ? "pq_fr.pq_rs" : "pq_rs")
+                              : upto(r) + "->pq_rs";
+    extra = " " + rs + " = 1;";
+  }
+  assignvalue(target, lt, s->rhs);
+  if (!extra.empty())
+    body_.insert(body_.size() - 1, extra);
+}
+
+void Cgen::assignvalue(const std::string& target, Type* lt, Expr* value)
+{
+  if (lt == nullptr) {
+    emit(target + " = " + rval(value) + ";");
+    return;
+  }
+  if (lt->kind == TK::set) {
+    std::string pre;
+    std::string v = setval(value, lt->setwords, pre);
+    if (!pre.empty()) {
+      pre.resize(pre.size() - 2);
+      emit(pre + ";");
+    }
+    emit(target + " = " + v + ";");
+    return;
+  }
+  if (lt->kind == TK::string) {
+    std::string v = strval(value);
+    emit("pq_sset(&" + target + ", " + v + ");");
+    return;
+  }
+  if (isstringtype(lt)) {
+    emit("memmove(" + target + ".a, " + charsval(value) + ", " + std::to_string(countof(lt)) + ");");
+    return;
+  }
+  emit(target + " = " + convto(value, lt) + ";");
+}
+
+void Cgen::gotostmt(Stmt* s)
+{
+  Routine* r = s->targetrt;
+  if (r == nullptr)
+    return;
+  if (r == rt_) {
+    emit("goto " + labelname(s->target) + ";");
+    return;
+  }
+  int id = r->labels[s->target].id;
+  // the files of the routines left behind are closed first
+  if (r->level == 0) {
+    if (!jbmain_)
+      pre_ += "static jmp_buf pq_jbmain;\nstatic void *pq_jbmark;\n";
+    jbmain_ = true;
+    emit("pq_unwind(pq_jbmark); longjmp(pq_jbmain, " + std::to_string(id) + ");");
+  } else {
+    emit("pq_unwind(" + upto(r) + "); longjmp(" + upto(r) + "->pq_jb, " + std::to_string(id) + ");");
+  }
+}
+
+void Cgen::forstmt(Stmt* s)
+{
+  Expr* v = s->lhs;
+  Type* vt = v->type;
+  std::string ctl = lval(v);
+  std::string lo = intval(s->rhs), hi = intval(s->cond);
+  std::string ln = line(s->pos);
+  const char* cmp = s->down ? ">=" : "<=";
+  const char* step = s->down ? "--" : "++";
+  // the largest value the control variable's C type holds
+  std::string ct = ctype(vt);
+  int64_t cmax = ct == "uint8_t" || ct == "pq_char" ? 255 : ct == "int8_t" ? 127 : ct == "uint16_t" ? 65535
+               : ct == "int16_t" ? 32767 : ct == "uint32_t" ? 4294967295LL : ct == "int32_t" ? 2147483647LL : INT64_MAX;
+  int64_t cmin = ct == "uint8_t" || ct == "pq_char" || ct == "uint16_t" || ct == "uint32_t" ? 0 : ct == "int8_t" ? -128
+               : ct == "int16_t" ? -32768 : ct == "int32_t" ? -2147483648LL : INT64_MIN;
+  auto within = [&](Expr* e, int64_t a, int64_t b) {
+    if (e->kind == Ek::constant)
+      return e->val.i >= a && e->val.i <= b;
+    return e->type != nullptr && e->type->lo >= a && e->type->hi <= b;
+  };
+  if (opt_.fastfor && within(s->rhs, vt->lo, vt->hi) &&
+      (s->down ? within(s->cond, std::max(vt->lo, cmin + 1), vt->hi) : within(s->cond, vt->lo, std::min(vt->hi, cmax - 1)))) {
+    // a plain C loop: the bounds lie in the variable's range and the last
+    // step cannot overflow it
+    std::string h = temp("pq_int");
+    emit("for (" + ctl + " = " + lo + ", " + h + " = " + hi + "; " + ctl + " " + cmp + " " + h + "; " + ctl + step + ") {");
+    nested(s->then);
+    emit("}");
+    return;
+  }
+  std::string a = temp("pq_int"), b = temp("pq_int");
+  std::string checks;
+  bool needcheck = opt_.index && (!within(s->rhs, vt->lo, vt->hi) || !within(s->cond, vt->lo, vt->hi));
+  if (needcheck)
+    checks = "if (" + a + " < " + constantint(vt->lo) + " || " + a + " > " + constantint(vt->hi) + " || " + b + " < " +
+             constantint(vt->lo) + " || " + b + " > " + constantint(vt->hi) + ") { pq_fail(PQ_EFORLIMIT, PQ_SRCNAME, " + ln +
+             "); } ";
+  emit("if ((" + a + " = " + lo + ") " + cmp + " (" + b + " = " + hi + ")) { " + checks + ctl + " = " + a + "; for (;;) {");
+  nested(s->then);
+  emit("  if (" + ctl + " == " + b + ") { break; } " + ctl + step + "; } }");
+}
+
+void Cgen::casestmt(Stmt* s)
+{
+  std::string sel = temp("pq_int");
+  std::string ln = line(s->pos);
+  // small label ranges become case labels; wide ones a test in the default
+  // branch that leads to the arm's own label
+  std::vector<std::string> heads;
+  std::string wide;
+  int arm = 0;
+  std::string prefix = names_.internal("pq_C");
+  for (CaseArm& a : s->arms) {
+    std::string labels, armlabel;
+    for (auto& v : a.values) {
+      if (v.second - v.first < 64) {
+        for (int64_t k = v.first;; ++k) {
+          labels += "case " + constantint(k) + ": ";
+          if (k == v.second)
+            break;
+        }
+      } else {
+        if (armlabel.empty())
+          armlabel = prefix + "_" + std::to_string(arm);
+        wide += "if (" + sel + " >= " + constantint(v.first) + " && " + sel + " <= " + constantint(v.second) + ") { goto " +
+                armlabel + "; } ";
+      }
+    }
+    heads.push_back(labels + (armlabel.empty() ? "" : armlabel + ":;"));
+    ++arm;
+  }
+  emit("switch (" + sel + " = " + intval(s->cond) + ") {");
+  for (std::size_t i = 0; i < s->arms.size(); ++i) {
+    if (heads[i].empty())
+      continue;
+    if (heads[i].back() == ' ')
+      heads[i].pop_back();
+    // the arm's label goes on the line before its statement, so that what a
+    // statement's line starts with (+h) comes after the label
+    emit(heads[i]);
+    nested(s->arms[i].body);
+    emit("break;");
+  }
+  if (s->hasother) {
+    emit("default: " + wide);
+    ++depth_;
+    for (Stmt* x : s->body)
+      stmt(x);
+    --depth_;
+    emit("break;");
+  } else if (opt_.index) {
+    emit("default: " + wide + "pq_fail(PQ_ECASE, PQ_SRCNAME, " + ln + ");");
+  } else if (!wide.empty()) {
+    emit("default: " + wide + "break;");
+  }
+  emit("}");
+}
+
+void Cgen::withstmt(Stmt* s)
+{
+  for (std::size_t k = 0; k < s->withs.size() && k < s->withsyms.size(); ++k) {
+    Sym* w = s->withsyms[k];
+    std::string n = "pq_w" + std::to_string(++withs_);
+    w->cname = n;
+    temps_.push_back({ctyperef(w->type) + " *", n});
+    emit(n + " = " + addr(s->withs[k]) + ";");
+  }
+  stmt(s->then);
+}
+
+void Cgen::callproc(Expr* e, Pos p)
+{
+  if (e->kind == Ek::scall) {
+    stdproc(e, p);
+    return;
+  }
+  if (e->kind == Ek::fcall)
+    emit(fcall(e) + ";");
+}
+
+void Cgen::writeargs(Expr* e, Pos p)
+{
+  std::string f = fileptr(e->args[0]);
+  Type* ft = e->args[0]->type;
+  std::string ln = line(p);
+  std::string out;
+  for (std::size_t i = 1; i < e->args.size(); ++i) {
+    Expr* a = e->args[i];
+    Expr* v = a->kind == Ek::fmt ? a->left : a;
+    Type* t = v->type;
+    if (ft != nullptr && !ft->istext) {
+      // f^ := v; put(f), through a variable of the component type
+      std::string pre;
+      std::string val;
+      Type* et = ft->elem;
+      if (et != nullptr && et->kind == TK::set)
+        val = setval(v, et->setwords, pre), val = pre.empty() ? val : "(" + pre + val + ")";
+      else if (et != nullptr && et->kind == TK::string)
+        val = "*" + strval(v);
+      else
+        val = convto(v, et);
+      std::string tmp = temp(ctype(et));
+      out += tmp + " = " + val + "; pq_fwrite(" + f + ", &" + tmp + ", " + ln + "); ";
+      continue;
+    }
+    std::string w = a->kind == Ek::fmt ? intval(a->args[0]) : "";
+    std::string ln2 = line(v->pos);
+    if (t == nullptr)
+      continue;
+    if (isreal(t)) {
+      if (a->kind == Ek::fmt && a->args.size() > 1)
+        out += "pq_wrf(" + f + ", " + rval(v) + ", " + w + ", " + intval(a->args[1]) + ", " + ln2 + "); ";
+      else
+        out += "pq_wrr(" + f + ", " + rval(v) + ", " + (w.empty() ? "PQ_WREAL" : w) + ", " + ln2 + "); ";
+    } else if (isboolean(t)) {
+      if (w.empty())
+        out += "pq_wrbd(" + f + ", " + rval(v) + ", " + ln2 + "); ";
+      else
+        out += "pq_wrb(" + f + ", " + rval(v) + ", " + w + ", " + ln2 + "); ";
+    } else if (ischar(t)) {
+      out += "pq_wrc(" + f + ", " + rval(v) + ", " + (w.empty() ? "PQ_WCHAR" : w) + ", " + ln2 + "); ";
+    } else if (isordinal(t)) {
+      out += "pq_wri(" + f + ", " + intval(v) + ", " + (w.empty() ? "PQ_WINT" : w) + ", " + ln2 + "); ";
+    } else if (isstringtype(t)) {
+      std::string n = std::to_string(countof(t));
+      out += "pq_wra(" + f + ", " + charsval(v) + ", " + n + ", " + (w.empty() ? n : w) + ", " + ln2 + "); ";
+    } else if (t->kind == TK::string) {
+      std::string sv = strval(v);
+      if (w.empty())
+        out += "pq_wrsd(" + f + ", " + sv + ", " + ln2 + "); ";
+      else
+        out += "pq_wrs(" + f + ", " + sv + ", " + w + ", " + ln2 + "); ";
+    }
+  }
+  if (e->stdid == s_writeln)
+    out += "pq_wrln(" + f + ", " + ln + "); ";
+  if (!out.empty()) {
+    out.pop_back();
+    emit(out);
+  }
+}
+
+void Cgen::readargs(Expr* e, Pos p)
+{
+  std::string f = fileptr(e->args[0]);
+  Type* ft = e->args[0]->type;
+  std::string ln = line(p);
+  std::string out;
+  for (std::size_t i = 1; i < e->args.size(); ++i) {
+    Expr* v = e->args[i];
+    Type* t = v->type;
+    if (t == nullptr)
+      continue;
+    std::string target = lval(v);
+    std::string ln2 = line(v->pos);
+    if (ft != nullptr && !ft->istext) {
+      // v := f^; get(f), through a variable of the component type
+      Type* et = ft->elem;
+      std::string tmp = temp(ctype(et));
+      out += "pq_fread(" + f + ", &" + tmp + ", " + ln2 + "); ";
+      std::string a;
+      if (et != nullptr && t != et && isordinal(t) && opt_.index && (et->lo < t->lo || et->hi > t->hi))
+        a = target + " = pq_rng(" + tmp + ", " + constantint(t->lo) + ", " + constantint(t->hi) + ", " + ln2 + ");";
+      else if (isreal(t) && et != nullptr && !isreal(et))
+        a = target + " = (pq_real)" + tmp + ";";
+      else if (t->kind == TK::set)
+        a = "pq_sconv(" + target + ".w, " + std::to_string(t->setwords) + ", " + tmp + ".w, " + std::to_string(et->setwords) +
+            ", " + constantint(t->index->lo) + ", " + constantint(t->index->hi) + ", " + (opt_.index ? "1" : "0") + ", " + ln2 +
+            ");";
+      else if (t->kind == TK::string)
+        a = "pq_sset(&" + target + ", &" + tmp + ");";
+      else
+        a = target + " = " + tmp + ";";
+      out += a + " ";
+      continue;
+    }
+    std::string val;
+    if (t->kind == TK::string) {
+      out += "pq_rds(" + f + ", &" + target + ", " + ln2 + "); ";
+      continue;
+    }
+    if (isreal(t))
+      val = "pq_rdr(" + f + ", " + ln2 + ")";
+    else if (ischar(t))
+      val = "pq_rdc(" + f + ", " + ln2 + ")";
+    else
+      val = "pq_rdi(" + f + ", " + ln2 + ")";
+    if (isordinal(t) && opt_.index && (t->lo > hostof(t)->lo || t->hi < hostof(t)->hi))
+      val = "pq_rng(" + val + ", " + constantint(t->lo) + ", " + constantint(t->hi) + ", " + ln2 + ")";
+    out += target + " = " + val + "; ";
+  }
+  if (e->stdid == s_readln)
+    out += "pq_rdln(" + f + ", " + ln + "); ";
+  if (!out.empty()) {
+    out.pop_back();
+    emit(out);
+  }
+}
+
+void Cgen::stdproc(Expr* e, Pos p)
+{
+  std::string ln = line(p);
+  switch (e->stdid) {
+  case s_write:
+  case s_writeln:
+    writeargs(e, p);
+    return;
+  case s_read:
+  case s_readln:
+    readargs(e, p);
+    return;
+  case s_page:
+    emit("pq_page(" + fileptr(e->args[0]) + ", " + ln + ");");
+    return;
+  case s_get:
+  case s_put:
+    emit(std::string(e->stdid == s_get ? "pq_get(" : "pq_put(") + fileptr(e->args[0]) + ", " + ln + ");");
+    return;
+  case s_reset:
+  case s_rewrite: {
+    Type* ft = e->args[0]->type;
+    std::string size = ft->istext ? "0" : "sizeof(" + ctyperef(ft->elem) + ")";
+    emit(std::string(e->stdid == s_reset ? "pq_reset(" : "pq_rewrite(") + fileptr(e->args[0]) + ", " + size + ", " + ln + ");");
+    return;
+  }
+  case s_new: {
+    Expr* p0 = e->args[0];
+    ensure(p0->type->elem);
+    std::string t = ctyperef(p0->type->elem);
+    emit(lval(p0) + " = (" + t + " *)pq_new(sizeof(" + t + "), " + std::to_string(e->val.i) + "ul, " + ln + ");");
+    return;
+  }
+  case s_dispose: {
+    Type* et = e->args[0]->type->elem;
+    std::string p = rval(e->args[0]);
+    if (et != nullptr && et->hasfile)
+      emit("pq_fclosein(" + p + ", sizeof *" + p + ");");
+    if (opt_.index)
+      emit("pq_dispose(" + p + ", sizeof *" + p + ", " + std::to_string(e->val.i) + "ul, " + ln + ");");
+    else
+      emit("pq_disposenc(" + p + ");");
+    return;
+  }
+  case s_pack:
+  case s_unpack: {
+    bool pack = e->stdid == s_pack;
+    Expr* ua = pack ? e->args[0] : e->args[1];
+    Expr* ix = pack ? e->args[1] : e->args[2];
+    Expr* pz = pack ? e->args[2] : e->args[0];
+    Type* at = ua->type;
+    Type* zt = pz->type;
+    std::string a = lval(ua), z = lval(pz);
+    std::string k = temp("pq_int"), o = temp("pq_int");
+    std::string n = std::to_string(countof(zt));
+    std::string off = "pq_ix(" + intval(ix) + ", " + constantint(at->index->lo) + ", " + constantint(at->index->hi) + ", " +
+                      ln + ")";
+    std::string copy = pack ? z + ".a[" + k + "] = " + a + ".a[" + o + " + " + k + "];"
+                            : a + ".a[" + o + " + " + k + "] = " + z + ".a[" + k + "];";
+    emit(o + " = " + off + "; if (" + o + " + " + n + " > " + std::to_string(countof(at)) +
+         ") { pq_fail(PQ_EPACK, PQ_SRCNAME, " + ln + "); } for (" + k + " = 0; " + k + " < " + n + "; " + k + "++) { " + copy +
+         " }");
+    return;
+  }
+  case s_halt:
+    emit("pq_halt(" + (e->args.empty() ? std::string("0") : intval(e->args[0])) + ");");
+    return;
+  default:
+    return;
+  }
+}

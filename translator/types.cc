@@ -1,0 +1,248 @@
+// Types: the required ones, the factory, and the rules of compatibility.
+#include "types.h"
+
+#include "sym.h"
+
+Types::Types()
+{
+  integer = make(TK::integer);
+  integer->lo = INT64_MIN;
+  integer->hi = INT64_MAX;
+  integer->cname = "pq_int";
+  integer->size = 8;
+  real = make(TK::real);
+  real->cname = "pq_real";
+  real->size = 8;
+  boolean = make(TK::boolean);
+  boolean->lo = 0;
+  boolean->hi = 1;
+  boolean->cname = "pq_char";
+  boolean->size = 1;
+  chr = make(TK::chr);
+  chr->lo = 0;
+  chr->hi = 255;
+  chr->cname = "pq_char";
+  chr->size = 1;
+  text = make(TK::file);
+  text->istext = true;
+  text->elem = chr;
+  text->hasfile = true;
+  text->cname = "pq_file";
+  text->size = 64;
+  string = make(TK::string);
+  string->cname = "pq_str";
+  string->size = 256;
+  nil = make(TK::nil);
+  nil->cname = "void *";
+  emptyset = make(TK::set);
+  emptyset->anypacked = true;
+  emptyset->setwords = 1;
+  emptyset->cname = "pq_set1";
+}
+
+Type* Types::make(TK kind)
+{
+  Type& t = types_.emplace_back();
+  t.kind = kind;
+  t.id = ++next_;
+  return &t;
+}
+
+Type* Types::subrange(Type* host, int64_t lo, int64_t hi)
+{
+  Type* t = make(TK::subrange);
+  t->host = hostof(host);
+  t->lo = lo;
+  t->hi = hi;
+  return t;
+}
+
+Type* Types::set(Type* base, bool packed)
+{
+  Type* t = make(TK::set);
+  t->index = base;
+  t->packed = packed;
+  return t;
+}
+
+Type* Types::consset(Type* base)
+{
+  Type* h = hostof(base);
+  auto it = consset_.find(h);
+  if (it != consset_.end())
+    return it->second;
+  Type* t = set(h, false);
+  t->anypacked = true;
+  consset_[h] = t;
+  return t;
+}
+
+Field* Types::field()
+{
+  return &fields_.emplace_back();
+}
+
+VariantPart* Types::vpart()
+{
+  return &vparts_.emplace_back();
+}
+
+int VariantPart::select(int64_t v) const
+{
+  for (std::size_t i = 0; i < variants.size(); ++i)
+    for (const auto& l : variants[i].labels)
+      if (v >= l.first && v <= l.second)
+        return static_cast<int>(i);
+  return -1;
+}
+
+bool isordinal(const Type* t)
+{
+  if (t == nullptr)
+    return false;
+  switch (t->kind) {
+  case TK::integer:
+  case TK::boolean:
+  case TK::chr:
+  case TK::enumer:
+  case TK::subrange:
+    return true;
+  default:
+    return false;
+  }
+}
+
+Type* hostof(Type* t)
+{
+  return t != nullptr && t->kind == TK::subrange ? t->host : t;
+}
+
+const Type* hostof(const Type* t)
+{
+  return t != nullptr && t->kind == TK::subrange ? t->host : t;
+}
+
+bool isreal(const Type* t) { return t != nullptr && t->kind == TK::real; }
+bool isinteger(const Type* t) { return hostof(t) != nullptr && hostof(t)->kind == TK::integer; }
+bool isboolean(const Type* t) { return hostof(t) != nullptr && hostof(t)->kind == TK::boolean; }
+bool ischar(const Type* t) { return hostof(t) != nullptr && hostof(t)->kind == TK::chr; }
+bool isset(const Type* t) { return t != nullptr && t->kind == TK::set; }
+bool ispointer(const Type* t) { return t != nullptr && (t->kind == TK::pointer || t->kind == TK::nil); }
+
+int64_t countof(const Type* t)
+{
+  const Type* ix = t->index;
+  return ix->hi - ix->lo + 1;
+}
+
+bool isstringtype(const Type* t)
+{
+  return t != nullptr && t->kind == TK::array && t->packed && ischar(t->elem) && t->elem->kind != TK::subrange &&
+         isinteger(t->index) && t->index->lo == 1 && t->index->hi >= 1;
+}
+
+bool isstringlike(const Type* t)
+{
+  return t != nullptr && (t->kind == TK::string || isstringtype(t) || ischar(t));
+}
+
+bool compatible(const Type* a, const Type* b)
+{
+  if (a == nullptr || b == nullptr)
+    return false;
+  if (a == b)
+    return true;
+  if (isordinal(a) && isordinal(b))
+    return hostof(a) == hostof(b);
+  if (a->kind == TK::set && b->kind == TK::set) {
+    if (a->index == nullptr || b->index == nullptr)
+      return true;
+    if (!compatible(a->index, b->index))
+      return false;
+    return a->packed == b->packed || a->anypacked || b->anypacked;
+  }
+  if (isstringtype(a) && isstringtype(b))
+    return countof(a) == countof(b);
+  if ((a->kind == TK::nil && b->kind == TK::pointer) || (a->kind == TK::pointer && b->kind == TK::nil))
+    return true;
+  return false;
+}
+
+Assign assigncompat(const Type* to, const Type* from)
+{
+  if (to == nullptr || from == nullptr)
+    return Assign::no;
+  if (to->hasfile || from->hasfile)
+    return Assign::no;
+  if (to == from)
+    return Assign::same;
+  if (isreal(to) && isinteger(from))
+    return Assign::toreal;
+  if (isordinal(to) && isordinal(from) && compatible(to, from))
+    return from->lo >= to->lo && from->hi <= to->hi ? Assign::same : Assign::range;
+  if (to->kind == TK::set && from->kind == TK::set && compatible(to, from))
+    return Assign::setconv;
+  if (isstringtype(to) && isstringtype(from) && compatible(to, from))
+    return Assign::strcopy;
+  if (to->kind == TK::string && isstringlike(from))
+    return Assign::strconv;
+  if (to->kind == TK::pointer && from->kind == TK::nil)
+    return Assign::same;
+  return Assign::no;
+}
+
+static std::string ordtext(const Type* t, int64_t v)
+{
+  const Type* h = hostof(t);
+  if (h->kind == TK::chr) {
+    if (v >= 32 && v < 127)
+      return std::string("'") + static_cast<char>(v) + "'";
+    return "chr(" + std::to_string(v) + ")";
+  }
+  if (h->kind == TK::boolean)
+    return v != 0 ? "true" : "false";
+  if (h->kind == TK::enumer && v >= 0 && v < static_cast<int64_t>(h->consts.size()))
+    return h->consts[static_cast<std::size_t>(v)]->name;
+  return std::to_string(v);
+}
+
+std::string rangetext(const Type* t)
+{
+  return ordtext(t, t->lo) + ".." + ordtext(t, t->hi);
+}
+
+std::string tname(const Type* t)
+{
+  if (t == nullptr)
+    return "?";
+  if (t->name != nullptr)
+    return t->name->name;
+  switch (t->kind) {
+  case TK::integer: return "integer";
+  case TK::real: return "real";
+  case TK::boolean: return "boolean";
+  case TK::chr: return "char";
+  case TK::string: return "string";
+  case TK::nil: return "the type of nil";
+  case TK::enumer: {
+    std::string s = "(";
+    for (std::size_t i = 0; i < t->consts.size() && i < 4; ++i)
+      s += (i != 0 ? ", " : "") + t->consts[i]->name;
+    return s + (t->consts.size() > 4 ? ", ...)" : ")");
+  }
+  case TK::subrange: return rangetext(t);
+  case TK::array:
+    if (isstringtype(t))
+      return "string of " + std::to_string(countof(t)) + " characters";
+    return std::string(t->packed ? "packed " : "") + "array [" + tname(t->index) + "] of " + tname(t->elem);
+  case TK::record: return std::string(t->packed ? "packed " : "") + "record";
+  case TK::set:
+    if (t->index == nullptr)
+      return "the empty set";
+    return std::string(t->packed ? "packed " : "") + "set of " + tname(t->index);
+  case TK::file: return std::string(t->packed ? "packed " : "") + "file of " + tname(t->elem);
+  case TK::pointer: return "^" + (t->elem != nullptr ? tname(t->elem) : t->pendingdomain);
+  case TK::conformant: return "conformant array";
+  }
+  return "?";
+}
