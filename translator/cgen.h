@@ -134,6 +134,7 @@ private:
   std::string closure(Expr* a);
   std::string setval(Expr* e, int words, std::string& pre);
   int setwords(Expr* e);
+  bool unionsonly(const Expr* e) const;
   std::string strval(Expr* e);
   std::string charsval(Expr* e);
   std::string fileptr(Expr* e);
