@@ -12,6 +12,18 @@
 
 namespace {
 
+
+// The last component of a field's C path: its member name in its struct.
+std::string member(const std::string& path)
+{
+  std::size_t dot = path.rfind('.');
+  return dot == std::string::npos ? path : path.substr(dot + 1);
+}
+
+}  // namespace
+
+// A C string literal of the bytes of s: quotes, backslashes, the bytes
+// outside the printable ASCII and '?' (trigraphs) escaped.
 std::string cstring(const std::string& s)
 {
   std::string r = "\"";
@@ -29,15 +41,6 @@ std::string cstring(const std::string& s)
   }
   return r + "\"";
 }
-
-// The last component of a field's C path: its member name in its struct.
-std::string member(const std::string& path)
-{
-  std::size_t dot = path.rfind('.');
-  return dot == std::string::npos ? path : path.substr(dot + 1);
-}
-
-}  // namespace
 
 Cgen::Cgen(const Options& opt, const std::string& srcname, const std::string& srctext, Types& types)
   : opt_(opt), srcname_(srcname), t_(types), names_(opt.namelength, opt.rename)

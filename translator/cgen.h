@@ -16,6 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
+std::string cstring(const std::string& s);
+
 class Cgen {
 public:
   Cgen(const Options& opt, const std::string& srcname, const std::string& srctext, Types& types);

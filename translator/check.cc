@@ -18,20 +18,6 @@ constexpr double varlimit = 4294967296.0;        // 2^32
 
 }  // namespace
 
-std::string valuetext(const Type* t, int64_t v)
-{
-  const Type* h = hostof(t);
-  if (h != nullptr && h->kind == TK::chr) {
-    if (v >= 32 && v < 127)
-      return std::string("'") + static_cast<char>(v) + "'";
-    return "chr(" + std::to_string(v) + ")";
-  }
-  if (h != nullptr && h->kind == TK::boolean)
-    return v != 0 ? "true" : "false";
-  if (h != nullptr && h->kind == TK::enumer && v >= 0 && v < static_cast<int64_t>(h->consts.size()))
-    return h->consts[static_cast<std::size_t>(v)]->name;
-  return std::to_string(v);
-}
 
 Checker::Checker(Diag& d, Types& types, Symbols& syms, const Options& opt, IntfFinder finder, Cgen* gen)
   : d_(d), t_(types), s_(syms), opt_(opt), finder_(std::move(finder)), gen_(gen)

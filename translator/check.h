@@ -118,6 +118,8 @@ private:
   void arg(const Param& p, Expr*& a, const std::string& what);
   bool conforms(Type* schema, Type* actual);
   void convert(Expr*& e, Type* to, const std::string& what);
+  void toreal(Expr*& e);               // an integer as a real
+  bool nofmt(const Expr* e);           // false, after the message, for "e:w"
   Expr* node(Ek kind, Pos p);
   bool isvariable(const Expr* e) const;
   bool ispackedcomp(const Expr* e) const;
@@ -151,5 +153,3 @@ private:
   void reachable(std::vector<Stmt*>& body);
 };
 
-// A short C-free description of an ordinal value of type t, for messages.
-std::string valuetext(const Type* t, int64_t v);

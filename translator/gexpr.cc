@@ -71,20 +71,7 @@ std::string Cgen::charlit(int64_t c) const
 
 std::string Cgen::strlit(const std::string& s) const
 {
-  std::string r = "\"";
-  for (unsigned char c : s) {
-    if (c == '"' || c == '\\') {
-      r += '\\';
-      r += static_cast<char>(c);
-    } else if (c >= 32 && c < 127 && c != '?') {
-      r += static_cast<char>(c);
-    } else {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\%03o", c);
-      r += buf;
-    }
-  }
-  return r + "\"";
+  return cstring(s);
 }
 
 std::string Cgen::constant(Expr* e)

@@ -1079,34 +1079,25 @@ Expr* Parser::simple(const TkSet& stop)
   } else {
     e = term(stop | addops);
   }
-  while (in(addops, tok_.kind)) {
-    Expr* b = node(Ek::binop, tok_.pos);
-    b->op = tok_.kind;
-    advance();
-    b->left = e;
-    b->right = term(stop | addops);
-    if (e == nullptr || b->right == nullptr)
-      return nullptr;
-    b->height = 1 + std::max(height(e), height(b->right));
-    e = b;
-    if (e->height > exprheightlimit) {
-      d_.error(e->pos, "expression too long (more than " + std::to_string(exprheightlimit) + " operators in a chain)");
-      skipto(stop);
-      return nullptr;
-    }
-  }
-  return e;
+  return chain(e, addops, &Parser::term, stop);
 }
 
 Expr* Parser::term(const TkSet& stop)
 {
-  Expr* e = factor(stop | mulops);
-  while (in(mulops, tok_.kind)) {
+  return chain(factor(stop | mulops), mulops, &Parser::factor, stop);
+}
+
+// first, then operators of ops each followed by an operand that next reads:
+// a chain read in a loop, left to right, into a left-deep tree
+Expr* Parser::chain(Expr* first, const TkSet& ops, Expr* (Parser::*next)(const TkSet&), const TkSet& stop)
+{
+  Expr* e = first;
+  while (in(ops, tok_.kind)) {
     Expr* b = node(Ek::binop, tok_.pos);
     b->op = tok_.kind;
     advance();
     b->left = e;
-    b->right = factor(stop | mulops);
+    b->right = (this->*next)(stop | ops);
     if (e == nullptr || b->right == nullptr)
       return nullptr;
     b->height = 1 + std::max(height(e), height(b->right));
