@@ -33,24 +33,8 @@ struct Known {
   const char* fault;
 };
 
-const char* const misleading =
-    "without line marks a for loop's \"if (i == pq_t3) break; i++;\" stands on one line: -Wmisleading-indentation";
-
 const Known known[] = {
-  {"frames", nullptr, "a nested routine that uses nothing of its parent has an unused parameter pq_up"},
-  {"unused", nullptr, "a parameter that the routine does not use is an unused C parameter"},
-  {"unwind", nullptr, "-Wclobbered at -O0: a compound literal of a closure after the setjmp of main"},
-  {"conformant", "nochecks", "without the index check the upper bound of a conformant array is an unused parameter"},
-  {"arrays", "nolinemarks", misleading},
-  {"conformant", "nolinemarks", misleading},
-  {"files", "nolinemarks", misleading},
-  {"forloops", "nolinemarks", misleading},
-  {"gotos", "nolinemarks", misleading},
-  {"packcase", "nolinemarks", misleading},
-  {"pointers", "nolinemarks", misleading},
-  {"procparams", "nolinemarks", misleading},
-  {"sets", "nolinemarks", misleading},
-  {"strings", "nolinemarks", misleading},
+  {nullptr, nullptr, nullptr},  // none known
 };
 
 struct CorpusCase {
@@ -70,7 +54,7 @@ std::vector<CorpusCase> corpuscases(bool faulty)
     std::string prog = f.substr(0, f.size() - 2);
     for (const Setting& s : settings) {
       bool disabled = std::any_of(std::begin(known), std::end(known), [&](const Known& k) {
-        return prog == k.program && (k.setting == nullptr || std::string(k.setting) == s.name);
+        return k.program != nullptr && prog == k.program && (k.setting == nullptr || std::string(k.setting) == s.name);
       });
       if (disabled == faulty)
         all.push_back({prog, &s, disabled});
@@ -130,11 +114,12 @@ INSTANTIATE_TEST_SUITE_P(Corpus, CgenCorpus, ::testing::ValuesIn(corpuscases(fal
 class CgenCorpusFaults : public ::testing::TestWithParam<CorpusCase> {};
 TEST_P(CgenCorpusFaults, DISABLED_CompilesCleanlyAndRuns) { compileandrun(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Corpus, CgenCorpusFaults, ::testing::ValuesIn(corpuscases(true)), casename);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CgenCorpusFaults);  // when no fault is known
 
 // Fault: with the option r off, names that C keeps for itself are kept and
 // nothing is reported, so the C does not compile (a type named struct, a
 // procedure named free).
-TEST(Cgen, DISABLED_RenameOffNeverGivesBadC)
+TEST(Cgen, RenameOffNeverGivesBadC)
 {
   Options opt;
   opt.rename = false;
@@ -200,7 +185,7 @@ TEST(Cgen, OptionsInTheC)
 
 // Fault: a merged source line holding "/*" gives -Wcomment ("*/" is
 // broken up, "/*" is not).
-TEST(Cgen, DISABLED_MergedLinesStayComments)
+TEST(Cgen, MergedLinesStayComments)
 {
   std::string c = cof("program t(output);\nbegin\n  writeln('*/ x /*') { a comment */ }\nend.\n",
                       [](Options& o) { o.merge = true; });

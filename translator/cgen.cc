@@ -146,20 +146,19 @@ std::string Cgen::name(Sym* s)
   if (s->owner == nullptr || s->owner->level == 0) {
     std::string base = ismodule_ ? exportname(s->name) : s->name;
     s->cname = names_.make(base);
-    if (s->cname == base)
-      kept(base, s->pos);
+    kept(base, s->cname, s->pos);
     return s->cname;
   }
   return localname(s);
 }
 
-// With option -r a Pascal name that C's library uses is kept as the C name:
-// the translation says so, since the C compiler may well refuse it.
-void Cgen::kept(const std::string& name, Pos p)
+// With option -r Pascal names are the C names as they are, except those the
+// C file cannot hold, which are renamed all the same: the translation says so.
+void Cgen::kept(const std::string& name, const std::string& cname, Pos p)
 {
-  if (!opt_.rename && creserved(name) && diag != nullptr)
-    diag->warning(p, "the C name " + name + " is one that C or its library uses; with option -r it is kept, "
-                     "and the C compiler may refuse it");
+  if (!opt_.rename && name != cname && cforbidden(name) && diag != nullptr)
+    diag->warning(p, "'" + name + "' is a name that C or its library keeps: its C name is " + cname +
+                     ", even with option -r");
 }
 
 std::string Cgen::localname(Sym* s)
@@ -178,8 +177,7 @@ std::string Cgen::localname(Sym* s)
     if (!bad && !names_.taken(cand) && !reg->taken(cand)) {
       reg->reserve(cand);
       s->cname = cand;
-      if (n == 0)
-        kept(cand, s->pos);
+      kept(base, cand, s->pos);
       return cand;
     }
   }
@@ -205,8 +203,7 @@ std::string Cgen::rname(Routine* rt)
   else
     base = rname(rt->parent) + "_" + rt->name;
   rt->cname = names_.make(base);
-  if (rt->cname == base)
-    kept(base, rt->pos);
+  kept(base, rt->cname, rt->pos);
   if (rt->sym != nullptr)
     rt->sym->cname = rt->cname;
   return rt->cname;

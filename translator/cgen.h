@@ -85,7 +85,7 @@ private:
   // names
   std::string name(Sym* s);
   std::string localname(Sym* s);
-  void kept(const std::string& name, Pos p);
+  void kept(const std::string& name, const std::string& cname, Pos p);
   std::string rname(Routine* rt);
   std::string exportname(const std::string& name) const;
   std::string framename(Routine* rt);

@@ -52,22 +52,16 @@ bool ckeyword(const std::string& name)
 
 bool cforbidden(const std::string& name)
 {
-  return ckeyword(name) || name == "main" || name.compare(0, 3, "pq_") == 0 || name.compare(0, 3, "PQ_") == 0 ||
-         (!name.empty() && name[0] == '_');
+  // C keywords, what the included headers declare and the compiler knows as
+  // built-in functions, the run-time library's prefix, and what C reserves
+  return ckeyword(name) || inlist(library, sizeof library / sizeof library[0], name) ||
+         name.compare(0, 3, "pq_") == 0 || name.compare(0, 3, "PQ_") == 0 || (!name.empty() && name[0] == '_');
 }
 
 bool creserved(const std::string& name)
 {
-  if (ckeyword(name) || inlist(library, sizeof library / sizeof library[0], name))
-    return true;
-  // the run-time library's prefix, and what C reserves (_X, __x, ..._t of POSIX)
-  if (name.compare(0, 3, "pq_") == 0 || name.compare(0, 3, "PQ_") == 0)
-    return true;
-  if (!name.empty() && name[0] == '_')
-    return true;
-  if (name.size() > 2 && name.compare(name.size() - 2, 2, "_t") == 0)
-    return true;
-  return false;
+  // besides, the names POSIX keeps for its types (..._t)
+  return cforbidden(name) || (name.size() > 2 && name.compare(name.size() - 2, 2, "_t") == 0);
 }
 
 std::string CNames::key(const std::string& name) const
