@@ -65,6 +65,8 @@ bool Checker::nofmt(const Expr* e)
 
 bool Checker::isvariable(const Expr* e) const
 {
+  if (e->paren)
+    return false;  // "(x)" is an expression, not a variable access
   switch (e->kind) {
   case Ek::var:
     return e->sym != nullptr && e->sym->kind == SymK::var;

@@ -168,7 +168,7 @@ std::string Cgen::localname(Sym* s)
   auto& reg = localnames_[s->owner];
   if (!reg)
     reg = std::make_unique<CNames>(0, opt_.rename);
-  std::string base = s->name.empty() ? "pq_w" : s->name;
+  std::string base = s->name.empty() ? "pq_w" : unreserved(s->name);
   for (int n = 0;; ++n) {
     std::string cand = n == 0 ? base : base + "_" + std::to_string(n);
     bool bad = opt_.rename ? creserved(cand) : cforbidden(cand);

@@ -142,7 +142,8 @@ Sym* Checker::lookup(const std::string& name, Pos p, bool report)
   Scope* where = nullptr;
   Sym* s = find(name, &where);
   if (s == nullptr) {
-    if (report)
+    // reported at its first use only
+    if (report && undeclared_.insert(name).second)
       d_.error(p, "'" + name + "' is not declared");
     return nullptr;
   }
@@ -824,7 +825,12 @@ void Checker::fieldlist(FieldList* fl, Type* rec, VariantPart* vp, int variant, 
     rec->variant = part;
   else
     vp->variants[static_cast<std::size_t>(variant)].sub = part;
-  std::vector<std::pair<int64_t, int64_t>> all;
+  struct Lab {
+    int64_t lo, hi;
+    Pos pos;
+    bool operator<(const Lab& o) const { return lo < o.lo; }
+  };
+  std::vector<Lab> all;
   for (VariantNode& vn : fl->variants) {
     Variant v;
     v.pos = vn.pos;
@@ -855,7 +861,7 @@ void Checker::fieldlist(FieldList* fl, Type* rec, VariantPart* vp, int variant, 
         continue;
       }
       v.labels.push_back({lo.i, hi.i});
-      all.push_back({lo.i, hi.i});
+      all.push_back({lo.i, hi.i, l->pos});
     }
     std::size_t k = part->variants.size();
     v.cname = part->cpath + ".pq_v" + std::to_string(k);
@@ -863,25 +869,30 @@ void Checker::fieldlist(FieldList* fl, Type* rec, VariantPart* vp, int variant, 
     fieldlist(vn.fields, rec, part, static_cast<int>(k), part->variants[k].cname + ".");
   }
   // every value of the tag type labels exactly one variant
-  std::sort(all.begin(), all.end());
-  for (std::size_t i = 1; i < all.size(); ++i)
-    if (all[i].first <= all[i - 1].second) {
-      d_.error(fl->casepos, "the variant label " + valuetext(tagtype, all[i].first) + " is used twice");
-      break;
+  std::stable_sort(all.begin(), all.end());
+  std::size_t widest = 0;
+  for (std::size_t i = 1; i < all.size(); ++i) {
+    const Lab& before = all[widest];
+    if (all[i].lo <= before.hi) {
+      bool later = all[i].pos.line > before.pos.line || (all[i].pos.line == before.pos.line && all[i].pos.col > before.pos.col);
+      d_.error(later ? all[i].pos : before.pos, "the variant label " + valuetext(tagtype, all[i].lo) + " is used twice");
     }
+    if (all[i].hi > before.hi)
+      widest = i;
+  }
   if (tagtype != nullptr && !all.empty()) {
     int64_t next = tagtype->lo;
     bool complete = true;
     for (auto& r : all) {
-      if (r.first > next) {
+      if (r.lo > next) {
         complete = false;
         break;
       }
-      if (r.second == INT64_MAX) {
+      if (r.hi == INT64_MAX) {
         next = INT64_MAX;
         break;
       }
-      next = std::max(next, r.second + 1);
+      next = std::max(next, r.hi + 1);
     }
     if (!complete || next <= tagtype->hi)
       d_.warning(fl->casepos, "the variants do not label every value of the tag type " + tname(tagtype) + " (" +

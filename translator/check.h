@@ -60,6 +60,7 @@ private:
   std::unordered_map<int64_t, Type*> strtypes_;
   std::vector<Type*> pendingptrs_;    // pointer types of the current type part, domain still unknown
   std::vector<Module*> loading_;      // interfaces being read: finds import cycles
+  std::unordered_set<std::string> undeclared_;  // names reported as not declared
   struct Goto {
     int label;
     Pos pos;

@@ -200,9 +200,7 @@ Type* Checker::stdfunc(Expr*& e, int id)
     return t_.real;
   case s_trunc:
   case s_round:
-    if (isinteger(t))
-      toreal(a);
-    else if (!isreal(t))
+    if (!isreal(t))
       return bad("a real");
     return t_.integer;
   case s_ord:

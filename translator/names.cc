@@ -80,9 +80,18 @@ bool CNames::reserve(const std::string& name)
   return used_.insert(key(name)).second;
 }
 
+std::string unreserved(std::string name)
+{
+  // "_x" and "pq_x" (with '_' in names, an extension) become "p_x" and "ppq_x":
+  // no number behind them would make them free
+  while (!name.empty() && (name[0] == '_' || name.compare(0, 3, "pq_") == 0 || name.compare(0, 3, "PQ_") == 0))
+    name = "p" + name;
+  return name;
+}
+
 std::string CNames::make(const std::string& preferred)
 {
-  std::string base = preferred.empty() ? "x" : preferred;
+  std::string base = unreserved(preferred.empty() ? "x" : preferred);
   bool bad = rename_ ? creserved(base) : cforbidden(base);
   if (!bad && !taken(base)) {
     used_.insert(key(base));
@@ -131,9 +140,10 @@ std::string CNames::internal(const std::string& prefix)
 
 std::string FieldNames::make(const std::string& name)
 {
-  std::string cand = name;
+  std::string base = unreserved(name);
+  std::string cand = base;
   for (int n = 1; creserved(cand) || used_.count(cand) != 0; ++n)
-    cand = name + "_" + std::to_string(n);
+    cand = base + "_" + std::to_string(n);
   used_.insert(cand);
   return cand;
 }

@@ -16,6 +16,10 @@ bool ckeyword(const std::string& name);
 // the prefixes C and the run-time library keep for themselves.
 bool cforbidden(const std::string& name);
 
+// name with a prefix that C or the run-time library keep taken off by
+// putting a letter before it.
+std::string unreserved(std::string name);
+
 class CNames {
 public:
   // length: names unique within that many characters (0: unlimited);
