@@ -1317,7 +1317,7 @@ const Rule faults[] = {
      "3:12: the control variable of a for statement is a variable identifier"},
     {"with a record in parentheses",
      "program p(output);\nvar r: record a: integer end;\nbegin with (r) do a := 1 end.\n",
-     "3:12: record variable expected"},
+     "3:12: with takes record variables, not expressions"},
     {"a name not declared, used three times",
      "program p(output);\nvar x: integer;\nbegin\n  x := y + y * y;\n  y := 1\nend.\n",
      "4:8: 'y' is not declared"},
@@ -1327,11 +1327,11 @@ const Rule faults[] = {
 };
 
 // Fault: see the comments in the table.
-TEST(CheckRules, DISABLED_Faults) { check(faults); }
+TEST(CheckRules, Faults) { check(faults); }
 
 // Fault: two parameters of one conformant array schema share its bounds,
 // but the second is refused as declaring them again.
-TEST(CheckRules, DISABLED_ParametersOfOneSchema)
+TEST(CheckRules, ParametersOfOneSchema)
 {
   Translation t = tr("program p(output);\nvar a, b: array [1..3] of integer;\n"
                      "procedure q(var x, y: array [l..h: integer] of integer);\nbegin x[l] := y[h] end;\n"
@@ -1341,11 +1341,11 @@ TEST(CheckRules, DISABLED_ParametersOfOneSchema)
 
 // Fault: a label inside a range of labels is found only for the first of
 // them.
-TEST(CheckRules, DISABLED_EveryCaseLabelInARangeIsFound)
+TEST(CheckRules, EveryCaseLabelInARangeIsFound)
 {
   Translation t = tr("program p(output);\nvar i: integer;\nbegin case i of 1..10: ; 3: ; 5: end end.\n");
   EXPECT_EQ(messages(t),
-            (std::vector<std::string>{"3:26: case label 3 is used twice", "3:30: case label 5 is used twice"}));
+            (std::vector<std::string>{"3:26: case label 3 is used twice", "3:31: case label 5 is used twice"}));
 }
 
 struct Accepted {
@@ -1773,7 +1773,7 @@ TEST(CheckLimits, ManyCaseLabels)
 // grows with the square of their number (Cgen::cfile looks for the next
 // line mark to the end of the text on every line): 200,000 labels take
 // about 40 s, beyond the test's time limit.
-TEST(CheckLimits, DISABLED_ManyCaseLabelsTranslated)
+TEST(CheckLimits, ManyCaseLabelsTranslated)
 {
   Translation t = tr(manylabels(200000, ""));
   EXPECT_EQ(messages(t), std::vector<std::string>{});

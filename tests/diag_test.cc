@@ -134,7 +134,7 @@ TEST(Listing, CountsAndPlaces)
 
 // Fault: a message without a place (line 0) is shown under line 1, and in
 // the short listing line 1 is then left out although it has a message.
-TEST(Listing, DISABLED_MessageAboutTheUnit)
+TEST(Listing, MessageAboutTheUnit)
 {
   EXPECT_EQ(listing("t.p", "a\n", {{{0, 0}, "unit", false}}, true),
             title + "*** line 0, column 0: unit\n    1  a\n\n1 error\n");

@@ -82,7 +82,7 @@ TEST_F(Eqrv, CommandLineFaults)
 
 // Fault: the usage still names the stand-in translator that the real one
 // replaced.
-TEST_F(Eqrv, DISABLED_UsageNamesTheTranslator)
+TEST_F(Eqrv, UsageNamesTheTranslator)
 {
   EXPECT_EQ(eqrv({}).out, "Error lister of the PASCAL-QRV translator\nSyntax : eqrv source listing\n");
 }

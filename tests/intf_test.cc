@@ -223,7 +223,7 @@ TEST(Intf, InterfaceOfAnInterface)
 // Fault: the module's header declares its variables and routines with C
 // types (shapes_shape, shapes_grid, ...) that it does not declare, so it
 // does not compile on its own.
-TEST(Intf, DISABLED_HeaderCompilesOnItsOwn)
+TEST(Intf, HeaderCompilesOnItsOwn)
 {
   Translation m = tr(shapes, Options(), {}, "shapes");
   TempDir dir;

@@ -393,15 +393,15 @@ TEST(Parse, SyntaxErrors)
 // Fault: after some syntax errors the recovery lets follow-on messages
 // through (an integer after the error is read as a label; a schema or a
 // tag type written out derails the declaration).
-TEST(Parse, DISABLED_SyntaxErrorsWithoutCascades)
+TEST(Parse, SyntaxErrorsWithoutCascades)
 {
   const Fault faults[] = {
     {"program p; begin x := x:2 end.", "1:24: ';' or 'end' expected"},
     {"program p; begin x := 2 ** 3 end.", "1:26: expression expected"},
-    {"program p; var a: array [lo..hi: integer] of integer; begin end.", "1:32: ']' expected"},
-    {"program p; type r = record case t: (x, y) of x: (); y: () end; begin end.", "1:36: identifier expected"},
-    {"program p; type r = record case t: boolean of true: a: integer; false: () end; begin end.", "1:53: '(' expected"},
-    {"program p; begin case i of end end.", "1:28: constant expected"},
+    {"program p; var a: array [lo..hi: integer] of integer; begin end.", "1:19: a conformant array schema is allowed only for a parameter"},
+    {"program p; type r = record case t: (x, y) of x: (); y: () end; begin end.", "1:36: the tag type of a variant part is a type identifier"},
+    {"program p; type r = record case t: boolean of true: a: integer; false: () end; begin end.", "1:53: '(' expected: a variant's fields stand in parentheses"},
+    {"program p; begin case i of end end.", "1:28: a case statement has at least one case label and its statement"},
   };
   for (const Fault& f : faults) {
     std::vector<std::string> all = syntaxerrors(f.src);
@@ -457,7 +457,7 @@ TEST(Parse, NestingOfStatementsIsLimited)
 // Fault: the rest of the source is skipped after the limit message, and the
 // end of the file then gives a second message ("'end' expected, found the
 // end of the file", "')' expected, ...").
-TEST(Parse, DISABLED_NestingLimitIsTheOnlyMessage)
+TEST(Parse, NestingLimitIsTheOnlyMessage)
 {
   EXPECT_EQ(syntaxerrors(nested("if a then ", "x := 1", stmtdepthlimit)).size(), 1u);
   EXPECT_EQ(syntaxerrors("program p;\nbegin\nx := " + std::string(1000, '(') + "1" + std::string(1000, ')') +

@@ -141,7 +141,7 @@ TEST_F(Pipeline, ProgramImportingTwoModulesOneFromALibrary)
 // Fault: the C names of exported routines carry no parameter types, so an
 // object file older than its interface links and calls the routine with
 // parameters it does not take.
-TEST_F(Pipeline, DISABLED_ObjectFileOlderThanItsInterfaceDoesNotLink)
+TEST_F(Pipeline, ObjectFileOlderThanItsInterfaceDoesNotLink)
 {
   writefile("m.p", "module m;\nfunction f(n: integer): integer;\nbegin f := n end;\nend.\n");
   ASSERT_EQ(mqrv({"m"}).status, 0);
@@ -157,7 +157,7 @@ TEST_F(Pipeline, DISABLED_ObjectFileOlderThanItsInterfaceDoesNotLink)
 
 // Fault: module a_b's routine c and module a's routine b_c get the same C
 // name a_b_c, so a program importing both does not link.
-TEST_F(Pipeline, DISABLED_ModuleAndRoutineNamesWithUnderscoresKeepApart)
+TEST_F(Pipeline, ModuleAndRoutineNamesWithUnderscoresKeepApart)
 {
   writefile("a_b.p", "module a_b;\nprocedure c;\nbegin writeln('a_b.c') end;\nend.\n");
   writefile("a.p", "module a;\nprocedure b_c;\nbegin writeln('a.b_c') end;\nend.\n");
@@ -171,7 +171,7 @@ TEST_F(Pipeline, DISABLED_ModuleAndRoutineNamesWithUnderscoresKeepApart)
 
 // Fault: exported C names are unique within eight characters only inside
 // one module: numbers' q and numberz' s are both number_1.
-TEST_F(Pipeline, DISABLED_ModulesWhoseNamesAgreeInSevenCharacters)
+TEST_F(Pipeline, ModulesWhoseNamesAgreeInSevenCharacters)
 {
   writefile("numbers.p", "module numbers;\nprocedure p;\nbegin writeln('numbers.p') end;\n"
                          "procedure q;\nbegin writeln('numbers.q') end;\nend.\n");

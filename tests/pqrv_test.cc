@@ -201,7 +201,7 @@ TEST_F(Pqrv, FullListingAndErrorsOnTheTerminal)
 
 // Fault: +t shows the messages in the order they were found (the parser's
 // before the checker's), not in the order of the source as the listing does.
-TEST_F(Pqrv, DISABLED_ErrorsOnTheTerminalInSourceOrder)
+TEST_F(Pqrv, ErrorsOnTheTerminalInSourceOrder)
 {
   writefile("t.p", bad);
   RunResult r = pqrv({"+t", "t"});

@@ -39,6 +39,11 @@ void Checker::access(Sym* s, bool assign)
     r->needsup = true;
 }
 
+Pos Checker::start(const Expr* e) const
+{
+  return e->paren ? e->parenpos : e->pos;
+}
+
 void Checker::toreal(Expr*& e)
 {
   if (e->type == nullptr || isreal(e->type))
@@ -408,7 +413,7 @@ void Checker::arg(const Param& p, Expr*& a, const std::string& what)
     return;
   if (p.kind == ParamGroup::var) {
     if (!isvariable(a)) {
-      d_.error(a->pos, what + ": a variable parameter needs a variable, not an expression");
+      d_.error(start(a), what + ": a variable parameter needs a variable, not an expression");
       return;
     }
     if (ispackedcomp(a)) {

@@ -265,8 +265,10 @@ std::string Cgen::settype(int words)
   if (!setdone_[static_cast<std::size_t>(words)]) {
     setdone_[static_cast<std::size_t>(words)] = true;
     std::string guard = "PQ_SET" + std::to_string(words);
-    pre_ += "#ifndef " + guard + "\n#define " + guard + "\ntypedef struct { uint64_t w[" + std::to_string(words) + "]; } " + n +
-            ";\n#endif\n";
+    std::string def = "#ifndef " + guard + "\n#define " + guard + "\ntypedef struct { uint64_t w[" + std::to_string(words) +
+                      "]; } " + n + ";\n#endif\n";
+    pre_ += def;
+    typedefs_.push_back({nullptr, words, def});
   }
   return n;
 }
@@ -285,7 +287,7 @@ std::string Cgen::typecname(Type* t)
     t->cname = base.empty() ? names_.internal(t->kind == TK::array ? "pq_A" : "pq_R") : names_.make(base);
   }
   if (forwarded_.insert(t).second)  // once, so that pointers can name the type early
-    pre_ += "typedef struct " + t->cname + " " + t->cname + ";\n";
+    pre_ += "typedef struct " + t->cname + " " + t->cname + ";\n", typedefs_.push_back({t, -1, "typedef struct " + t->cname + " " + t->cname + ";\n"});
   return t->cname;
 }
 
@@ -336,7 +338,9 @@ void Cgen::ensure(Type* t)
     std::string elem = ctype(t->elem);
     std::string n = typecname(t);
     t->emitted = true;
-    pre_ += "struct " + n + " { " + elem + " a[" + std::to_string(countof(t)) + "]; };\n";
+    std::string def = "struct " + n + " { " + elem + " a[" + std::to_string(countof(t)) + "]; };\n";
+    pre_ += def;
+    typedefs_.push_back({t, 0, def});
     return;
   }
   if (t->kind == TK::record) {
@@ -379,6 +383,7 @@ void Cgen::emitrecord(Type* t)
   emitfields(t, nullptr, -1, s, 1);
   s += "};\n";
   pre_ += s;
+  typedefs_.push_back({t, 0, s});
   if (opt_.index)
     emitvariantchecks(t);
 }
@@ -968,13 +973,39 @@ std::string Cgen::header(const std::vector<Sym*>& exports)
   std::string saved = pre_;
   pre_.clear();
   std::string decls;
+  std::unordered_set<const Type*> needed;
+  std::unordered_set<int> setsneeded;
+  std::function<void(const Type*)> need = [&](const Type* t) {
+    if (t == nullptr || !needed.insert(t).second)
+      return;
+    if (t->kind == TK::set)
+      setsneeded.insert(t->setwords > 0 ? t->setwords : 1);
+    need(t->elem);
+    need(t->index);
+    for (const Field* f : t->fields)
+      need(f->type);
+  };
   for (Sym* s : exports) {
-    if (s->kind == SymK::var && s->type != nullptr)
+    if (s->kind == SymK::var && s->type != nullptr) {
       decls += "extern " + ctype(s->type) + " " + name(s) + ";\n";
-    else if (s->kind == SymK::routine)
+      need(s->type);
+    } else if (s->kind == SymK::routine) {
       decls += "extern " + signature(s->rt, !opt_.proto) + ";\n";  // +proto: with the parameters' names
+      need(s->rt->result);
+      for (const Param& p : s->rt->params)
+        need(p.type);
+    } else if (s->kind == SymK::type && s->type != nullptr && s->type->kind != TK::pointer) {
+      ctype(s->type);  // defined, even when the module's own code does not use it
+      need(s->type);
+    }
   }
-  h += pre_ + decls + "#endif\n";
+  // the types those need, as the C file defines them and in its order, so
+  // that the header compiles on its own
+  std::string types;
+  for (const auto& d : typedefs_)
+    if ((d.type != nullptr && needed.count(d.type) != 0) || (d.type == nullptr && setsneeded.count(d.words) != 0))
+      types += d.text;
+  h += types + decls + "#endif\n";
   pre_ = saved;
   return h;
 }

@@ -67,6 +67,12 @@ private:
   std::map<std::pair<VariantPart*, int>, std::string> variantchecks_;
   std::map<Routine*, std::string> thunks_;
   std::unordered_set<Type*> forwarded_;
+  struct Typedef {
+    const Type* type;   // a record or array; null for a set type
+    int words;          // a set type's words; -1: the forward declaration of type
+    std::string text;
+  };
+  std::vector<Typedef> typedefs_;   // the type definitions of the C file, in its order
   std::unordered_map<std::string, std::string> setconsts_;  // constant sets of the file, by their value
 
   // the function being generated

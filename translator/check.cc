@@ -809,7 +809,7 @@ void Checker::fieldlist(FieldList* fl, Type* rec, VariantPart* vp, int variant, 
   part->parent = vp;
   part->parentvariant = variant;
   part->cpath = prefix + "pq_u";
-  Sym* tt = lookuptype(fl->tagtype);
+  Sym* tt = fl->tagtype.name.empty() ? nullptr : lookuptype(fl->tagtype);  // empty: the parser said why
   Type* tagtype = tt != nullptr ? tt->type : nullptr;
   if (tagtype != nullptr && !isordinal(tagtype)) {
     d_.error(fl->tagtype.pos, "the tag type of a variant part is an ordinal type, not " + tname(tagtype));
@@ -835,6 +835,8 @@ void Checker::fieldlist(FieldList* fl, Type* rec, VariantPart* vp, int variant, 
     Variant v;
     v.pos = vn.pos;
     for (Expr* l : vn.labels) {
+      if (tagtype == nullptr)
+        break;  // the tag type's fault was reported: its labels say nothing more
       Value lo, hi;
       Type *lt = nullptr, *ht = nullptr;
       bool ok;
@@ -1244,7 +1246,7 @@ void Checker::endroutine(Routine* rt)
     else if (!l.used)
       d_.warning(l.defpos, "label " + std::to_string(l.value) + " is not the target of any goto");
   }
-  if (rt->isfunc && !rt->resultset && !rt->imported)
+  if (rt->isfunc && !rt->resultset && !rt->imported && rt->result != nullptr)
     d_.error(rt->pos, "the result of function '" + rt->name + "' is never assigned");
   if (rt->level == 0)
     return;

@@ -121,6 +121,7 @@ private:
   void convert(Expr*& e, Type* to, const std::string& what);
   void toreal(Expr*& e);               // an integer as a real
   bool nofmt(const Expr* e);           // false, after the message, for "e:w"
+  Pos start(const Expr* e) const;      // where an expression begins: its '(' if it has one
   Expr* node(Ek kind, Pos p);
   bool isvariable(const Expr* e) const;
   bool ispackedcomp(const Expr* e) const;

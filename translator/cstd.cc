@@ -292,7 +292,7 @@ void Checker::stdproc(Expr*& e, int id)
       if (t == nullptr)
         continue;
       if (!isvariable(a)) {
-        d_.error(a->pos, name + " reads into variables, not into an expression");
+        d_.error(start(a), name + " reads into variables, not into an expression");
         continue;
       }
       if (f->istext) {
@@ -419,7 +419,7 @@ void Checker::newdispose(Expr*& e, int id)
   }
   if (id == s_new) {
     if (!isvariable(e->args[0])) {
-      d_.error(e->args[0]->pos, "'new' takes a pointer variable");
+      d_.error(start(e->args[0]), "'new' takes a pointer variable");
       return;
     }
     threat(e->args[0], e->args[0]->pos, "changed by new");

@@ -156,13 +156,13 @@ void Checker::assign(Stmt* s)
       return;
     }
     if (!isvariable(lhs)) {
-      d_.error(lhs->pos, "only a variable can be assigned to");
+      d_.error(start(lhs), "only a variable can be assigned to");
       expr(s->rhs);
       return;
     }
     threat(lhs, lhs->pos, "assigned");
     if (lhs->kind == Ek::var && lhs->sym->withrec)
-      d_.error(lhs->pos, "only a variable can be assigned to");
+      d_.error(start(lhs), "only a variable can be assigned to");
   }
   Type* rt = expr(s->rhs);
   if (rt == nullptr || lt == nullptr)
@@ -374,10 +374,12 @@ void Checker::withstmt(Stmt* s)
     Type* t = expr(r);
     if (t == nullptr)
       continue;
-    if (t->kind != TK::record || !isvariable(r)) {
-      d_.error(r->pos, "with takes record variables, not " + tname(t));
+    if (t->kind != TK::record) {
+      d_.error(start(r), "with takes record variables, not " + tname(t));
       continue;
     }
+    if (!isvariable(r))
+      d_.error(start(r), "with takes record variables, not expressions");  // its fields are still known in it
     Sym* w = s_.sym();
     w->kind = SymK::var;
     w->withrec = true;

@@ -731,7 +731,12 @@ FieldList* Parser::fieldlist(const TkSet& stop)
     if (!is(Tk::ident)) {
       // "case t: (a, b) of": the tag type is named by a type identifier
       d_.error(tok_.pos, "the tag type of a variant part is a type identifier");
-      skipto(fstop | S({Tk::kof}));
+      if (is(Tk::lparen)) {
+        skipto(stop | S({Tk::rparen, Tk::kof}));
+        if (is(Tk::rparen))
+          advance();
+      }
+      skipto(stop | S({Tk::kof}));
     } else {
       fl->tagtype = ident(fstop | S({Tk::kof}));
     }
@@ -761,14 +766,15 @@ FieldList* Parser::fieldlist(const TkSet& stop)
       advance();
     }
     expect(Tk::colon, vstop | S({Tk::lparen}));
-    bool open = is(Tk::lparen);
-    if (open)
+    if (is(Tk::lparen)) {
       advance();
-    else
-      syntax("'(' expected: a variant's fields stand in parentheses");
-    v.fields = fieldlist(vstop | S({Tk::rparen}));
-    if (open)
+      v.fields = fieldlist(vstop | S({Tk::rparen}));
       expect(Tk::rparen, vstop);
+    } else {
+      // said once; what stands up to the next ';' is passed over
+      syntax("'(' expected: a variant's fields stand in parentheses");
+      skipto(vstop);
+    }
     fl->variants.push_back(v);
     if (!is(Tk::semi))
       break;
@@ -1047,6 +1053,11 @@ void Parser::withstmt(Stmt* s, const TkSet& stop)
       e->name = tok_.text;
       advance();
       s->withs.push_back(variable(e, wstop));
+    } else if (is(Tk::lparen)) {
+      // "(r)": an expression, which the checker refuses as a record variable
+      Expr* e = factor(wstop);
+      if (e != nullptr)
+        s->withs.push_back(e);
     } else {
       syntax("record variable expected");
       skipto(wstop);
@@ -1170,10 +1181,13 @@ Expr* Parser::factor(const TkSet& stop)
     }
     return variable(e, stop);
   case Tk::lparen: {
+    Pos open = tok_.pos;
     advance();
     e = expression(stop | S({Tk::rparen}));
     expect(Tk::rparen, stop);
     if (e != nullptr) {
+      if (!e->paren)
+        e->parenpos = open;
       e->paren = true;
       ++e->height;
     }
