@@ -1306,6 +1306,9 @@ const Rule faults[] = {
     {"with a record in parentheses",
      "program p(output);\nvar r: record a: integer end;\nbegin with (r) do a := 1 end.\n",
      "3:12: record variable expected"},
+    {"a goto without its label",
+     "program p(output);\nbegin goto x end.\n",
+     "2:12: label expected after 'goto'"},
     {"a name not declared, used three times",
      "program p(output);\nvar x: integer;\nbegin\n  x := y + y * y;\n  y := 1\nend.\n",
      "4:8: 'y' is not declared"},
@@ -1334,6 +1337,25 @@ TEST(CheckRules, DISABLED_EveryCaseLabelInARangeIsFound)
   Translation t = tr("program p(output);\nvar i: integer;\nbegin case i of 1..10: ; 3: ; 5: end end.\n");
   EXPECT_EQ(messages(t),
             (std::vector<std::string>{"3:26: case label 3 is used twice", "3:30: case label 5 is used twice"}));
+}
+
+// Fault: a for statement whose control variable or bound is missing (a
+// syntax error) crashes the checker, which takes the missing expression
+// (Stmt::lhs, rhs or cond) as there (cstmt.cc forstmt, cexpr.cc entirevar).
+TEST(CheckRecovery, DISABLED_ForStatementWithAPartMissing)
+{
+  struct {
+    const char* src;
+    const char* first;
+  } cases[] = {
+    {"program p(output);\nvar i: integer;\nbegin for i := to 3 do end.\n", "3:16: expression expected"},
+    {"program p(output);\nvar i: integer;\nbegin for i := 1 to do end.\n", "3:21: expression expected"},
+    {"program p(output);\nbegin for 1 := 1 to 2 do end.\n", "2:11: control variable expected after 'for'"},
+  };
+  for (const auto& c : cases) {
+    Translation t = tr(c.src);
+    EXPECT_EQ(firsterror(t), c.first) << c.src;
+  }
 }
 
 struct Accepted {
