@@ -40,6 +40,7 @@ const Known known[] = {
   {"frames", nullptr, "a nested routine that uses nothing of its parent has an unused parameter pq_up"},
   {"unused", nullptr, "a parameter that the routine does not use is an unused C parameter"},
   {"unwind", nullptr, "-Wclobbered at -O0: a compound literal of a closure after the setjmp of main"},
+  {"prefixes", nullptr, "local names with the prefix pq_ are kept in C and meet the translator's own (pq_res, pq_int)"},
   {"conformant", "nochecks", "without the index check the upper bound of a conformant array is an unused parameter"},
   {"arrays", "nolinemarks", misleading},
   {"conformant", "nolinemarks", misleading},
