@@ -9,9 +9,12 @@
 #include <system_error>
 
 #include "r47hlp.h"
-#include "settings.h"
+#include "cfgenv.h"
 
 int changed = 0;
+// The last write of the settings file failed: the input that ends then ends
+// the editor with a status that says nothing was saved.
+static bool writefailed = false;
 const char* const mainprompt = "Command (o/n/t/i/r/h/d/u/e/q/k/+/-) or ? for help : ";
 const char* const normalstatus =
     " Note: Use the 'n' command to set this option to normal status.\n";
@@ -175,28 +178,25 @@ struct option {
   int letter;
   unsigned char* flag;
   unsigned char* specified;  // set to 1 before the flag (verbose, code), or null
-  const char* switched;      // '+' and '-': %s is "n" or "ff"; null: include file
-  const char* toggled;       // 'o': %c is the new state
+  const char* name;          // in the messages; null: the include file, which is asked for
 };
 
 static const option options[] = {
-    {'v', &on_verbose, &os_verbose, "verbose switched o%s.\n", "verbose toggled to %c\n"},
-    {'l', &on_list, nullptr, "listing switched o%s.\n", "listing toggled to %c\n"},
-    {'w', &on_warning, nullptr, "warning switched o%s.\n", "warning toggled to %c\n"},
-    {'m', &on_merge, nullptr, "merge switched o%s.\n", "merge toggled to %c\n"},
-    {'c', &on_code, &os_code, "code switched o%s.\n", "code toggled to %c\n"},
-    {'x', &on_index, nullptr, "index switched o%s.\n", "index toggled to %c\n"},
-    {'n', &on_number, nullptr, "number switched o%s.\n", "number toggled to %c\n"},
-    {'d', &on_dump, nullptr, "dump switched o%s.\n", "dump toggled to %c\n"},
-    {'t', &on_terminal, nullptr, "terminal switched o%s.\n", "terminal toggled to %c\n"},
-    {'h', &on_handling, nullptr, "handling switched o%s.\n", "handling toggled to %c\n"},
-    {'f', &on_fastfor, nullptr, "fastfor switched o%s.\n", "fastfor toggled to %c\n"},
-    {'s', &on_srcdir, nullptr, "srcdir switched o%s.\n", "srcdir toggled to %c\n"},
-    {'r', &on_rename, nullptr, "rename switched o%s.\n", "rename toggled to %c\n"},
-    {'i', &on_include, nullptr, nullptr, nullptr},
+    {'v', &on_verbose, &os_verbose, "verbose"}, {'l', &on_list, nullptr, "listing"},
+    {'w', &on_warning, nullptr, "warning"},     {'m', &on_merge, nullptr, "merge"},
+    {'c', &on_code, &os_code, "code"},          {'x', &on_index, nullptr, "index"},
+    {'n', &on_number, nullptr, "number"},       {'d', &on_dump, nullptr, "dump"},
+    {'t', &on_terminal, nullptr, "terminal"},   {'h', &on_handling, nullptr, "handling"},
+    {'f', &on_fastfor, nullptr, "fastfor"},     {'s', &on_srcdir, nullptr, "srcdir"},
+    {'r', &on_rename, nullptr, "rename"},       {'i', &on_include, nullptr, nullptr},
 };
 
-static void optioncommand(const optionmenu& menu)
+// What '+' and '-' ("n" or "ff" completes the word) and 'o' (the new state) say.
+static const char switchedmsg[] = "%s switched o%s.\n";
+static const char toggledmsg[] = "%s toggled to %c\n";
+
+// False when memory ran out for the include file's name.
+static bool optioncommand(const optionmenu& menu)
 {
   int x = submenu(menu.question, menu.helpkey);
   const option* chosen = nullptr;
@@ -209,7 +209,7 @@ static void optioncommand(const optionmenu& menu)
       skipline();
     else
       undefined(x);
-    return;
+    return true;
   }
   if (chosen->specified != nullptr)
     *chosen->specified = 1;
@@ -218,17 +218,19 @@ static void optioncommand(const optionmenu& menu)
     state = toggle(chosen->flag);
   else
     *chosen->flag = menu.mode == optmode::on ? 1 : 0;
-  if (chosen->switched == nullptr) {
-    ask(menu.includelabel, &ov_include);
+  if (chosen->name == nullptr) {
+    if (!ask(menu.includelabel, &ov_include))
+      return false;
     display(menu.includelabel, &ov_include);
-    return;
+    return true;
   }
   if (menu.mode == optmode::toggle)
-    std::printf(chosen->toggled, state);
+    std::printf(toggledmsg, chosen->name, state);
   else
-    std::printf(chosen->switched, menu.mode == optmode::on ? "n" : "ff");
+    std::printf(switchedmsg, chosen->name, menu.mode == optmode::on ? "n" : "ff");
   if (chosen->specified != nullptr)
     std::fputs(normalstatus, stdout);
+  return true;
 }
 
 // Menu of the options without a command-line letter.
@@ -298,83 +300,104 @@ static const extension extensions[] = {
     {'e', " Executable extension ", &exefext},
 };
 
-static void extensioncommand()
+static bool extensioncommand()
 {
   int x = submenu("Enter first character (s/c/d/i/h/o/l/e) or ? for help : ", 'T');
   for (const extension& e : extensions) {
     if (e.letter == x) {
-      ask(e.label, e.setting);
+      const char* old = *e.setting;
+      if (!ask(e.label, e.setting))
+        return false;
+      // An extension is put behind a stem: with the separator it would name
+      // a file in another directory.
+      if (std::strchr(*e.setting, pathchar()) != nullptr) {
+        std::free(const_cast<char*>(*e.setting));
+        *e.setting = old;
+        std::printf("An extension may not hold the path separator \"%c\".\n", pathchar());
+        return true;
+      }
       display(e.label, e.setting);
-      return;
+      return true;
     }
   }
   skipline();
   if (x != 'q' && x != EOF)
     std::printf("Unknown typ: %c = 0x%x\n", x, x);
+  return true;
 }
 
 // ---- Main commands --------------------------------------------------------
 
 // Each command receives the letter that chose it and may change it: the loop
-// ends after 'e' and 'q' as they stand when the command returns.
-using command = void (*)(int& c);
+// ends after 'e' and 'q' as they stand when the command returns. A command
+// returns false when memory ran out for an answer.
+using command = bool (*)(int& c);
 
-static void onoff(int& c)
+static bool onoff(int& c)
 {
+  bool answered = true;
   for (const optionmenu& menu : optionmenus) {
     if (menu.letter == c)
-      optioncommand(menu);
+      answered = optioncommand(menu);
   }
   changed = 1;
+  return answered;
 }
 
-static void nmenu(int&)
+static bool nmenu(int&)
 {
   ncommand();
   changed = 1;
+  return true;
 }
 
-static void types(int&)
+static bool types(int&)
 {
-  extensioncommand();
+  bool answered = extensioncommand();
   changed = 1;
+  return answered;
 }
 
-static void interfacepath(int&)
+static bool interfacepath(int&)
 {
   static const char label[] = " Interface path ";
-  ask(label, &findmod);
+  if (!ask(label, &findmod))
+    return false;
   display(label, &findmod);
   pathcheck(findmod);
   changed = 1;
+  return true;
 }
 
-static void runtimepath(int&)
+static bool runtimepath(int&)
 {
   static const char label[] = " Runtime path ";
-  ask(label, &runtime);
+  if (!ask(label, &runtime))
+    return false;
   display(label, &runtime);
   on_sysrts = 0;
   std::fputs(" Note: Use the 'ny' command to switch to normal usage.\n", stdout);
   pathcheck(runtime);
   changed = 1;
+  return true;
 }
 
 // Text of the current length, shown by ask: "%d" of a 32-bit int fits easily.
 constexpr std::size_t lengthtextsize = 64;
 
-static void namelen(int&)
+static bool namelen(int&)
 {
   char text[lengthtextsize];
   std::snprintf(text, sizeof text, "%d", namelength);
   const char* answer = text;
-  ask(" Namelength ", &answer);
+  if (!ask(" Namelength ", &answer))
+    return false;
   // strtol saturates on overflow, so a huge number is refused like 256.
   long length = empty(answer) ? 0 : std::strtol(answer, nullptr, 10);
   std::free(const_cast<char*>(answer));
   if (length != 0 && (length < 6 || length > 255)) {
     std::fputs("Specify a value between 6 and 255\n", stdout);
-    return;
+    return true;
   }
   namelength = static_cast<int>(length);
   std::fputs("Namelength set to ", stdout);
@@ -383,17 +406,20 @@ static void namelen(int&)
   else
     std::printf("%d\n", namelength);
   changed = 1;
+  return true;
 }
 
-static void show(int&)
+static bool show(int&)
 {
   showsetting();
+  return true;
 }
 
 static bool writeenv()
 {
   bool written = envwrite() == 0;
   changed = written ? 0 : 1;
+  writefailed = !written;
   if (written)
     std::printf("File %s updated\n", patch.envfnam);
   else
@@ -401,26 +427,29 @@ static bool writeenv()
   return written;
 }
 
-static void update(int&)
+static bool update(int&)
 {
   writeenv();
+  return true;
 }
 
-static void exitupdate(int& c)
+static bool exitupdate(int& c)
 {
   if (!writeenv())
     c = 'u';
+  return true;
 }
 
-static void quit(int& c)
+static bool quit(int& c)
 {
   if (changed == 0)
-    return;
+    return true;
   prompt("Do you really want to discard all changes  (y/n)? ");
   if (readtty() != 'y') {
     std::fputs("   Use the e command to quit with update.\n", stdout);
     c = noend;
   }
+  return true;
 }
 
 // Deletes a file, never a directory of that name.
@@ -432,26 +461,28 @@ static bool removefile(const char* name)
   return std::remove(name) == 0;
 }
 
-static void deleteenv(int& c)
+static bool deleteenv(int& c)
 {
   std::fputs("Be sure, that the current directory is not the system directory!!!\n\n",
              stdout);
   prompt("Do you really want to discard the configuration in the current directory? ");
   if (readtty() != 'y')
-    return;
+    return true;
   if (removefile(patch.envfnam))
     c = 'q';
   else
     std::fputs("Error: Remove failed! \n", stdout);
+  return true;
 }
 
-static void overview(int&)
+static bool overview(int&)
 {
   helpon('?');
+  return true;
 }
 
 // The end of input as the topic's key shows nothing.
-static void helpcommand(int&)
+static bool helpcommand(int&)
 {
   if (tty == '\n')
     helpon('H');
@@ -459,6 +490,7 @@ static void helpcommand(int&)
   if (x != EOF)
     helpon(x);
   std::fputs("\nNow you are back in the main menu.\n", stdout);
+  return true;
 }
 
 struct maincommand {
@@ -473,33 +505,40 @@ static const maincommand commands[] = {
     {'q', quit},    {'k', deleteenv}, {'?', overview},      {'h', helpcommand},
 };
 
-// Runs command c; the end of input is no command and gets no message.
-static void runcommand(int& c)
+// Runs command c; the end of input is no command and gets no message. False
+// when memory ran out.
+static bool runcommand(int& c)
 {
   for (const maincommand& m : commands) {
-    if (m.letter == c) {
-      m.run(c);
-      return;
-    }
+    if (m.letter == c)
+      return m.run(c);
   }
   skipline();
   if (c != EOF)
     std::printf("Unknown command: %c = 0x%x\n", c, c);
+  return true;
 }
 
 int cfgmain()
 {
   hlpinit("cqrv.hlp");
   envopen();
-  if (envfile != nullptr)
-    envread();
+  if (envfile != nullptr && !envread()) {
+    std::fputs("\n Error: Insufficient memory\n\n", stdout);
+    return memstatus;
+  }
   showsetting();
   prompt(mainprompt);
   for (;;) {
     int c = readtty();
-    runcommand(c);
-    if (c == 'e' || c == 'q' || tty == EOF)
+    if (!runcommand(c)) {
+      std::fputs("\n insufficient memory\n\n", stdout);
+      return memstatus;
+    }
+    if (c == 'e' || c == 'q')
       return 0;
+    if (tty == EOF)
+      return writefailed ? unsaved : 0;
     prompt(mainprompt);
   }
 }

@@ -14,5 +14,7 @@ extern const char* const mainprompt;
 extern const char* const normalstatus;
 
 // The editor's run: loads, shows, then loops over commands until 'e', 'q',
-// 'k' or the end of input; returns the exit status.
+// 'k' or the end of input; returns the exit status: 0, unsaved when the input
+// ended after a write that failed, memstatus when memory ran out.
+constexpr int unsaved = 1;
 int cfgmain();

@@ -6,8 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "settings.h"
+#include "openin.h"
+#include "patcharea.h"
+#include "shell.h"
 #include "stralloc.h"
+#include "textbuf.h"
 
 int tty = '\n';
 int mainmenu = 1;
@@ -76,15 +79,12 @@ char* scan()
   }
   line[len] = '\0';
   char* answer = static_cast<char*>(stralloc(len + 1));
-  if (answer == nullptr) {
-    std::fputs("\n insufficient memory\n\n", stdout);
-    std::exit(-999);
-  }
-  std::memcpy(answer, line, len + 1);
+  if (answer != nullptr)
+    std::memcpy(answer, line, len + 1);
   return answer;
 }
 
-void ask(const char* name, const char** value)
+bool ask(const char* name, const char** value)
 {
   if (tty == '\n') {
     const char* current = *value;
@@ -96,7 +96,11 @@ void ask(const char* name, const char** value)
     std::fflush(stdout);
     ttynext();
   }
-  *value = scan();
+  char* answer = scan();
+  if (answer == nullptr)
+    return false;
+  *value = answer;
+  return true;
 }
 
 // Flushes before waiting: the message is a question like any other.
@@ -133,17 +137,11 @@ constexpr std::size_t hlppathsize = 256;
 // and the line still counts as one line of its page.
 constexpr std::size_t hlplinesize = 100;
 
-// dir followed directly by name in path; false (path then holds as much of
-// the text as fits) when the two do not fit together.
+// dir followed directly by name in path; false, with path empty, when the
+// two do not fit together.
 static bool hlpjoin(char (&path)[hlppathsize], const char* dir, const char* name)
 {
-  std::size_t ld = std::strlen(dir), ln = std::strlen(name);
-  std::size_t cd = ld < hlppathsize - 1 ? ld : hlppathsize - 1;
-  std::size_t cn = ln < hlppathsize - 1 - cd ? ln : hlppathsize - 1 - cd;
-  std::memcpy(path, dir, cd);
-  std::memcpy(path + cd, name, cn);
-  path[cd + cn] = '\0';
-  return cd == ld && cn == ln;
+  return joinstr(path, hlppathsize, {dir, name});
 }
 
 void hlpinit(const char* name)
@@ -154,20 +152,11 @@ void hlpinit(const char* name)
   hlpfnam = name;
 }
 
-// Opens the help file at path; a directory of that name opens on POSIX but
-// cannot be read, and is passed over like a missing file.
+// Opens the help file at path; what does not open as a file (a directory of
+// that name) is passed over like a missing file.
 static FILE* hlptry(const char* path)
 {
-  FILE* f = std::fopen(path, "r");
-  if (f == nullptr)
-    return nullptr;
-  int first = std::getc(f);
-  if (first == EOF && std::ferror(f)) {
-    std::fclose(f);
-    return nullptr;
-  }
-  std::ungetc(first, f);
-  return f;
+  return fopenin(path);
 }
 
 static void hlpopen()

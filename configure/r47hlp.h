@@ -21,13 +21,11 @@ extern FILE* ttyin;
 int readtty();                  // consumes tty, 'A'..'Z' lower-cased
 void skipline();                // discards the rest of the line, keeps its line feed
 void prompt(const char* text);  // asks only when the current line is used up
-char* scan();                   // the rest of the line, as a new string
-void ask(const char* name, const char** value);
+char* scan();                   // the rest of the line, as a new string; null: no memory
+// Asks for a new text value, showing the current one, unless the answer is
+// typed ahead; false, with the value as it was, when memory ran out.
+bool ask(const char* name, const char** value);
 void clearscreen();
-
-// Runs a command line through the system command processor and waits for it
-// (used by clearscreen for clearcmd); returns its status. Platform part.
-int runshell(const char* command);
 
 // ---- Help viewer ----------------------------------------------------------
 // Names the help file; the name is kept, not copied. Naming it anew forgets a

@@ -4,7 +4,6 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 int startdrive;
@@ -16,11 +15,11 @@ char sysanswer[answerlimit];
 const char* sysdir;
 char cmdbuf[cmdlimit];
 ffblk label;
-int inputended;
 
 namespace {
 
 constexpr int esc = 27;
+constexpr int done = 0;  // exit status of a completed installation
 constexpr std::size_t markpos = 0, kindpos = 1, spacepos = 2, pointpos = 3, spaceend = 5,
                       diskpos = 6, productpos = 7, qrvpos = 8;
 
@@ -76,12 +75,12 @@ void errreport(const char* message)
   std::fprintf(stderr, "%s: %s\n", message, dos_errtext());
 }
 
-// One key, echoed, in upper case; ESC or the end of input ends the program.
+// One key, echoed, in upper case; -1 for ESC or the end of input, which end the run.
 int readkey()
 {
   int key = dos_getche();
   if (key < 0 || key == esc)
-    quit(escstatus);
+    return -1;
   if (key >= 'a' && key <= 'z')
     key -= 'a' - 'A';
   return key;
@@ -100,44 +99,63 @@ bool saneanswer(const char* answer)
   return true;
 }
 
-// Fills cmdbuf; a text that would not fit is never cut, the run ends instead.
-void vmakecmd(const char* format, std::va_list ap)
+// Fills cmdbuf; a text that would not fit is never cut: false after saying
+// so, and the run ends.
+bool vmakecmd(const char* format, std::va_list ap)
 {
   int n = std::vsnprintf(cmdbuf, cmdlimit, format, ap);
   if (n < 0 || static_cast<std::size_t>(n) >= cmdlimit) {
     std::fflush(stdout);
     std::fprintf(stderr, "\nCommand too long for the command buffer: %s\n", format);
-    quit(escstatus);
+    return false;
   }
+  return true;
 }
 
-__attribute__((format(printf, 1, 2))) void makecmd(const char* format, ...)
+__attribute__((format(printf, 1, 2))) bool makecmd(const char* format, ...)
 {
   std::va_list ap;
   va_start(ap, format);
-  vmakecmd(format, ap);
+  bool made = vmakecmd(format, ap);
   va_end(ap);
+  return made;
 }
 
-// Results of the commands are not examined; only a processor that cannot be
-// started at all is reported.
-__attribute__((format(printf, 1, 2))) void runcmd(const char* format, ...)
+// Runs a step's command; false, after saying which command and why, when it
+// could not be formed or started or did not end with status 0.
+__attribute__((format(printf, 1, 2))) bool runcmd(const char* format, ...)
 {
   std::va_list ap;
   va_start(ap, format);
-  vmakecmd(format, ap);
+  bool made = vmakecmd(format, ap);
   va_end(ap);
-  if (dos_system(cmdbuf) < 0)
+  if (!made)
+    return false;
+  int status = dos_system(cmdbuf);
+  if (status == 0)
+    return true;
+  if (status < 0)
     errreport("\nUnable to start the command processor");
+  std::fflush(stdout);
+  if (status < 0)
+    std::fprintf(stderr, "\nInstallation failed: %s\n", cmdbuf);
+  else
+    std::fprintf(stderr, "\nInstallation failed: %s ended with status %d\n", cmdbuf, status);
+  return false;
+}
+
+// The drive the run is to use must stand for a directory; false after
+// saying which drive is not mapped and how it is mapped.
+bool mapped(char letter)
+{
+  if (dos_checkdrive(letter - 'A') == 0)
+    return true;
+  std::fflush(stdout);
+  std::fprintf(stderr, "\nDrive %c is not mapped: %s\n", letter, dos_errtext());
+  return false;
 }
 
 }  // namespace
-
-void quit(int status)
-{
-  std::fflush(stdout);
-  std::exit(status);
-}
 
 char askdrive(const char* word)
 {
@@ -145,6 +163,8 @@ char askdrive(const char* word)
   for (;;) {
     std::printf("\nEnter %s drive ", word);
     int key = readkey();
+    if (key < 0)
+      return 0;
     if (key < 'A' || key > 'Z')
       std::printf("\nIt is a wrong drive letter !");
     else if (key - 'A' < drives)
@@ -163,11 +183,8 @@ const char* asksysdir(int ishardware, int ispascal)
     if (!ishardware)
       std::printf("Default is %s \n", fallback);
     long len = dos_gets(sysanswer, answerlimit);
-    if (len < 0) {
-      inputended = 1;
-      sysanswer[0] = '\0';
-      break;
-    }
+    if (len < 0)
+      return nullptr;
     // A zero byte would hide the rest of the line from the check.
     if (static_cast<std::size_t>(len) < answerlimit &&
         std::strlen(sysanswer) == static_cast<std::size_t>(len) && saneanswer(sysanswer))
@@ -183,8 +200,7 @@ const char* asksysdir(int ishardware, int ispascal)
 std::int16_t disknum(char drive)
 {
   ffblk rec{};
-  makecmd("%c:*.*", drive);
-  if (dos_findfirst(cmdbuf, &rec, FA_LABEL) != 0)
+  if (!makecmd("%c:*.*", drive) || dos_findfirst(cmdbuf, &rec, FA_LABEL) != 0)
     return 0;
   rec.ff_name[FF_NAMESIZE - 1] = '\0';
   if (rec.ff_name[markpos] != label.ff_name[markpos])
@@ -223,7 +239,8 @@ int install()
   startdrive = dos_getdrive();
   std::printf("ESC aborts!\n");
   srcdrive = askdrive("source");
-  makecmd("%c:*.*", srcdrive);
+  if (srcdrive == 0 || !mapped(srcdrive) || !makecmd("%c:*.*", srcdrive))
+    return escstatus;
   dos_findfirst(cmdbuf, &label, FA_LABEL);
   decodelabel();
   std::printf("\nInstallation program for %s\n", prodname);
@@ -231,15 +248,16 @@ int install()
   std::printf("Be sure that you have them on your target disk !\n");
 
   dstdrive = askdrive("target");
+  if (dstdrive == 0 || !mapped(dstdrive))
+    return escstatus;
   dos_setdrive(dstdrive - 'A');
   if (dos_chdir("\\") != 0)
     errreport("\nUnable to go to root directory\n");
 
   for (;;) {
-    // Once the input has ended the question cannot be answered again.
-    if (inputended)
-      quit(escstatus);
     sysdir = asksysdir(hardware, pascal);
+    if (sysdir == nullptr)
+      return escstatus;
     if (full && dos_mkdir(sysdir) != 0) {
       errreport("\nThe directory might already exist !");
       continue;
@@ -254,20 +272,24 @@ int install()
 
   while (disknum(srcdrive) != expecteddisk) {
     std::printf("\nEnter disk %d into drive %c and press a key", expecteddisk, srcdrive);
-    readkey();
+    if (readkey() < 0)
+      return escstatus;
   }
 
   std::printf("\nCopying files ...\n");
-  runcmd("xcopy %c:*.* %c:\\%s /s", srcdrive, dstdrive, sysdir);
+  if (!runcmd("xcopy %c:*.* %c:\\%s /s", srcdrive, dstdrive, sysdir))
+    return failstatus;
   std::printf("\nUnpacking files ...\n");
-  runcmd("pkunzip -d zipfile.zip");
-  runcmd("erase zipfile.zip");
+  // The package's files that name the system directory it was built for are
+  // rewritten for this one (the disk's relocate.lst names them).
+  if (!runcmd("pkunzip -d zipfile.zip") || !runcmd("erase zipfile.zip") ||
+      !runcmd("relocate relocate.lst"))
+    return failstatus;
   dos_setdrive(startdrive);
 
   std::printf("\n\tIMPORTANT !!!\n\n");
   if (const char* note = kindof().note)
     std::fputs(note, stdout);
   std::printf("\n END OF THE INSTALLATION \n");
-  std::fflush(stdout);
-  return 0;
+  return done;
 }

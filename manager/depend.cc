@@ -2,12 +2,13 @@
 // step of the compile manager.
 #include "depend.h"
 
-#include "mqrv.h"
+#include "mqrvenv.h"
+#include "openin.h"
 #include "process.h"
-#include "settings.h"
 #include "stralloc.h"
 #include "sysutil.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,20 +35,19 @@ const char* r_command = nullptr;
 
 static const char cantwrite[] = "Can not write on file %s\n";
 
+char fnbuff[fnbufflimit];
+const char* filename = fnbuff;
+const char* r47_lib = nullptr;
+
 char exename[exelimit];
 char fn[fnlimit];
 char res[reslimit];
 
-bool addstr(char* buf, std::size_t size, const char* piece)
+bool addname(char* buf, std::size_t size, const char* name)
 {
-  if (piece == nullptr)
-    return true;
-  std::size_t len = std::strlen(buf);
-  std::size_t n = std::strlen(piece);
-  if (len + n >= size)
+  if (name != nullptr && name[0] == '-' && !addstr(buf, size, "./"))
     return false;
-  std::memcpy(buf + len, piece, n + 1);
-  return true;
+  return addstr(buf, size, name);
 }
 
 int cmdwords(const char* command)
@@ -105,7 +105,10 @@ int msc_system(char* command)
   argv[n] = nullptr;
   // The started program writes to the same stream: what was said before must come first.
   std::fflush(stdout);
-  return runwait(argv);
+  int status = runwait(argv);
+  if (status < 0)
+    std::fprintf(stderr, "mqrv: cannot start %s: %s\n", argv[0], std::strerror(errno));
+  return status;
 }
 
 int exist(const char* path, const char* name)
@@ -116,22 +119,24 @@ int exist(const char* path, const char* name)
   return readable(joined) ? 1 : 0;
 }
 
-// A new string of a and b, allocated at its exact length and never freed.
+// A new string of a and b, allocated at its exact length and never freed;
+// null when memory ran out.
 static const char* newjoin(const char* a, const char* b)
 {
   std::size_t la = std::strlen(a), lb = std::strlen(b);
   char* s = static_cast<char*>(stralloc(la + lb + 1));
   if (s == nullptr)
-    memerr();
+    return nullptr;
   std::memcpy(s, a, la);
   std::memcpy(s + la, b, lb + 1);
   return s;
 }
 
-void libinit()
+bool libinit()
 {
   const char* lib = std::getenv("PQRV_LIB");
   r47_lib = lib != nullptr ? newjoin(lib, "") : newjoin(systemdir(), post_l_opt);
+  return r47_lib != nullptr;
 }
 
 bool linkcommand()
@@ -142,7 +147,7 @@ bool linkcommand()
   if (fits && exe_l_opt != nullptr) {
     const char* exe = exefnam();
     fits = exe != nullptr && addstr(res, reslimit, exe_l_opt) &&
-           addstr(res, reslimit, exe) && addstr(res, reslimit, " ");
+           addname(res, reslimit, exe) && addstr(res, reslimit, " ");
   }
   // Room is kept for the blank that linkstring adds after the object pass.
   return fits && addstr(res, reslimit, indir_opt) && addstr(res, reslimit, loptname) &&
@@ -202,54 +207,49 @@ static const char* withext(long base, const char* ext)
   return fn;
 }
 
-static void putline(std::FILE* f, const char* line)
+// One line of the option file, written as gcc's reader of @file takes it
+// back as one file name: each character it treats specially (white space,
+// both quotes, the backslash) escaped by a backslash, and "./" before a name
+// that starts with '-', which would be an option.
+static void putline(std::FILE* f, const char* name)
 {
-  std::fputs(line, f);
+  if (name[0] == '-')
+    std::fputs("./", f);
+  for (const char* p = name; *p != '\0'; ++p) {
+    if (std::strchr(" \t\n\v\f\r'\"\\", *p) != nullptr)
+      std::fputc('\\', f);
+    std::fputc(*p, f);
+  }
   std::fputc('\n', f);
 }
 
-// The link information file is read three times: to check every line before
-// the option file is touched, for the objects and for the libraries. Whether a
-// module has a library is probed once and kept for the library pass.
-char* linkstring()
+// Checks every name line before the option file is touched; the number of
+// modules listed, or -1 after saying which line is invalid.
+static long checklines(std::FILE* info)
 {
-  if (!linkcommand())
-    return nullptr;
-  std::FILE* info = std::fopen(lnkfnam(), "r");
-  if (info == nullptr) {
-    std::printf("Can not read file %s\n", lnkfnam());
-    return nullptr;
-  }
-  std::size_t modules = 0;
+  long modules = 0;
   skipline(info);
   for (int lineno = 2;; ++lineno) {
     long base = nameline(info);
     if (base == endoffile)
-      break;
+      return modules;
     if (base == invalidline) {
       std::printf("Invalid name line %d in file %s\n", lineno, lnkfnam());
-      std::fclose(info);
-      return nullptr;
+      return -1;
     }
     if (base > 0)
       ++modules;
   }
-  unsigned char* library = static_cast<unsigned char*>(std::calloc(modules + 1, 1));
-  if (library == nullptr)
-    memerr();
+}
 
-  std::FILE* opt = std::fopen(loptname, "w");
-  if (opt == nullptr) {
-    std::printf(cantwrite, loptname);
-    std::fclose(info);
-    std::free(library);
-    return nullptr;
-  }
-  putline(opt, objmain());
-  // Object pass; a line that changed since the check is passed over.
+// Object pass: each module without a marker or a library gets its object
+// file. Whether it has a library is noted for the library pass; a line that
+// changed since the check is passed over.
+static void objectpass(std::FILE* info, std::FILE* opt, long modules, unsigned char* library)
+{
   std::rewind(info);
   skipline(info);
-  std::size_t i = 0;
+  long i = 0;
   for (long base; i < modules && (base = nameline(info)) != endoffile;) {
     if (base <= 0)
       continue;
@@ -259,25 +259,83 @@ char* linkstring()
       putline(opt, withext(base, objext()));
     ++i;
   }
-  addstr(res, reslimit, " ");  // fits: linkcommand keeps room for it
-  // Library pass.
+}
+
+// Library pass: the libraries the object pass found, in the same order.
+static void librarypass(std::FILE* info, std::FILE* opt, long modules,
+                        const unsigned char* library)
+{
   std::rewind(info);
   skipline(info);
-  i = 0;
+  long i = 0;
   for (long base; i < modules && (base = nameline(info)) != endoffile;) {
     if (base <= 0)
       continue;
     if (library[i++])
       putline(opt, withext(base, libext()));
   }
+}
+
+// The option file is written as a new file beside its name (the name and
+// ".new") and renamed over it, so that nothing bearing the name, such as a
+// link to another file, is written through.
+constexpr std::size_t optworklimit = loptlimit + 4;
+
+// A new file of that name, for writing; a stale one is removed first.
+static std::FILE* newfile(const char* name)
+{
+  std::FILE* f = std::fopen(name, "wx");
+  if (f == nullptr && errno == EEXIST && std::remove(name) == 0)
+    f = std::fopen(name, "wx");
+  return f;
+}
+
+// The link information file is read three times: to check every line before
+// the option file is touched, for the objects and for the libraries. Whether a
+// module has a library is probed once and kept for the library pass.
+linkresult linkstring()
+{
+  if (!linkcommand())
+    return linkrefused;
+  std::FILE* info = fopenin(lnkfnam());
+  if (info == nullptr) {
+    std::printf("Can not read file %s\n", lnkfnam());
+    return linkrefused;
+  }
+  long modules = checklines(info);
+  if (modules < 0) {
+    std::fclose(info);
+    return linkrefused;
+  }
+  std::size_t flags = static_cast<std::size_t>(modules) + 1;
+  auto* library = static_cast<unsigned char*>(stralloc(flags));
+  if (library == nullptr) {
+    std::fclose(info);
+    return linknomemory;
+  }
+  std::memset(library, 0, flags);
+  char optwork[optworklimit];
+  joinstr(optwork, optworklimit, {loptname, ".new"});  // fits: see optworklimit
+  std::FILE* opt = newfile(optwork);
+  if (opt == nullptr) {
+    std::printf(cantwrite, loptname);
+    std::fclose(info);
+    std::free(library);
+    return linkrefused;
+  }
+  putline(opt, objmain());
+  objectpass(info, opt, modules, library);
+  addstr(res, reslimit, " ");  // fits: linkcommand keeps room for it
+  librarypass(info, opt, modules, library);
   std::fclose(info);
   std::free(library);
   if (r47_lib != nullptr)
     putline(opt, r47_lib);
   bool written = std::ferror(opt) == 0;
-  if (std::fclose(opt) != 0 || !written) {
+  if (std::fclose(opt) != 0 || !written || std::rename(optwork, loptname) != 0) {
+    std::remove(optwork);
     std::printf(cantwrite, loptname);
-    return nullptr;
+    return linkrefused;
   }
-  return res;
+  return linkready;
 }

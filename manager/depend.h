@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "textbuf.h"  // addstr, with which the commands are built
+
 // ---- Tool settings: fixed values of the program (only ed_name changes) ----
 // A setting of none is a null pointer; the command builders leave it out.
 extern const char* r47_name;    // translator
@@ -25,6 +27,12 @@ extern const char* noofext;     // marker: a module with such a file has no obje
 extern const char* post_l_opt;  // run-time library, behind the system directory
 extern const char* r_command;   // prefix for running the built program
 
+// ---- State of the run that these functions read ----
+constexpr std::size_t fnbufflimit = 260;  // the source argument, NUL
+extern char fnbuff[fnbufflimit];  // the last source argument
+extern const char* filename;      // the source argument exactly as typed (fnbuff)
+extern const char* r47_lib;       // run-time library, the link option file's last line
+
 // ---- Working storage of fixed size ----
 constexpr std::size_t exelimit = 260;    // exefnam's result; longer: refused (null)
 constexpr std::size_t fnlimit = 256;     // one link information line with its extension
@@ -35,9 +43,10 @@ extern char exename[exelimit];
 extern char fn[fnlimit];
 extern char res[reslimit];
 
-// Appends piece (null: nothing) to the NUL-terminated text in buf of size bytes.
-// False, with the text left as it was, when the piece does not fit.
-bool addstr(char* buf, std::size_t size, const char* piece);
+// Appends a file name as a word of a command: one that starts with '-' gets
+// "./" before it, so that no program takes it for an option. False when it
+// does not fit (the text may then hold part of it).
+bool addname(char* buf, std::size_t size, const char* name);
 
 // Number of blank-separated words in a command text.
 int cmdwords(const char* command);
@@ -50,8 +59,9 @@ char* exefnam();
 
 // Splits command at blanks (altering it), starts the program named by the
 // first word along PATH with the words as its arguments, and waits for it.
-// Returns its exit status, -1 when it cannot be started or the command has no
-// word or more than maxwords words, 128 plus the signal number when a signal ended it.
+// Returns its exit status, -1 when it cannot be started (said on standard
+// error with the system's reason) or the command has no word or more than
+// maxwords words, 128 plus the signal number when a signal ended it.
 int msc_system(char* command);
 
 // 1 when path joined with name can be opened for reading (and is no
@@ -59,13 +69,20 @@ int msc_system(char* command);
 int exist(const char* path, const char* name);
 
 // Sets r47_lib: PQRV_LIB, or the system directory followed by post_l_opt.
-void libinit();
+// False when memory ran out.
+bool libinit();
 
 // Builds the link command in res up to the blank after the option file's
 // name; false when it does not fit.
 bool linkcommand();
 
-// Writes the link option file from the link information file and returns the
-// link command (in res); null, after a message where there is something to
-// say, when there is nothing to link with.
-char* linkstring();
+// What became of the link step.
+enum linkresult {
+  linkready,     // the link option file is written, the link command is in res
+  linkrefused,   // nothing to link with; a message said why where there was anything to say
+  linknomemory,  // memory ran out
+};
+
+// Writes the link option file from the link information file and builds the
+// link command in res.
+linkresult linkstring();

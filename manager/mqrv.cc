@@ -3,19 +3,18 @@
 #include "mqrv.h"
 
 #include "depend.h"
-#include "settings.h"
+#include "mqrvenv.h"
+#include "openin.h"
 #include "sysutil.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 char sys_call[syscalllimit];
 int retc = 0;
-char fnbuff[fnbufflimit];
-const char* filename = fnbuff;
 char user_c_opt[useroptlimit] = " ";
-const char* r47_lib = nullptr;
 unsigned char on_debug = 0;
 unsigned char verbose = 1;
 unsigned char ok_retc = 1;
@@ -47,12 +46,16 @@ static const char* const usage[] = {
     "\n",
 };
 
-// Refusals at a limit; before the first start each ends the run with status -1.
+// A run refused before the first start (an invalid option, no source, a limit)
+// ends with status -1.
+constexpr int refused = -1;
 static const char nametoolong[] = "Source name %s is too long.\n";
 static const char optstoolong[] = "C compiler options of _c exceed %d characters.\n";
 static const char cmdtoolong[] = "The %s command does not fit in %d characters.\n";
 static const char toomanywords[] = "The %s command has more than %d words: %s\n";
 static const char nosource[] = "No Pascal source file given.\n";
+static const char blankinname[] = "File name %s holds a blank.\n";
+static const char separatorinext[] = "Extension %s in %s holds the path separator.\n";
 
 // The outputs of the translation that _o opens, in this order.
 static char* (*const outputs[])() = {codfnam, dclfnam, lstfnam};
@@ -78,6 +81,23 @@ static int start(const char* shown, char* cmd)
   return msc_system(cmd);
 }
 
+// The object file that gcc -c leaves by itself: the C file's name without its
+// directory and its last extension, with ".o", in the current directory.
+// False when it does not fit (then it cannot be the one the settings name).
+static bool gccobject(char (&obj)[namelimit])
+{
+  const char* cfile = codfnam();
+  const char* base = std::strrchr(cfile, pathch());
+  base = base != nullptr ? base + 1 : cfile;
+  const char* dot = std::strrchr(base, '.');
+  std::size_t stem = dot != nullptr ? static_cast<std::size_t>(dot - base) : std::strlen(base);
+  if (stem + 3 > namelimit)
+    return false;
+  std::memcpy(obj, base, stem);
+  std::memcpy(obj + stem, ".o", 3);
+  return true;
+}
+
 bool comp(char* cmd)
 {
   cmd[0] = '\0';
@@ -87,11 +107,13 @@ bool comp(char* cmd)
   if (fits && inc_c_opt != nullptr)
     fits = addstr(cmd, syscalllimit, inc_c_opt) && addstr(cmd, syscalllimit, systemdir()) &&
            addstr(cmd, syscalllimit, " ");
-  fits = fits && addstr(cmd, syscalllimit, codfnam());
-  // gcc leaves the object file in the current directory; with derived files
-  // beside the source it has to be told where every later step looks for it.
-  if (fits && on_srcdir != 0 && path[0] != '\0')
-    fits = addstr(cmd, syscalllimit, " -o ") && addstr(cmd, syscalllimit, objmain());
+  char gccobj[namelimit];
+  bool ownname = gccobject(gccobj) && std::strcmp(gccobj, objmain()) == 0;
+  fits = fits && addname(cmd, syscalllimit, codfnam());
+  // Where the later steps look for another object file than gcc leaves by
+  // itself (beside the source, or with another extension), gcc is told.
+  if (fits && !ownname)
+    fits = addstr(cmd, syscalllimit, " -o ") && addname(cmd, syscalllimit, objmain());
   return fits && addstr(cmd, syscalllimit, " ") && addstr(cmd, syscalllimit, post_c_opt);
 }
 
@@ -99,22 +121,26 @@ bool list(char* cmd)
 {
   cmd[0] = '\0';
   return addstr(cmd, syscalllimit, binpath) && addstr(cmd, syscalllimit, k47_name) &&
-         addstr(cmd, syscalllimit, " ") && addstr(cmd, syscalllimit, srcfnam()) &&
-         addstr(cmd, syscalllimit, " ") && addstr(cmd, syscalllimit, lstfnam());
+         addstr(cmd, syscalllimit, " ") && addname(cmd, syscalllimit, srcfnam()) &&
+         addstr(cmd, syscalllimit, " ") && addname(cmd, syscalllimit, lstfnam());
 }
 
 bool type(char* cmd)
 {
   cmd[0] = '\0';
   return addstr(cmd, syscalllimit, t_command) && addstr(cmd, syscalllimit, " ") &&
-         addstr(cmd, syscalllimit, lstfnam());
+         addname(cmd, syscalllimit, lstfnam());
 }
 
+// The file is path and name joined; as a word it starts with path's first
+// character, or name's when path is empty.
 static bool editcmd(char* cmd, const char* path, const char* name)
 {
   cmd[0] = '\0';
+  const char* first = path[0] != '\0' ? path : name;
   return addstr(cmd, editlimit, ed_name) && addstr(cmd, editlimit, " ") &&
-         addstr(cmd, editlimit, path) && addstr(cmd, editlimit, name);
+         (first[0] != '-' || addstr(cmd, editlimit, "./")) && addstr(cmd, editlimit, path) &&
+         addstr(cmd, editlimit, name);
 }
 
 // Without an editor there is nothing to start; the run was told so at its start.
@@ -157,20 +183,22 @@ static void removeoutput(const char* ext, const char* output)
     std::remove(output);
 }
 
-void linkp()
+int linkp()
 {
-  char* cmd = linkstring();
   // No link option file, no link: the program was not built.
-  if (cmd == nullptr) {
+  linkresult made = linkstring();
+  if (made == linknomemory)
+    return memerr();
+  if (made == linkrefused) {
     if (verbose)
       std::fputs(linkfailed, stdout);
-    finish(4);
+    return 4;
   }
-  retc = start("link= %s\n", cmd);
+  retc = start("link= %s\n", res);
   if (!succeeded(exefnam())) {
     if (verbose)
       std::fputs(linkfailed, stdout);
-    finish(4);
+    return 4;
   }
   if (verbose)
     std::printf("\nLinkage complete. \n");
@@ -178,6 +206,7 @@ void linkp()
     removeoutput(objfext, objmain());
     std::remove(lnkfnam());
   }
+  return goon;
 }
 
 static const manopt* findoption(char letter)
@@ -189,36 +218,38 @@ static const manopt* findoption(char letter)
   return nullptr;
 }
 
-// One argument of the command line; ends the run at an invalid option or a limit.
-static void takearg(const char* arg, bool& havesource)
+// One argument of the command line; false, after saying why, at an invalid
+// option or a limit.
+static bool takearg(const char* arg, bool& havesource)
 {
   if (arg[0] == '_') {
     const manopt* o = arg[1] != '\0' ? findoption(arg[1]) : nullptr;
     if (o == nullptr) {
       std::printf("option not valid\n");
-      finish(-1);
+      return false;
     }
     if (o->flag != nullptr) {
       *o->flag = o->value;
     } else if (!addstr(user_c_opt, useroptlimit, arg + 2) ||
                !addstr(user_c_opt, useroptlimit, " ")) {
       std::printf(optstoolong, static_cast<int>(useroptlimit - 1));
-      finish(-1);
+      return false;
     }
-    return;
+    return true;
   }
   if (arg[0] != '+' && arg[0] != '-') {
     if (std::strlen(arg) >= fnbufflimit || !fnaminit(arg)) {
       std::printf(nametoolong, arg);
-      finish(-1);
+      return false;
     }
     std::strcpy(fnbuff, arg);  // fits: checked above
     havesource = true;
   }
   if (!addstr(sys_call, syscalllimit, " ") || !addstr(sys_call, syscalllimit, arg)) {
     std::printf(cmdtoolong, "translator", static_cast<int>(syscalllimit - 1));
-    finish(-1);
+    return false;
   }
+  return true;
 }
 
 // False, after saying why, when a command did not fit its storage or has too many words.
@@ -235,40 +266,6 @@ static bool startable(const char* what, bool fits, const char* cmd, std::size_t 
   return true;
 }
 
-static void mustfit(const char* what, bool fits, const char* cmd, std::size_t limit)
-{
-  if (!startable(what, fits, cmd, limit))
-    finish(-1);
-}
-
-// Every name and command of the road to a built program is formed once before
-// the first program starts, so that a run is refused whole rather than cut off
-// half done. The error lister and the display, needed only after a failed
-// translation, are checked there.
-static void checkrun()
-{
-  char* (*const names[])() = {srcfnam, codfnam, dclfnam, lstfnam, objmain, exefnam};
-  for (auto derived : names) {
-    const char* n = derived();
-    if (n == nullptr || std::strlen(n) >= existlimit) {
-      std::printf(nametoolong, filename);
-      finish(-1);
-    }
-  }
-  char cmd[syscalllimit];
-  mustfit("translator", true, sys_call, syscalllimit);
-  mustfit("C compiler", comp(cmd), cmd, syscalllimit);
-  mustfit("linker", linkcommand(), res, reslimit);
-  if (runexe)
-    mustfit("run", runcmd(cmd), cmd, syscalllimit);
-  if (ed_name != nullptr && editsrc)
-    mustfit("editor", editcmd(cmd, "", srcfnam()), cmd, editlimit);
-  if (ed_name != nullptr && editout) {
-    for (auto output : outputs)
-      mustfit("editor", editcmd(cmd, "", output()), cmd, editlimit);
-  }
-}
-
 // The translator's name alone in sys_call; the arguments follow it.
 static void translator()
 {
@@ -277,36 +274,90 @@ static void translator()
   addstr(sys_call, syscalllimit, r47_name);
 }
 
-int main(int argc, char** argv)
+static void waitpoint()
 {
-  libinit();
-  if (argc < 2) {
-    const char* self = argc > 0 && argv[0] != nullptr ? argv[0] : "mqrv";
-    for (const char* line : usage)
-      std::printf(line, self);
-    translator();
-    msc_system(sys_call);
-    finish(-1);
-  }
+  if (waitkey)
+    waitp();
+}
 
-  const char* envfound = setdefault();
+// ---- The phases of a run, in their order -----------------------------------
+
+static int argcount;
+static char** args;
+static const char* envfound;  // the settings file read, or null
+static bool mainprogram;      // the translator left the link information file
+
+static int loadsettings()
+{
+  if (!setdefault(envfound))
+    return memerr();
   // An editor of no word would start the file to edit as the program.
   const char* editor = std::getenv("PQRV_EDIT");
   if (editor != nullptr && cmdwords(editor) > 0)
     ed_name = editor;
   if (ed_name == nullptr)
     std::printf(" No editor available. Define the environment variable %s.\n", "PQRV_EDIT");
+  // An extension is put behind the stem: with the separator in it a derived
+  // name would lead to another directory. The built-in ones never hold it.
+  for (const char* ext : {srcfext, codfext, dclfext, intfext, lstfext, objfext, libfext, exefext}) {
+    if (ext != nullptr && std::strchr(ext, pathch()) != nullptr) {
+      std::printf(separatorinext, ext, envfound != nullptr ? envfound : "the settings");
+      return refused;
+    }
+  }
+  return goon;
+}
 
+static int takeargs()
+{
   translator();
   bool havesource = false;
-  for (int i = 1; i < argc; ++i)
-    takearg(argv[i], havesource);
+  for (int i = 1; i < argcount; ++i) {
+    if (!takearg(args[i], havesource))
+      return refused;
+  }
   if (!havesource) {
     std::fputs(nosource, stdout);
-    finish(-1);
+    return refused;
   }
-  checkrun();
+  return goon;
+}
 
+// Every name and command of the road to a built program is formed once before
+// the first program starts, so that a run is refused whole rather than cut off
+// half done. The error lister and the display, needed only after a failed
+// translation, are checked there.
+static int checkrun()
+{
+  char* (*const names[])() = {srcfnam, codfnam, dclfnam, lstfnam, objmain, exefnam};
+  for (auto derived : names) {
+    const char* n = derived();
+    if (n == nullptr || std::strlen(n) >= existlimit) {
+      std::printf(nametoolong, filename);
+      return refused;
+    }
+    // Commands are split at blanks: such a name would be several words.
+    if (std::strchr(n, ' ') != nullptr) {
+      std::printf(blankinname, n);
+      return refused;
+    }
+  }
+  char cmd[syscalllimit];
+  bool fits = startable("translator", true, sys_call, syscalllimit) &&
+              startable("C compiler", comp(cmd), cmd, syscalllimit) &&
+              startable("linker", linkcommand(), res, reslimit) &&
+              (!runexe || startable("run", runcmd(cmd), cmd, syscalllimit)) &&
+              (ed_name == nullptr || !editsrc ||
+               startable("editor", editcmd(cmd, "", srcfnam()), cmd, editlimit));
+  if (fits && ed_name != nullptr && editout) {
+    for (auto output : outputs)
+      fits = fits && startable("editor", editcmd(cmd, "", output()), cmd, editlimit);
+  }
+  return fits ? goon : refused;
+}
+
+static int announce()
+{
   if (on_debug) {
     if (envfound != nullptr)
       std::printf("Configuration file %s found\n", envfound);
@@ -315,68 +366,102 @@ int main(int argc, char** argv)
   }
   if (verbose)
     std::printf("Manager for the PASCAL-QRV to C Compiler\n");
+  return goon;
+}
 
+static int editsource()
+{
   if (editsrc) {
     edit(srcfnam(), "");
-    if (waitkey)
-      waitp();
+    waitpoint();
   }
+  return goon;
+}
 
+static int findsource()
+{
   if (!exist(srcfnam(), "")) {
     std::printf("Pascal source file %s not found.\n", srcfnam());
-    finish(-1);
+    return refused;
   }
+  return goon;
+}
 
+// After a failed translation the error lister adds the messages to the
+// listing, which is shown and kept. Something of the listing's name that is
+// no file (a named pipe, on which both would wait for ever) is left alone.
+static int translate()
+{
   retc = start("pas= %s\n", sys_call);
   if (!succeeded(codfnam())) {
     if (verbose)
       std::printf("\nPascal Compilation unsuccessful. \n\n");
-    if (startable("error lister", list(sys_call), sys_call, syscalllimit))
+    bool listing = !notafile(lstfnam());
+    if (listing && startable("error lister", list(sys_call), sys_call, syscalllimit))
       start("list= %s\n", sys_call);
-    if (startable("display", type(sys_call), sys_call, syscalllimit))
+    if (listing && startable("display", type(sys_call), sys_call, syscalllimit))
       start("type= %s\n", sys_call);
     if (verbose)
       std::printf("\nThis Listing is placed in file %s\n", lstfnam());
-    finish(2);
+    return 2;
   }
   if (verbose)
     std::printf("Pascal Compiler successful\n");
   removeoutput(lstfext, lstfnam());
+  return goon;
+}
 
-  bool mainprogram = exist(lnkfnam(), "") != 0;
-  if (waitkey)
-    waitp();
+static int programormodule()
+{
+  mainprogram = exist(lnkfnam(), "") != 0;
+  waitpoint();
+  return goon;
+}
 
+static int editoutputs()
+{
   if (editout) {
     for (auto output : outputs) {
       if (exist(output(), ""))
         edit("", output());
     }
-    if (waitkey)
-      waitp();
+    waitpoint();
   }
+  return goon;
+}
 
+static int compile()
+{
   comp(sys_call);
   retc = start("cc= %s\n", sys_call);
   if (!succeeded(objmain())) {
     if (verbose)
       std::printf("\nC-compiler unsuccessful : errors occured in compile\n");
-    finish(3);
+    return 3;
   }
   if (verbose)
     std::printf("C-compiler successful\n");
   if (on_remove)
     removeoutput(codfext, codfnam());
-  if (waitkey)
-    waitp();
+  waitpoint();
+  return goon;
+}
 
-  if (mainprogram)
-    linkp();
-  else
+static int linkmain()
+{
+  if (mainprogram) {
+    int status = linkp();
+    if (status != goon)
+      return status;
+  } else {
     std::printf("\n%s is module : no linker call\n", filename);
-  if (waitkey)
-    waitp();
+  }
+  waitpoint();
+  return goon;
+}
 
+static int runbuilt()
+{
   if (runexe) {
     if (!exist(exefnam(), "")) {
       std::printf("no executable file\n");
@@ -385,5 +470,37 @@ int main(int argc, char** argv)
       start("run= %s\n", sys_call);
     }
   }
-  finish(0);
+  return goon;
+}
+
+static int (*const phases[])() = {
+    loadsettings, takeargs,    checkrun, announce, editsource, findsource,
+    translate,    programormodule, editoutputs, compile, linkmain, runbuilt,
+};
+
+// Without arguments: the usage, then the translator without arguments.
+static int usagerun(const char* self)
+{
+  for (const char* line : usage)
+    std::printf(line, self);
+  translator();
+  msc_system(sys_call);
+  return refused;
+}
+
+// The one place where the run ends: each phase returns goon or its status.
+int main(int argc, char** argv)
+{
+  if (!libinit())
+    return memerr();
+  if (argc < 2)
+    return usagerun(argc > 0 && argv[0] != nullptr ? argv[0] : "mqrv");
+  argcount = argc;
+  args = argv;
+  for (auto phase : phases) {
+    int status = phase();
+    if (status != goon)
+      return status;
+  }
+  return 0;
 }

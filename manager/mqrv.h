@@ -5,19 +5,18 @@
 #include <cstddef>
 
 constexpr std::size_t syscalllimit = 256;  // a command under construction, NUL
-constexpr std::size_t fnbufflimit = 260;   // the source argument, NUL
 constexpr std::size_t useroptlimit = 100;  // the _c texts, each with a blank, NUL
 constexpr std::size_t editlimit = 100;     // the editor's command, NUL
 
 extern char sys_call[syscalllimit];
 extern int retc;                  // status of the last program started
-extern char fnbuff[fnbufflimit];  // the last source argument
-extern const char* filename;      // the source argument exactly as typed
 extern char user_c_opt[useroptlimit];
-extern const char* r47_lib;       // run-time library, the link option file's last line
 extern unsigned char on_debug;    // _t: show each command before it starts
 extern unsigned char verbose;     // cleared by _v
 extern unsigned char ok_retc;     // judge a phase by status (1) or by its output file (0)
+
+// A phase of the run either lets it go on or ends it with an exit status.
+constexpr int goon = 1;  // never an exit status of the manager
 
 void waitp();
 // The command builders fill cmd (syscalllimit bytes); false when it would not fit.
@@ -25,4 +24,5 @@ bool comp(char* cmd);
 bool list(char* cmd);
 bool type(char* cmd);
 void edit(const char* path, const char* name);
-void linkp();
+// The link phase: goon, or the status that ends the run.
+int linkp();

@@ -2,7 +2,9 @@
 // holds directory, stem and the extension last asked for.
 #include "sysutil.h"
 
+#include "openin.h"
 #include "settings.h"
+#include "textbuf.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +13,9 @@
 
 // The source name with directory; from pointpos on the extension last put there.
 static char name[namelimit];
-static char* filename = nullptr;  // the file part inside name; null until fnaminit
+// The file part inside name; null until fnaminit. (The manager's filename is
+// the source argument as typed, a variable of its own.)
+static char* filepart = nullptr;
 static char* pointpos = nullptr;  // where the extension begins inside name
 
 char path[pathlimit];
@@ -69,7 +73,7 @@ bool fnaminit(const char* source)
   std::memcpy(name, source, stemlen);
   pointpos = name + stemlen;
   std::strcpy(pointpos, orempty(srcfext));
-  filename = name + filepos;
+  filepart = name + filepos;
 
   std::memcpy(path, source, filepos);  // filepos < namelimit <= pathlimit
   path[filepos] = '\0';
@@ -81,13 +85,13 @@ bool fnaminit(const char* source)
 // when the extensions were changed after fnaminit accepted the source.
 static char* derive(const char* ext, bool withdir)
 {
-  if (filename == nullptr)
+  if (filepart == nullptr)
     return nullptr;
   std::size_t len = extlen(ext);
   if (static_cast<std::size_t>(pointpos - name) + len >= namelimit)
     return nullptr;
   std::memcpy(pointpos, orempty(ext), len + 1);
-  return withdir ? name : filename;
+  return withdir ? name : filepart;
 }
 
 char* prognam() { return derive("", false); }
@@ -103,28 +107,7 @@ char* dclinam() { return derive(dclfext, false); }
 // Joins the pieces in dummy; false, with dummy empty, when they do not fit.
 static bool dummyjoin(std::initializer_list<const char*> pieces)
 {
-  std::size_t len = 0;
-  for (const char* piece : pieces) {
-    std::size_t n = std::strlen(orempty(piece));
-    if (len + n >= dummylimit) {
-      dummy[0] = '\0';
-      return false;
-    }
-    std::memcpy(dummy + len, orempty(piece), n);
-    len += n;
-  }
-  dummy[len] = '\0';
-  return true;
-}
-
-bool readable(const char* fn)
-{
-  std::FILE* f = std::fopen(fn, "r");
-  if (f == nullptr)
-    return false;
-  bool reads = std::getc(f) != EOF || std::ferror(f) == 0;
-  std::fclose(f);
-  return reads;
+  return joinstr(dummy, dummylimit, pieces);
 }
 
 char* modfnam(const char* module)

@@ -39,10 +39,6 @@ char* dclfpath(const char* ipath);  // header beside an interface path
 char* objfnam(const char* ipath);   // object file beside an interface path
 char* rtsfnam();                    // run-time interface file
 
-// True when the file opens and reads. A directory of that name opens for
-// reading on POSIX but can not be read, and does not count as the file.
-bool readable(const char* fn);
-
 // Accessors.
 char pathch();
 const char* srcext();

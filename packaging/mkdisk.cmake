@@ -1,50 +1,70 @@
-# Assembles the distribution disk as a folder (cmake -P). Given, '|'-separated:
+# Assembles the distribution disk as a folder (cmake -P). Given:
 #   DISK      the folder to fill (emptied first)
-#   PROGRAMS  files copied onto the disk as they are (installer, command processor)
-#   READMES   the README files named by the installer's closing notes
-#   SYSFILES  files of the system directory, packed into zipfile.zip
-#   MKENV     helper that writes the editor's settings file into its working directory
-#   STRIP     the strip program, for the programs on the disk (may be empty)
-# The volume label (file .label) is "PSa_b_1P": disk set P, full installation
-# (S), a.b megabytes needed, disk 1 of its set, product PASCAL-QRV (P).
-foreach(var DISK PROGRAMS READMES SYSFILES MKENV)
-  string(REPLACE "|" ";" ${var} "${${var}}")
-endforeach()
+#   BUILD     the build tree, whose install rules give what the disk carries
+#   SYSDIR    the system directory the build is configured for
+#   BINDIR, LIBEXECDIR, MANDIR   where the install rules put programs, the
+#             installer with its command processor, and manual pages
+#   READMES   the README files named by the installer's closing notes ('|'-separated)
+#   MKENV     helper that writes the settings file into its working directory
+#   MKRELOC   helper that lists the files naming the system directory
+# The disk holds the installer and its command processor, the READMEs, the
+# volume label (file .label) and zipfile.zip. The archive unpacks into the
+# installed system directory: the files the build installs there, the
+# programs in bin/, the manual pages in man/, a settings file r47.env, and
+# relocate.lst, the files that name SYSDIR, which the installer rewrites for
+# the directory it installs into. The label is "PSa_b_1P": disk set P, full
+# installation (S), a.b megabytes needed, disk 1 of its set, product
+# PASCAL-QRV (P).
+string(REPLACE "|" ";" READMES "${READMES}")
 
 file(REMOVE_RECURSE "${DISK}")
 file(MAKE_DIRECTORY "${DISK}")
-set(stage "${DISK}.zip-contents")
-file(REMOVE_RECURSE "${stage}")
-file(MAKE_DIRECTORY "${stage}")
+set(stage "${DISK}.stage")
+set(tree "${DISK}.zip-contents")
+file(REMOVE_RECURSE "${stage}" "${tree}")
+file(MAKE_DIRECTORY "${tree}")
 
-foreach(f IN LISTS PROGRAMS READMES)
+# A staged install of the whole build, stripped as a disk carries no
+# debugging information; the prefix stands apart from any system directory.
+set(prefix "/pqrv-disk-prefix")
+set(ENV{DESTDIR} "${stage}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${prefix}" --strip
+                OUTPUT_QUIET RESULT_VARIABLE rc)
+unset(ENV{DESTDIR})
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the staged install for the disk failed: ${rc}")
+endif()
+
+file(GLOB programs "${stage}${prefix}/${LIBEXECDIR}/*")
+foreach(f IN LISTS programs READMES)
   file(COPY "${f}" DESTINATION "${DISK}" USE_SOURCE_PERMISSIONS)
 endforeach()
-# A disk carries no debugging information.
-foreach(f IN LISTS PROGRAMS)
-  if(STRIP)
-    get_filename_component(name "${f}" NAME)
-    execute_process(COMMAND "${STRIP}" "${DISK}/${name}" RESULT_VARIABLE rc)
-    if(NOT rc EQUAL 0)
-      message(FATAL_ERROR "stripping ${name} failed: ${rc}")
-    endif()
-  endif()
-endforeach()
 
-foreach(f IN LISTS SYSFILES)
-  file(COPY "${f}" DESTINATION "${stage}")
+file(GLOB sysfiles "${stage}${SYSDIR}*")
+foreach(f IN LISTS sysfiles)
+  file(COPY "${f}" DESTINATION "${tree}" USE_SOURCE_PERMISSIONS)
 endforeach()
-execute_process(COMMAND "${MKENV}" WORKING_DIRECTORY "${stage}" RESULT_VARIABLE rc)
+file(COPY "${stage}${prefix}/${BINDIR}/" DESTINATION "${tree}/bin" USE_SOURCE_PERMISSIONS)
+file(COPY "${stage}${prefix}/${MANDIR}/" DESTINATION "${tree}/man" USE_SOURCE_PERMISSIONS)
+file(REMOVE_RECURSE "${stage}")
+
+execute_process(COMMAND "${MKENV}" WORKING_DIRECTORY "${tree}" RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "writing the settings file for the disk failed: ${rc}")
 endif()
+execute_process(COMMAND "${MKRELOC}" "${tree}" "${SYSDIR}" OUTPUT_FILE "${tree}/relocate.lst"
+                RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "listing the files to relocate failed: ${rc}")
+endif()
 
-# Stored times are fixed, so the same build makes the same archive.
-file(GLOB packed RELATIVE "${stage}" "${stage}/*")
+# Stored times are fixed and the files are named in order, so the same build
+# makes the same archive; unpacking makes the directories on their way.
+file(GLOB_RECURSE packed RELATIVE "${tree}" "${tree}/*")
 list(SORT packed)
 execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cf "${DISK}/zipfile.zip" --format=zip
                         "--mtime=2000-01-01 00:00:00 UTC" ${packed}
-                WORKING_DIRECTORY "${stage}" RESULT_VARIABLE rc)
+                WORKING_DIRECTORY "${tree}" RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "packing zipfile.zip failed: ${rc}")
 endif()
@@ -55,7 +75,7 @@ endif()
 set(bytes 0)
 file(GLOB ondisk "${DISK}/*")
 list(REMOVE_ITEM ondisk "${DISK}/zipfile.zip")
-list(TRANSFORM packed PREPEND "${stage}/")
+list(TRANSFORM packed PREPEND "${tree}/")
 foreach(f IN LISTS ondisk packed)
   file(SIZE "${f}" size)
   math(EXPR bytes "${bytes} + ${size}")
@@ -67,4 +87,4 @@ endif()
 math(EXPR whole "${tenths} / 10")
 math(EXPR part "${tenths} % 10")
 file(WRITE "${DISK}/.label" "PS${whole}_${part}_1P\n")
-file(REMOVE_RECURSE "${stage}")
+file(REMOVE_RECURSE "${tree}")

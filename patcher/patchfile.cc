@@ -2,7 +2,7 @@
 // the layout check and the field table.
 #include "patchfile.h"
 
-#include "settings.h"
+#include "patcharea.h"
 
 #include <cstdint>
 #include <cstring>

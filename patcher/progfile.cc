@@ -2,6 +2,8 @@
 // replacement that can never leave a half-written program behind.
 #include "progfile.h"
 
+#include "openin.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -19,22 +21,14 @@ static std::string syserr(const std::string& what)
 
 bool readprog(const std::string& path, std::vector<unsigned char>& image, std::string& error)
 {
-  // Not blocking, so that a named pipe is refused rather than waited on.
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  int fd = openin(path.c_str());
   if (fd < 0) {
-    error = syserr("cannot open");
-    return false;
-  }
-  struct stat st;
-  if (fstat(fd, &st) != 0) {
-    error = syserr("cannot stat");
-    close(fd);
-    return false;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    error = S_ISDIR(st.st_mode) ? "not a program file (a directory)"
-                                : "not a program file (not a regular file)";
-    close(fd);
+    if (errno == EISDIR)
+      error = "not a program file (a directory)";
+    else if (errno == notregular)
+      error = "not a program file (not a regular file)";
+    else
+      error = syserr("cannot open");
     return false;
   }
   image.clear();

@@ -35,6 +35,10 @@ int dos_setdrive(int drive);
 // Fills rec and returns 0, or returns -1 and leaves rec as it was.
 int dos_findfirst(const char* pattern, ffblk* rec, int attrib);
 
+// 0 when a directory stands for drive, else -1 and dos_errtext() tells how
+// the drive is mapped on this system and what is wrong with it.
+int dos_checkdrive(int drive);
+
 // Directory operations on DOS paths ("X:" prefix, '\' between names, "\" the
 // root). Return 0, or -1 with the reason in dos_errtext().
 int dos_mkdir(const char* path);
@@ -75,3 +79,21 @@ enum dosnames { DOS_UPPER, DOS_ASGIVEN };
 // their case. Returns 0, or -1 with the reason in dos_errtext() (a path that
 // would lead outside its drive's directory is refused).
 int dos_hostpath(const char* path, std::string& host, dosnames newnames = DOS_UPPER);
+
+// ---- Names, as the layer and the command processor read them ----
+
+// DOS compares names without case: 'a' to 'z' count as 'A' to 'Z'.
+inline char dosupper(char c)
+{
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Both '\' and '/' separate the names of a DOS path.
+inline bool dossep(char c)
+{
+  return c == '\\' || c == '/';
+}
+
+// Where the POSIX layer keeps a drive's volume label: the first line of this
+// file in the drive's directory (never copied as a file of the disk).
+constexpr char labelfile[] = ".label";

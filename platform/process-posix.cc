@@ -9,11 +9,16 @@ extern char** environ;
 
 int runwait(char* const argv[])
 {
-  if (argv == nullptr || argv[0] == nullptr)
+  if (argv == nullptr || argv[0] == nullptr) {
+    errno = EINVAL;
     return -1;
+  }
   pid_t pid;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv, environ) != 0)
+  int err = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv, environ);
+  if (err != 0) {
+    errno = err;
     return -1;
+  }
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR)

@@ -3,6 +3,7 @@
 #pragma once
 
 // argv: the words of the command, argv[0] the program name, ended by a null pointer.
-// Returns the program's exit status (0 to 255), -1 when it could not be started,
-// and 128 plus the signal number when a signal ended it (as shells report it).
+// Returns the program's exit status (0 to 255), -1 when it could not be started
+// (errno then says why), and 128 plus the signal number when a signal ended it
+// (as shells report it).
 int runwait(char* const argv[]);

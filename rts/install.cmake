@@ -9,6 +9,7 @@
 
 # The build's system directory, for the tests and the example.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/pqrvrts.h ${PQRV_BUILD_SYSDIR}/pqrvrts.h COPYONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/r47rts.i ${PQRV_BUILD_SYSDIR}/r47rts.i COPYONLY)
 file(CONFIGURE OUTPUT ${PQRV_BUILD_SYSDIR}/rts.a
      CONTENT "GROUP ( \"${PQRV_BUILD_SYSDIR}/pqrvrt.a\" -lm )\n")
 
@@ -17,5 +18,5 @@ file(CONFIGURE OUTPUT ${PQRV_BUILD_SYSDIR}/rts.a
 set(_pqrv_rtsscript ${CMAKE_CURRENT_BINARY_DIR}/rts-installed.a)
 file(CONFIGURE OUTPUT ${_pqrv_rtsscript} CONTENT "GROUP ( \"${PQRV_SYSDIR}pqrvrt.a\" -lm )\n")
 install(TARGETS pqrvrt ARCHIVE DESTINATION ${PQRV_SYSDIR})
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/pqrvrts.h DESTINATION ${PQRV_SYSDIR})
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/pqrvrts.h ${CMAKE_CURRENT_LIST_DIR}/r47rts.i DESTINATION ${PQRV_SYSDIR})
 install(FILES ${_pqrv_rtsscript} DESTINATION ${PQRV_SYSDIR} RENAME rts.a)

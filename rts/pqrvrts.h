@@ -309,22 +309,29 @@ static inline void *pq_new(size_t size, unsigned long tag, int line)
 }
 /* dispose: nil is an error, so is a block already disposed, and a tag other
    than new's. The block is marked disposed so that later use is found
-   (pq_ptr); it waits in a quarantine (the latest 64 MiB and at most 2^20
+   (pq_ptr); it waits in a quarantine (the latest 8 MiB and at most 2^17
    blocks) before its memory is freed. Finding disposed pointers is best
    effort: once the memory is freed and used again, a pointer into it may
    look live. */
-void pq_dispose_src(void *p, unsigned long tag, const char *src, int line);
-static inline void pq_dispose(void *p, unsigned long tag, int line)
+void pq_dispose_src(void *p, size_t size, unsigned long tag, const char *src, int line);
+static inline void pq_dispose(void *p, size_t size, unsigned long tag, int line)
 {
-  pq_dispose_src(p, tag, PQ_SRCNAME, line);
+  pq_dispose_src(p, size, tag, PQ_SRCNAME, line);
 }
 /* p itself, when it points to a live block made by pq_new; nil and
    disposed blocks are errors. */
 void *pq_ptr_src(void *p, const char *src, int line);
+/* The header before each block: its first word is the live mark. */
+#define PQ_HEAPHEADER 16
+#define PQ_LIVEMARK 0x4c4956455051ULL
 static inline void *pq_ptr(void *p, int line)
 {
-  return pq_ptr_src(p, PQ_SRCNAME, line);
+  if (!PQ_LIKELY(p != 0 && *(const uint64_t *)((const char *)p - PQ_HEAPHEADER) == PQ_LIVEMARK))
+    return pq_ptr_src(p, PQ_SRCNAME, line);
+  return p;
 }
+/* dispose without the checks (option -x): the block is freed at once. */
+void pq_disposenc(void *p);
 
 /* ---- Variant records ---------------------------------------------------- */
 
@@ -445,6 +452,13 @@ typedef struct {
   void (*fn)(void);
   void *env;
 } pq_clo;
+static inline pq_clo pq_closure(void (*fn)(void), void *env)
+{
+  pq_clo c;
+  c.fn = fn;
+  c.env = env;
+  return c;
+}
 
 /* ---- Files -------------------------------------------------------------- */
 

@@ -8,38 +8,56 @@
    in the quarantine; after it is freed its memory may be reused, so a
    pointer to it is found only as long as the memory still shows DEAD:
    detection of disposed pointers is best effort. */
-#define LIVE 0x4c4956455051ULL
+#define LIVE PQ_LIVEMARK
 #define DEAD 0x444541445051ULL
 
+/* 16 bytes, so that the block after it keeps malloc's alignment of 16. */
 typedef union header {
   struct {
     uint64_t mark;
     unsigned long tag;
-    size_t size;
-    union header *next; /* in the quarantine */
   } h;
-  max_align_t align;
+  _Alignas(16) unsigned char align[16];
 } header;
+
+/* A disposed block's size and its successor in the quarantine are kept in
+   its own storage, which new makes at least that large. */
+typedef struct dead {
+  size_t size;
+  union header *next;
+} dead;
+
+static dead *deadof(union header *b)
+{
+  return (dead *)(b + 1);
+}
+
+static size_t payload(size_t size)
+{
+  return size < sizeof(dead) ? sizeof(dead) : size;
+}
 
 /* Disposed blocks wait here, oldest first, before they are freed, so that
    a recently disposed pointer is still found. Beyond QUARANTINEBYTES in
    all or QUARANTINEBLOCKS blocks the oldest are freed. */
-#define QUARANTINEBYTES ((size_t)64 * 1024 * 1024)
-#define QUARANTINEBLOCKS ((size_t)1 << 20)
+#define QUARANTINEBYTES ((size_t)8 * 1024 * 1024)
+#define QUARANTINEBLOCKS ((size_t)1 << 17)
 static header *qfirst, *qlast;
 static size_t qbytes, qblocks;
 
 static void freeoldest(void)
 {
   header *b = qfirst;
-  qfirst = b->h.next;
+  qfirst = deadof(b)->next;
   if (qfirst == 0)
     qlast = 0;
-  qbytes -= sizeof(header) + b->h.size;
+  qbytes -= sizeof(header) + deadof(b)->size;
   --qblocks;
   b->h.mark = 0;
   free(b);
 }
+
+_Static_assert(sizeof(header) == PQ_HEAPHEADER, "the header's size is known to the translated code");
 
 static header *hdr(void *p)
 {
@@ -51,22 +69,22 @@ void *pq_new_src(size_t size, unsigned long tag, const char *src, int line)
   pqi_src = src;
   if (size > SIZE_MAX - sizeof(header))
     pq_fail(PQ_EHEAP, pqi_src, line);
-  header *b = calloc(1, sizeof(header) + size);
+  header *b = calloc(1, sizeof(header) + payload(size));
   /* Memory held by the quarantine is given back before giving up. */
   while (b == 0 && qfirst != 0) {
     while (qfirst != 0)
       freeoldest();
-    b = calloc(1, sizeof(header) + size);
+    b = calloc(1, sizeof(header) + payload(size));
   }
   if (b == 0)
     pq_fail(PQ_EHEAP, pqi_src, line);
   b->h.mark = LIVE;
   b->h.tag = tag;
-  b->h.size = size;
+  (void)size;
   return b + 1;
 }
 
-void pq_dispose_src(void *p, unsigned long tag, const char *src, int line)
+void pq_dispose_src(void *p, size_t size, unsigned long tag, const char *src, int line)
 {
   pqi_src = src;
   if (p == 0)
@@ -77,13 +95,14 @@ void pq_dispose_src(void *p, unsigned long tag, const char *src, int line)
   if (b->h.tag != tag)
     pq_fail(PQ_ETAG, pqi_src, line);
   b->h.mark = DEAD;
-  b->h.next = 0;
+  deadof(b)->size = payload(size);
+  deadof(b)->next = 0;
   if (qlast != 0)
-    qlast->h.next = b;
+    deadof(qlast)->next = b;
   else
     qfirst = b;
   qlast = b;
-  qbytes += sizeof(header) + b->h.size;
+  qbytes += sizeof(header) + deadof(b)->size;
   ++qblocks;
   while (qfirst != 0 && (qbytes > QUARANTINEBYTES || qblocks > QUARANTINEBLOCKS))
     freeoldest();
@@ -97,4 +116,13 @@ void *pq_ptr_src(void *p, const char *src, int line)
   if (hdr(p)->h.mark != LIVE)
     pq_fail(PQ_EDANGLING, pqi_src, line);
   return p;
+}
+
+void pq_disposenc(void *p)
+{
+  if (p == 0)
+    return;
+  header *b = hdr(p);
+  b->h.mark = 0;
+  free(b);
 }

@@ -1,9 +1,10 @@
 // Built-in settings of the configuration editor where they differ from the manager's.
-#include "settings.h"
+#include "cfgenv.h"
 
 // Must stay in writable initialised data: installations patch the program file.
+// The separator is POSIX's, as in the system directory the paths are joined to.
 __attribute__((used)) patcharea patch = {
-    "patch-area:", {0x5C, 0, 0, 0}, '.', PQRV_SYSDIR, "/pqrv/", "r47.env",
+    "patch-area:", {0x2F, 0, 0, 0}, '.', PQRV_SYSDIR, "/pqrv/", "r47.env",
     "patterns.bin", "linkinfo.tmp", "r47rts.i", {0, 0, 0},
 };
 

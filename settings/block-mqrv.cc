@@ -1,5 +1,5 @@
 // Built-in settings of the compile manager where they differ from the editor's.
-#include "settings.h"
+#include "mqrvenv.h"
 
 // Must stay in writable initialised data: installations patch the program file.
 __attribute__((used)) patcharea patch = {

@@ -1,11 +1,15 @@
 // Environment file as the configuration editor reads it.
-#include "settings.h"
-#include "stralloc.h"
-
-#include <cstdlib>
+#include "cfgenv.h"
 
 // The shared empty string of every empty string read from the file.
 char nullstring[sizeof(int)] = {};
+
+const bool keepcut = true;
+
+char* emptystring()
+{
+  return nullstring;
+}
 
 void envopen()
 {
@@ -25,30 +29,7 @@ void envopen()
   }
 }
 
-void envread()
+bool envread()
 {
-  envload(&ov_rename, false);
-}
-
-char* b_fgets()
-{
-  int len = std::getc(envfile);
-  if (len == EOF || len < 2)
-    return nullstring;
-  char* s = static_cast<char*>(stralloc(static_cast<std::size_t>(len)));
-  if (s == nullptr) {
-    std::printf("\n Error: Insufficient memory\n\n");
-    std::exit(-999);
-  }
-  int i = 0;
-  while (i < len - 1) {
-    int c = std::getc(envfile);
-    if (c == EOF)
-      break;
-    s[i++] = static_cast<char>(c);
-    if (c == '\n')
-      break;
-  }
-  s[i] = '\0';
-  return s;
+  return envload(&ov_rename, false);
 }

@@ -1,8 +1,11 @@
 // Environment file: the search and the section reader shared by both programs.
 #include "settings.h"
+#include "openin.h"
+#include "stralloc.h"
+#include "textbuf.h"
 
 #include <cstdlib>
-#include <cstring>
+#include <initializer_list>
 
 unsigned char* const flaglist[noflags] = {
     &on_verbose, &on_list,     &on_warning, &on_merge,    &os_code,
@@ -13,35 +16,18 @@ unsigned char* const flaglist[noflags] = {
 
 FILE* envfile = nullptr;
 
-// Builds the joined pieces in envname; false when they do not fit.
 static bool envjoin(const char* a, const char* b, const char* c)
 {
-  std::size_t la = std::strlen(a), lb = std::strlen(b), lc = std::strlen(c);
-  if (la + lb + lc >= envnamesize)
-    return false;
-  std::memcpy(envname, a, la);
-  std::memcpy(envname + la, b, lb);
-  std::memcpy(envname + la + lb, c, lc + 1);
-  return true;
+  return joinstr(envname, envnamesize, {a, b, c});
 }
 
-// A place holds the file when it opens and reads; a directory of that name
-// opens on some systems but cannot be read, and is passed over.
+// A place holds the file when it opens as one (a directory of that name does not).
 static bool envtry(const char* a, const char* b, const char* c)
 {
   if (!envjoin(a, b, c))
     return false;
-  envfile = std::fopen(envname, "rb");
-  if (envfile == nullptr)
-    return false;
-  int first = std::getc(envfile);
-  if (first == EOF && std::ferror(envfile)) {
-    std::fclose(envfile);
-    envfile = nullptr;
-    return false;
-  }
-  std::ungetc(first, envfile);
-  return true;
+  envfile = fopenin(envname);
+  return envfile != nullptr;
 }
 
 int envsearch()
@@ -95,36 +81,82 @@ static bool envseek(int letter)
   return c == letter;
 }
 
-void envload(const char** first, bool derive)
+bool getchars(char* buf, int n, FILE* stream)
+{
+  int i = 0;
+  bool ended = false;
+  while (i < n - 1) {
+    int c = std::getc(stream);
+    if (c == EOF) {
+      ended = true;
+      break;
+    }
+    buf[i++] = static_cast<char>(c);
+    if (c == '\n')
+      break;
+  }
+  buf[i] = '\0';
+  return !ended;
+}
+
+char* b_fgets()
+{
+  int len = std::getc(envfile);
+  if (len == EOF || len < 2)
+    return emptystring();
+  char* s = static_cast<char*>(stralloc(static_cast<std::size_t>(len)));
+  if (s == nullptr)
+    return nullptr;
+  if (!getchars(s, len, envfile) && !keepcut)
+    s[0] = '\0';
+  return s;
+}
+
+// The strings of one section, each into its setting, in order; false when
+// memory ran out (the settings not reached keep their values).
+static bool readstrings(std::initializer_list<const char**> settings)
+{
+  for (const char** setting : settings) {
+    char* s = b_fgets();
+    if (s == nullptr)
+      return false;
+    *setting = s;
+  }
+  return true;
+}
+
+static bool readsections(const char** first, bool derive)
 {
   if (envseek('o')) {
     for (unsigned char* flag : flaglist)
       getflag(flag);
   }
   envseek('i');
-  *first = b_fgets();
-  ov_include = b_fgets();
+  if (!readstrings({first, &ov_include}))
+    return false;
   envseek('e');
-  codfext = b_fgets();
-  dclfext = b_fgets();
-  intfext = b_fgets();
-  srcfext = b_fgets();
-  lstfext = b_fgets();
-  objfext = b_fgets();
-  libfext = b_fgets();
-  exefext = b_fgets();
+  if (!readstrings({&codfext, &dclfext, &intfext, &srcfext, &lstfext, &objfext, &libfext,
+                    &exefext}))
+    return false;
   if (derive) {
     modfext = intfext;
     dmpfext = lstfext;
   }
   envseek('p');
-  findmod = b_fgets();
-  runtime = b_fgets();
+  if (!readstrings({&findmod, &runtime}))
+    return false;
   if (envseek('n')) {
     int c = std::getc(envfile);
     if (c != EOF)  // a file cut after the mark keeps the length as it was
       namelength = c;
   }
+  return true;
+}
+
+bool envload(const char** first, bool derive)
+{
+  bool read = readsections(first, derive);
   std::fclose(envfile);
   envfile = nullptr;
+  return read;
 }

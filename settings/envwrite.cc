@@ -1,9 +1,10 @@
 // Writing the environment file (configuration editor only).
-#include "settings.h"
+#include "cfgenv.h"
 
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 
 static FILE* outfile;
 
@@ -55,6 +56,10 @@ int envwrite()
     outfile = std::fopen(temp.c_str(), "wbx");
   if (outfile == nullptr)
     return 1;
+  // The file it replaces keeps its mode (one the user keeps private stays so).
+  struct stat old;
+  if (stat(patch.envfnam, &old) == 0 && S_ISREG(old.st_mode))
+    fchmod(fileno(outfile), old.st_mode & 07777);
 
   setmark('o');
   for (unsigned char* flag : flaglist)

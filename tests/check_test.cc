@@ -207,11 +207,16 @@ const Rule types[] = {
      "var a: array [integer] of integer;\n"
      "begin end.\n",
      "2:8: array too large: integer has too many values for an index"},
-    {"an array too large",
+    {"a variable too large",
      "program p(output);\n"
      "var a: array [1..100000, 1..100000] of integer;\n"
      "begin end.\n",
-     "2:8: array too large: 1..100000 has too many values for an index"},
+     "2:8: variable too large: its type takes more than 4 GiB (make it with new)"},
+    {"an array type too large",
+     "program p(output);\n"
+     "type t = array [1..1000000000, 1..1000000000, 1..1000000000] of integer;\n"
+     "begin end.\n",
+     "2:10: array too large: 1..1000000000 has too many values for an index"},
     {"a file of files",
      "program p(output);\n"
      "type f = file of text;\n"
@@ -930,14 +935,15 @@ const Rule standardRoutines[] = {
      "var f: file of integer;\n"
      "begin put(f, f) end.\n",
      "3:7: 'put' takes one file"},
+    // reset(input) and rewrite(output) are the run-time library's to judge
     {"reset of input",
      "program p(input, output);\n"
      "begin reset(input) end.\n",
-     "2:13: 'reset' is not applied to the required file input"},
+     ""},
     {"rewrite of output",
      "program p(output);\n"
      "begin rewrite(output) end.\n",
-     "2:15: 'rewrite' is not applied to the required file output"},
+     ""},
     {"new of an integer",
      "program p(output);\n"
      "var x: integer;\n"
@@ -1259,6 +1265,12 @@ void check(const Rule (&rules)[N])
   for (const Rule& r : rules) {
     Translation t = tr(r.src, Options(), modules);
     EXPECT_EQ(firsterror(t), r.first) << r.name;
+    if (std::string(r.first).empty()) {
+      // a program the rules allow: translated
+      EXPECT_EQ(nerrors(t), 0u) << r.name << "\n" << t.listing;
+      EXPECT_NE(t.cfile, "") << r.name;
+      continue;
+    }
     // one fault, one message
     EXPECT_EQ(nerrors(t), 1u) << r.name << "\n" << t.listing;
     EXPECT_EQ(t.cfile, "") << r.name;

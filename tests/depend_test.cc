@@ -2,8 +2,8 @@
 // the existence test, the run-time library and the link option file.
 #include "depend.h"
 
-#include "mqrv.h"
 #include "process.h"
+#include "mqrvenv.h"
 #include "settingsfixture.h"
 #include "sysutil.h"
 #include "stralloc.h"
@@ -16,13 +16,10 @@
 #include <stdio_ext.h>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 const char** const firstslot = &ov_real;
-
-// The manager's state that these modules read; main's module is not linked here.
-const char* filename = "";
-const char* r47_lib = nullptr;
 
 // The process layer's fake: records each argument vector and whether standard
 // output still held unwritten text when the program would have started.
@@ -98,10 +95,10 @@ TEST_F(Depend, CommandIsSplitAtBlanksOnly)
 
 TEST_F(Depend, CommandBeyondTheWordLimitOrWithoutWordsIsNotStarted)
 {
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(run("1 2 3 4 5 6 7 8 9 10"), -1);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+  int status = 0;
+  EXPECT_EQ(stdoutof([&] { status = run("1 2 3 4 5 6 7 8 9 10"); }),
             "Command has more than 9 words: 1 2 3 4 5 6 7 8 9 10\n");
+  EXPECT_EQ(status, -1);
   EXPECT_EQ(run(""), -1);
   EXPECT_EQ(run("     "), -1);
   EXPECT_TRUE(started.empty());
@@ -116,13 +113,13 @@ TEST_F(Depend, CommandTextIsAlteredBySplitting)
 
 TEST_F(Depend, StandardOutputIsFlushedBeforeEachStart)
 {
-  testing::internal::CaptureStdout();
-  std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
-  std::printf("said before");
-  run("prog");
-  std::printf("said again");
-  run("prog");
-  testing::internal::GetCapturedStdout();
+  stdoutof([&] {
+    std::setvbuf(stdout, nullptr, _IOFBF, BUFSIZ);
+    std::printf("said before");
+    run("prog");
+    std::printf("said again");
+    run("prog");
+  });
   EXPECT_EQ(flushedfirst, (std::vector<bool>{true, true}));
 }
 
@@ -134,19 +131,6 @@ TEST_F(Depend, WordsAreCounted)
   } cases[] = {{"", 0}, {"   ", 0}, {"a", 1}, {" a ", 1}, {"a  b", 2}, {"gcc -c -w   x.c ", 4}};
   for (const Case& c : cases)
     EXPECT_EQ(cmdwords(c.text), c.words) << c.text;
-}
-
-TEST_F(Depend, PiecesAreAddedOnlyWhenTheyFit)
-{
-  char buf[8] = "ab";
-  EXPECT_TRUE(addstr(buf, sizeof buf, nullptr));
-  EXPECT_TRUE(addstr(buf, sizeof buf, "cdefg"));  // 7 characters and the NUL
-  EXPECT_STREQ(buf, "abcdefg");
-  EXPECT_FALSE(addstr(buf, sizeof buf, "h"));
-  EXPECT_STREQ(buf, "abcdefg");
-  char small[4] = "";
-  EXPECT_FALSE(addstr(small, sizeof small, "four"));
-  EXPECT_STREQ(small, "");
 }
 
 TEST_F(Depend, ExistJoinsPathAndName)
@@ -171,9 +155,9 @@ TEST_F(Depend, RunTimeLibraryPath)
   struct Case {
     const char* lib;
     const char* sys;
-    const char* expect;
+    std::string expect;
   } cases[] = {
-      {nullptr, nullptr, "/usr/pqrv/sys/rts.a"},
+      {nullptr, nullptr, std::string(patch.sysdir) + "rts.a"},
       {nullptr, "/opt/pqrv/", "/opt/pqrv/rts.a"},
       {nullptr, "/opt/pqrv", "/opt/pqrvrts.a"},  // joined as it stands
       {"/my/lib.a", "/opt/pqrv/", "/my/lib.a"},
@@ -188,30 +172,22 @@ TEST_F(Depend, RunTimeLibraryPath)
       setenv("PQRV_SYS", c.sys, 1);
     else
       unsetenv("PQRV_SYS");
-    libinit();
+    ASSERT_TRUE(libinit());
     ASSERT_NE(r47_lib, nullptr);
-    EXPECT_STREQ(r47_lib, c.expect);
+    EXPECT_EQ(std::string(r47_lib), c.expect);
     std::free(const_cast<char*>(r47_lib));  // the program keeps it for good
     r47_lib = nullptr;
   }
   unsetenv("PQRV_SYS");
 }
 
-// The shell sees exit statuses modulo 256.
-TEST_F(Depend, ExhaustedMemoryEndsWithStatus25)
+TEST_F(Depend, RuntimeLibraryWithoutMemoryIsRefused)
 {
-  EXPECT_EXIT(memerr(), testing::ExitedWithCode(25), "^Insufficient memory. Compilation abort.\n$");
-  EXPECT_EXIT(finish(-1), testing::ExitedWithCode(255), "");
-}
-
-TEST_F(Depend, RuntimeLibraryWithoutMemoryEndsWithStatus25)
-{
-  EXPECT_EXIT(
-      {
-        stralloc_failafter = 0;
-        libinit();
-      },
-      testing::ExitedWithCode(25), "^Insufficient memory. Compilation abort.\n$");
+  stralloc_failafter = 0;
+  bool made = libinit();
+  stralloc_failafter = -1;
+  EXPECT_FALSE(made);
+  EXPECT_EQ(r47_lib, nullptr);
 }
 
 TEST_F(Depend, ExecutableName)
@@ -237,7 +213,9 @@ protected:
   std::string link(const std::string& info)
   {
     writefile("linkinfo.tmp", info);
-    result = linkstring();
+    linkresult made = linkstring();
+    EXPECT_NE(made, linknomemory);
+    result = made == linkready ? res : nullptr;
     return readfile("lqrv.opt");
   }
   const char* result = nullptr;
@@ -287,6 +265,35 @@ TEST_F(LinkOptions, OptionFileForEachKindOfModule)
   }
 }
 
+// gcc reads @lqrv.opt as words: white space and quotes separate and group
+// them, a backslash escapes, a word that starts with '-' is an option. Each
+// line is written so that it is one file name as it stands.
+TEST_F(LinkOptions, EveryLineIsOneFileNameToGcc)
+{
+  struct Case {
+    const char* line;     // of the link information file
+    const char* written;  // in the option file
+  } cases[] = {
+      {"plain.o", "plain.o"},
+      {"a'b.o", "a\\'b.o"},
+      {"q\"t.o", "q\\\"t.o"},
+      {"b\\s.o", "b\\\\s.o"},
+      {"sp ace.o", "sp\\ ace.o"},
+      {"t\tab.o", "t\\\tab.o"},
+      {"-wrapper.o", "./-wrapper.o"},
+      {"-a b.o", "./-a\\ b.o"},
+      {"dir/-m.o", "dir/-m.o"},
+  };
+  makedirs(dir / "dir");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(link(std::string("prog\n") + c.line + "\n"),
+              std::string("prog.o\n") + c.written + "\n/rt/rts.a\n");
+  }
+  r47_lib = "-my lib.a";
+  EXPECT_EQ(link("prog\n"), "prog.o\n./-my\\ lib.a\n");
+}
+
 TEST_F(LinkOptions, ExtensionsOfTheSettings)
 {
   objfext = ".obj";
@@ -318,19 +325,44 @@ TEST_F(LinkOptions, OptionFileIsEmptiedFirst)
 
 TEST_F(LinkOptions, NoLinkInformationFile)
 {
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(linkstring(), nullptr);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can not read file linkinfo.tmp\n");
+  linkresult made = linkready;
+  EXPECT_EQ(stdoutof([&] { made = linkstring(); }), "Can not read file linkinfo.tmp\n");
+  EXPECT_EQ(made, linkrefused);
   EXPECT_FALSE(fileexists("lqrv.opt"));
 }
 
 TEST_F(LinkOptions, OptionFileThatCanNotBeWritten)
 {
   makedirs(dir / "lqrv.opt");
-  testing::internal::CaptureStdout();
-  link("prog\n");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can not write on file lqrv.opt\n");
+  EXPECT_EQ(stdoutof([&] { link("prog\n"); }), "Can not write on file lqrv.opt\n");
   EXPECT_EQ(result, nullptr);
+  EXPECT_EQ(listdir(dir.path()), (std::vector<std::string>{"linkinfo.tmp", "lqrv.opt"}));
+}
+
+// The option file is made anew, never written through what bears its name.
+TEST_F(LinkOptions, OptionFileIsANewFileEvenWhereALinkBearsItsName)
+{
+  writefile("elsewhere", "keep");
+  ASSERT_EQ(symlink("elsewhere", "lqrv.opt"), 0);
+  ASSERT_EQ(symlink("elsewhere", "lqrv.opt.new"), 0);  // a stale work file, as a link
+  EXPECT_EQ(link("prog\n"), "prog.o\n/rt/rts.a\n");
+  EXPECT_EQ(readfile("elsewhere"), "keep");
+  struct stat st;
+  ASSERT_EQ(lstat("lqrv.opt", &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(listdir(dir.path()), (std::vector<std::string>{"elsewhere", "linkinfo.tmp", "lqrv.opt"}));
+}
+
+// The flags of the library pass are the one allocation of the link step.
+TEST_F(LinkOptions, ExhaustedMemoryWritesNoOptionFile)
+{
+  writefile("linkinfo.tmp", "prog\na.o\n");
+  stralloc_failafter = 0;
+  linkresult made = linkready;
+  EXPECT_EQ(stdoutof([&] { made = linkstring(); }), "");
+  stralloc_failafter = -1;
+  EXPECT_EQ(made, linknomemory);
+  EXPECT_FALSE(fileexists("lqrv.opt"));
 }
 
 TEST_F(LinkOptions, NameLineAtTheLimitOfItsBuffer)
@@ -350,9 +382,8 @@ TEST_F(LinkOptions, NameLineAtTheLimitOfItsBuffer)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::remove("lqrv.opt");
-    testing::internal::CaptureStdout();
-    link("prog\na.o\n" + c.line + "\nb.o\n");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Invalid name line 3 in file linkinfo.tmp\n");
+    EXPECT_EQ(stdoutof([&] { link("prog\na.o\n" + c.line + "\nb.o\n"); }),
+              "Invalid name line 3 in file linkinfo.tmp\n");
     EXPECT_EQ(result, nullptr);
     EXPECT_FALSE(fileexists("lqrv.opt"));  // nothing half written
   }
@@ -362,9 +393,8 @@ TEST_F(LinkOptions, ALongerLibraryExtensionNarrowsTheLine)
 {
   libfext = ".library";
   std::string line = std::string(fnlimit - 3, 'm') + ".o";
-  testing::internal::CaptureStdout();
-  link("prog\n" + line + "\n");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Invalid name line 2 in file linkinfo.tmp\n");
+  EXPECT_EQ(stdoutof([&] { link("prog\n" + line + "\n"); }),
+            "Invalid name line 2 in file linkinfo.tmp\n");
   EXPECT_EQ(result, nullptr);
 }
 
@@ -380,7 +410,7 @@ TEST_F(LinkOptions, LinkCommandAtTheLimitOfItsBuffer)
   EXPECT_EQ(std::string(result), "gcc -o " + fits + ".exe @lqrv.opt  ");
   ASSERT_TRUE(fnaminit((fits + "n").c_str()));
   EXPECT_FALSE(linkcommand());
-  EXPECT_EQ(linkstring(), nullptr);
+  EXPECT_EQ(linkstring(), linkrefused);
 }
 
 // Each piece of working storage with the longest text it holds, and with one
@@ -392,9 +422,8 @@ TEST_F(LinkOptions, WorkingStorageAtItsLimitAndOnePast)
   // The link command that linkstring returns, or nolink; with what it printed.
   auto linked = [&](const std::string& info) {
     std::remove("lqrv.opt");
-    testing::internal::CaptureStdout();
-    std::string options = link(info);
-    std::string said = testing::internal::GetCapturedStdout();
+    std::string options;
+    std::string said = stdoutof([&] { options = link(info); });
     return said + (result != nullptr ? std::string(result) + "\n" + options : nolink);
   };
   makedirs(dir / "d");
@@ -413,9 +442,8 @@ TEST_F(LinkOptions, WorkingStorageAtItsLimitAndOnePast)
            command += " " + std::to_string(w);
          started.clear();
          fakestatus = 7;
-         testing::internal::CaptureStdout();
-         int status = run(command);
-         std::string said = testing::internal::GetCapturedStdout();
+         int status = 0;
+         std::string said = stdoutof([&] { status = run(command); });
          return std::to_string(status) + " started " + std::to_string(started.size()) + " " + said;
        },
        "7 started 1 ", "-1 started 0 Command has more than 9 words: 1 2 3 4 5 6 7 8 9 10\n"},

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -101,6 +102,33 @@ TEST_F(DosTest, SelectingADriveBeyondTheLastChangesNothing)
   EXPECT_EQ(dos_getdrive(), 4);
 }
 
+TEST_F(DosTest, DriveCheckNamesTheVariableThatMapsIt)
+{
+  writefile(dir / "plain", "");
+  setdrive('D', dir / "missing");
+  setdrive('E', dir / "plain");
+  struct Case {
+    int drive;
+    int result;
+    std::string why;
+  } cases[] = {
+      {0, 0, ""},
+      {2, 0, ""},
+      {1, -1, "DOS_DRIVE_B names no directory"},
+      {3, -1, "DOS_DRIVE_D: No such file or directory"},
+      {4, -1, "DOS_DRIVE_E: Not a directory"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(dos_checkdrive(c.drive), c.result) << c.drive;
+    if (c.result != 0) {
+      EXPECT_EQ(dos_errtext(), c.why);
+    }
+  }
+  // A later failure has the system's text again.
+  EXPECT_EQ(dos_chdir("missing"), -1);
+  EXPECT_EQ(dos_errtext(), errtext(ENOENT));
+}
+
 // --- labels ---
 
 TEST_F(DosTest, LabelIsTheFirstLineOfTheLabelFile)
@@ -178,6 +206,10 @@ TEST_F(DosTest, LabelSearchFailures)
   writefile(dir / "elsewhere", "SECRET\n");
   fs::remove(dir / "a/.label");
   fs::create_symlink(dir / "elsewhere", dir / "a/.label");
+  EXPECT_EQ(dos_findfirst("A:*.*", &rec, FA_LABEL), -1);
+  // Nor may it be a named pipe, which would block the search.
+  fs::remove(dir / "a/.label");
+  ASSERT_EQ(mkfifo((dir / "a/.label").c_str(), 0644), 0);
   EXPECT_EQ(dos_findfirst("A:*.*", &rec, FA_LABEL), -1);
   // Without a drive the current drive is searched.
   writefile(dir / "c/.label", "CDISK\n");

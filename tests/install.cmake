@@ -8,7 +8,9 @@ pqrv_test(install_test SOURCES install_test.cc LIBS installer ${PQRV_ZIP_LIBRARY
 target_include_directories(install_test PRIVATE ${PQRV_ZIP_INCLUDE_DIR})
 add_dependencies(install_test qrvinstall qrvcmd)
 
-# The command processor, run as the installer runs it.
+# The command processor's pieces in-process, and the program run as the installer runs it.
+pqrv_test(cmdproc_test SOURCES cmdproc_test.cc LIBS cmdproc)
+
 pqrv_test(qrvcmd_test SOURCES qrvcmd_test.cc LIBS ${PQRV_ZIP_LIBRARY})
 target_include_directories(qrvcmd_test PRIVATE ${PQRV_ZIP_INCLUDE_DIR})
-add_dependencies(qrvcmd_test qrvcmd)
+add_dependencies(qrvcmd_test qrvcmd mqrv pqrvpatch)

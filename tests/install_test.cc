@@ -87,6 +87,11 @@ int dos_system(const char* command)
   fake::calls.push_back(std::string("system ") + command);
   return 0;
 }
+int dos_checkdrive(int d)
+{
+  fake::calls.push_back("checkdrive " + fake::letter(d));
+  return 0;
+}
 const char* dos_errtext() { return "fake"; }
 int dos_hostpath(const char*, std::string&) { return -1; }
 
@@ -169,15 +174,15 @@ TEST(InstallSteps, DriveAtStartIsCurrentAgainAtTheEnd)
   fake::keys = {'a', 'c'};
   fake::lines = {"pqrv"};
   std::memset(&label, 0, sizeof label);
-  inputended = 0;
-  testing::internal::CaptureStdout();
-  int status = install();
-  testing::internal::GetCapturedStdout();
+  int status = -1;
+  stdoutof([&] { status = install(); });
   EXPECT_EQ(status, 0);
   EXPECT_EQ(fake::calls, (std::vector<std::string>{
                              "setdrive D",            // the number of drive letters
+                             "checkdrive A",          // a directory stands for it
                              "findfirst A:*.* 8",     // the label
                              "setdrive D",
+                             "checkdrive C",
                              "setdrive C",            // the target drive
                              "chdir \\",
                              "mkdir pqrv",
@@ -186,6 +191,7 @@ TEST(InstallSteps, DriveAtStartIsCurrentAgainAtTheEnd)
                              "system xcopy A:*.* C:\\pqrv /s",
                              "system pkunzip -d zipfile.zip",
                              "system erase zipfile.zip",
+                             "system relocate relocate.lst",
                              "setdrive D",
                          }));
   EXPECT_EQ(fake::drive, 3);
@@ -259,7 +265,7 @@ protected:
   RunSpec spec(const std::string& input)
   {
     RunSpec s;
-    s.argv = {builtprog("install")};
+    s.argv = {builthelper("install")};
     s.input = input;
     s.cwd = work.path();
     s.env = {
@@ -268,6 +274,7 @@ protected:
         {"COMSPEC", testsdir() + "/comspec-record.sh"},
         {"COMSPEC_LOG", work / "log"},
         {"COMSPEC_NEXT", std::nullopt},
+        {"COMSPEC_FAIL", std::nullopt},
     };
     return s;
   }
@@ -296,22 +303,25 @@ protected:
   {
     std::string d = real(where) + "|2|/C|";
     return {d + "xcopy A:*.* C:\\" + sysdir + " /s", d + "pkunzip -d zipfile.zip",
-            d + "erase zipfile.zip"};
+            d + "erase zipfile.zip", d + "relocate relocate.lst"};
   }
 };
+
+// What a full installation of the disk of makedisk shows with the package's
+// own command processor.
+const std::string installedpascal =
+    opening("PASCAL-QRV", "2.5") + dirquestion("PQRV") + "Installing PASCAL-QRV system" +
+    "\nCopying files ...\n" + "A:README.1ST\nA:zipfile.zip\n2 File(s) copied\n" +
+    "\nUnpacking files ...\n" + "  Inflating: LIB\\RTS.A\n  Inflating: doc\\guide.txt\n" +
+    closing(note1st);
 
 TEST_F(InstallRun, FullInstallationOfPascal)
 {
   makedisk("PS2.5x1P");
   RunSpec s = spec("ac\n");
-  s.env["COMSPEC_NEXT"] = builtprog("qrvcmd");
+  s.env["COMSPEC_NEXT"] = builthelper("qrvcmd");
   RunResult r = runprog(s);
-  EXPECT_EQ(r.out, opening("PASCAL-QRV", "2.5") + dirquestion("PQRV") +
-                       "Installing PASCAL-QRV system" + "\nCopying files ...\n" +
-                       "A:README.1ST\nA:zipfile.zip\n2 File(s) copied\n" +
-                       "\nUnpacking files ...\n" +
-                       "  Inflating: LIB\\RTS.A\n  Inflating: doc\\guide.txt\n" +
-                       closing(note1st));
+  EXPECT_EQ(r.out, installedpascal);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(received(), commands(hard / "PQRV", "PQRV"));
@@ -438,6 +448,20 @@ TEST_F(InstallRun, NoLabelAtAll)
   EXPECT_EQ(received(), std::vector<std::string>{});
 }
 
+// A named pipe as the label file would make the installer wait for ever in
+// the open, where ESC cannot end it: it counts as no label.
+TEST_F(InstallRun, LabelFileThatIsANamedPipeIsNoLabel)
+{
+  makedisk("");
+  ASSERT_EQ(mkfifo((disk / ".label").c_str(), 0644), 0);
+  RunSpec s = spec("a" + esc);
+  s.timeout = 5;
+  RunResult r = runprog(s);
+  EXPECT_EQ(r.out, "ESC aborts!\n" + drivequestion("source", "a") + program("C-QRV", "") +
+                       drivequestion("target", ""));
+  EXPECT_EQ(r.status, 1);
+}
+
 TEST_F(InstallRun, DriveLetters)
 {
   makedisk("PS2.5x1P");
@@ -457,11 +481,9 @@ TEST_F(InstallRun, DriveLetters)
            drivequestion("source", "{") + "\nIt is a wrong drive letter !" +
            drivequestion("source", "c") + program("C-QRV", "H.R") +
            drivequestion("target", "")},
-      {nullptr, "e" + esc,
-       "ESC aborts!\n" + drivequestion("source", "e") + program("C-QRV", "") +
-           drivequestion("target", "")},
-      {"F", "f" + esc, "ESC aborts!\n" + drivequestion("source", "f") + program("C-QRV", "") +
-                           drivequestion("target", "")},
+      // E and F are drives, but no directory stands for them.
+      {nullptr, "e" + esc, "ESC aborts!\n" + drivequestion("source", "e")},
+      {"F", "f" + esc, "ESC aborts!\n" + drivequestion("source", "f")},
       {"B", "c" + esc, "ESC aborts!\n" + drivequestion("source", "c") + "\nNo such drive" +
                            drivequestion("source", "")},
   };
@@ -502,6 +524,8 @@ TEST_F(InstallRun, EscOrEndOfInputAtEachKeyPrompt)
   EXPECT_EQ(received(), std::vector<std::string>{});
 }
 
+// The end of input at the directory question ends the run with status 1, as
+// at the key prompts: after no answer at all, and after a refused answer.
 TEST_F(InstallRun, EndOfInputAtTheDirectoryQuestion)
 {
   struct Case {
@@ -510,34 +534,31 @@ TEST_F(InstallRun, EndOfInputAtTheDirectoryQuestion)
     std::string input;
     std::string out;
     std::string err;
-    int status;
   } cases[] = {
-      // The empty answer takes the default, which an update finds.
-      {"PU1.5x1P", true, "ac",
-       opening("PASCAL-QRV", "1.5") + dirquestion("PQRV") + "Updating the PASCAL-QRV system" +
-           steps + closing(noteupd),
-       "", 0},
-      // The question cannot be asked again once the input has ended.
-      {"PS1.5x1P", true, "ac",
-       opening("PASCAL-QRV", "1.5") + dirquestion("PQRV"),
-       "\nThe directory might already exist !: File exists\n", 1},
-      {"PH1.5x1P", true, "ac", opening("PASCAL-QRV", "1.5") + dirquestion(""),
-       "\nUnable to go to this directory: No such file or directory\n", 1},
+      {"PU1.5x1P", true, "ac", opening("PASCAL-QRV", "1.5") + dirquestion("PQRV"), ""},
+      {"PS1.5x1P", false, "ac", opening("PASCAL-QRV", "1.5") + dirquestion("PQRV"), ""},
+      {"PH1.5x1P", true, "ac", opening("PASCAL-QRV", "1.5") + dirquestion(""), ""},
+      {"PS1.5x1P", false, "acbad name\n",
+       opening("PASCAL-QRV", "1.5") + dirquestion("PQRV") + refused + dirquestion("PQRV"), ""},
+      {"PS1.5x1P", true, "ac\n",
+       opening("PASCAL-QRV", "1.5") + dirquestion("PQRV") + dirquestion("PQRV"),
+       "\nThe directory might already exist !: File exists\n"},
       {"PU1.5x1P", false, "acmissing",
        opening("PASCAL-QRV", "1.5") + dirquestion("PQRV") + dirquestion("PQRV"),
-       "\nUnable to go to this directory: No such file or directory\n"
-       "\nUnable to go to this directory: No such file or directory\n",
-       1},
+       "\nUnable to go to this directory: No such file or directory\n"},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.label + " " + c.input);
     makedisk(c.label);
     fs::remove_all(hard / "PQRV");
     if (c.existing)
       makedirs(hard / "PQRV");
     RunResult r = run(c.input);
-    EXPECT_EQ(r.out, c.out) << c.label << " " << c.input;
-    EXPECT_EQ(r.err, c.err) << c.label << " " << c.input;
-    EXPECT_EQ(r.status, c.status) << c.label << " " << c.input;
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(received(), std::vector<std::string>{});
+    EXPECT_EQ(fs::exists(hard / "PQRV"), c.existing) << "nothing made";
   }
 }
 
@@ -606,7 +627,7 @@ TEST_F(InstallRun, DirectoryAnswerAtItsLimitAndOnePast)
 TEST_F(InstallRun, NoDirectoryOutsideTheTargetDrive)
 {
   makedisk("PS2.5x1P");
-  RunResult r = run("ac..\\OUT\n\\..\\OUT\n");
+  RunResult r = run("ac..\\OUT\n\\..\\OUT\n\n");
   EXPECT_EQ(r.err, "\nThe directory might already exist !: Permission denied\n"
                    "\nThe directory might already exist !: Permission denied\n");
   EXPECT_EQ(r.status, 0);
@@ -614,28 +635,106 @@ TEST_F(InstallRun, NoDirectoryOutsideTheTargetDrive)
   EXPECT_EQ(received(), commands(hard / "PQRV", "PQRV"));
 }
 
-TEST_F(InstallRun, TargetDriveWithoutADirectory)
+// A drive that no directory stands for is named with the variable that maps
+// it, and the run ends: nothing could be read or installed there.
+TEST_F(InstallRun, DriveThatIsNotMapped)
 {
+  struct Case {
+    const char* what;
+    std::string input;
+    std::map<std::string, std::optional<std::string>> env;
+    std::string out;
+    std::string err;
+  } cases[] = {
+      {"source", "a", {{"DOS_DRIVE_A", std::nullopt}}, "ESC aborts!\n" + drivequestion("source", "a"),
+       "\nDrive A is not mapped: DOS_DRIVE_A names no directory\n"},
+      {"source of no directory", "a", {{"DOS_DRIVE_A", "/nonexistent/floppy"}},
+       "ESC aborts!\n" + drivequestion("source", "a"),
+       "\nDrive A is not mapped: DOS_DRIVE_A: No such file or directory\n"},
+      {"target", "ad\n", {},
+       "ESC aborts!\n" + drivequestion("source", "a") + program("PASCAL-QRV", "2.5") +
+           drivequestion("target", "d"),
+       "\nDrive D is not mapped: DOS_DRIVE_D names no directory\n"},
+  };
   makedisk("PS2.5x1P");
-  RunResult r = run("ad\n");
-  EXPECT_EQ(r.out, "ESC aborts!\n" + drivequestion("source", "a") +
-                       program("PASCAL-QRV", "2.5") + drivequestion("target", "d") +
-                       dirquestion("PQRV") + dirquestion("PQRV"));
-  EXPECT_EQ(r.err, "\nUnable to go to root directory\n: No such device\n"
-                   "\nThe directory might already exist !: No such device\n"
-                   "\nThe directory might already exist !: No such device\n");
-  EXPECT_EQ(r.status, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunResult r = run(c.input, c.env);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(received(), std::vector<std::string>{});
+  }
 }
 
+// A step that fails ends the installation: the failed command is named, the
+// closing text is left out, and the status is 2.
 TEST_F(InstallRun, CommandProcessorThatCannotStart)
 {
   makedisk("PS2.5x1P");
   RunResult r = run("ac\n", {{"COMSPEC", work / "missing"}});
   EXPECT_EQ(r.out, opening("PASCAL-QRV", "2.5") + dirquestion("PQRV") +
-                       "Installing PASCAL-QRV system" + steps + closing(note1st));
-  std::string report = "\nUnable to start the command processor: No such file or directory\n";
-  EXPECT_EQ(r.err, report + report + report);
-  EXPECT_EQ(r.status, 0);
+                       "Installing PASCAL-QRV system" + "\nCopying files ...\n");
+  EXPECT_EQ(r.err, "\nUnable to start the command processor: No such file or directory\n"
+                   "\nInstallation failed: xcopy A:*.* C:\\PQRV /s\n");
+  EXPECT_EQ(r.status, 2);
+}
+
+// Each step's result is judged: a command that fails ends the run after it.
+TEST_F(InstallRun, FailedStepEndsTheInstallation)
+{
+  struct Case {
+    const char* what;
+    std::string failing;  // the command that fails, as the processor gets it
+    std::string after;    // what the run shows after the heading
+  } cases[] = {
+      {"copy", "xcopy A:*.* C:\\PQRV /s", "\nCopying files ...\n"},
+      {"unpacking", "pkunzip -d zipfile.zip", "\nCopying files ...\n\nUnpacking files ...\n"},
+      {"erasing", "erase zipfile.zip", "\nCopying files ...\n\nUnpacking files ...\n"},
+      {"relocating", "relocate relocate.lst", "\nCopying files ...\n\nUnpacking files ...\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    makedisk("PS2.5x1P");
+    fs::remove_all(hard / "PQRV");
+    fs::remove(work / "log");
+    RunResult r = run("ac\n", {{"COMSPEC_FAIL", c.failing}});
+    EXPECT_EQ(r.out, opening("PASCAL-QRV", "2.5") + dirquestion("PQRV") +
+                         "Installing PASCAL-QRV system" + c.after);
+    EXPECT_EQ(r.err, "\nInstallation failed: " + c.failing + " ended with status 3\n");
+    EXPECT_EQ(r.status, 2);
+    std::vector<std::string> all = commands(hard / "PQRV", "PQRV"), given = received();
+    ASSERT_FALSE(given.empty());
+    EXPECT_EQ(given.back(), real(hard / "PQRV") + "|2|/C|" + c.failing) << "nothing after it";
+  }
+}
+
+// The copies that the package's command processor refuses: the drives are
+// the same folder, or the target lies inside the source.
+TEST_F(InstallRun, RefusedCopyIsAFailedInstallation)
+{
+  struct Case {
+    const char* what;
+    std::string input;
+    std::map<std::string, std::optional<std::string>> env;
+    std::string refusal;
+  } cases[] = {
+      {"source and target drive alike", "aa\n", {}, "File cannot be copied onto itself - A:*.*\n"},
+      {"two drives of one folder", "ac\n", {{"DOS_DRIVE_C", disk.path()}},
+       "Cannot perform a cyclic copy - A:*.*\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    makedisk("PS2.5x1P");
+    fs::remove_all(disk / "PQRV");
+    auto env = c.env;
+    env["COMSPEC_NEXT"] = builthelper("qrvcmd");
+    RunResult r = run(c.input, env);
+    EXPECT_EQ(r.out.find(" END OF THE INSTALLATION "), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find(c.refusal), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("\nInstallation failed: xcopy A:*.* "), std::string::npos) << r.err;
+    EXPECT_EQ(r.status, 2);
+  }
 }
 
 // Drive directories and a command processor named relative to where the
@@ -651,13 +750,8 @@ TEST_F(InstallRun, RelativeDrivesAndCommandProcessor)
   RunResult r = run("ac\n", {{"DOS_DRIVE_A", "floppy"},
                              {"DOS_DRIVE_C", "hd"},
                              {"COMSPEC", "tools/comspec-record.sh"},
-                             {"COMSPEC_NEXT", builtprog("qrvcmd")}});
-  EXPECT_EQ(r.out, opening("PASCAL-QRV", "2.5") + dirquestion("PQRV") +
-                       "Installing PASCAL-QRV system" + "\nCopying files ...\n" +
-                       "A:README.1ST\nA:zipfile.zip\n2 File(s) copied\n" +
-                       "\nUnpacking files ...\n" +
-                       "  Inflating: LIB\\RTS.A\n  Inflating: doc\\guide.txt\n" +
-                       closing(note1st));
+                             {"COMSPEC_NEXT", builthelper("qrvcmd")}});
+  EXPECT_EQ(r.out, installedpascal);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(received(), commands(hard / "PQRV", "PQRV"));
@@ -780,8 +874,7 @@ protected:
   {
     RunSpec version;
     version.argv = {"tmux", "-V"};
-    if (runprog(version).status != 0)
-      GTEST_SKIP() << "tmux is not installed";
+    ASSERT_EQ(runprog(version).status, 0) << "tmux is needed (scripts/deps installs it)";
   }
   void TearDown() override { tmux({"kill-server"}); }
 
@@ -814,7 +907,7 @@ protected:
     std::string cmd = "trap : INT; env DOS_DRIVE_A=" + quoted(disk.path()) + " DOS_DRIVE_C=" +
                       quoted(hard.path()) + " COMSPEC=" +
                       quoted(testsdir() + "/comspec-record.sh") + " COMSPEC_LOG=" +
-                      quoted(work / "log") + " " + quoted(builtprog("install")) +
+                      quoted(work / "log") + " " + quoted(builthelper("install")) +
                       "; echo \"status $?\"; stty -a > " + quoted(work / "stty") +
                       "; echo done; exec sleep 60";
     ASSERT_EQ(

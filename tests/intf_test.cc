@@ -72,7 +72,7 @@ const char shapesintf[] =
     "  kind = (dot, box);\n"
     "  shape {=shapes_shape} = record c: colour; case k: kind of dot: (r: real; ); box: (w: integer; h: integer; case boolean of true: (sq: boolean; ); false: ())end;\n"
     "  list = ^cell;\n"
-    "  cell {=shapes_2} = record s: shape; next: list; end;\n"
+    "  cell {=mlzy2} = record s: shape; next: list; end;\n"
     "  colours = set of colour;\n"
     "  shapefile = file of shape;\n"
     "  untagged {=shapes_untagged} = record case colour of red, green: (x: integer; ); blue: ()end;\n"
@@ -81,9 +81,9 @@ const char shapesintf[] =
     "  last {=shapes_last}: shape;\n"
     "  board {=shapes_board}: grid;\n"
     "function area {=shapes_area}(var s: shape): real;\n"
-    "procedure add {=shapes_1}(var l: list; s: shape);\n"
+    "procedure add {=mlzy1}(var l: list; s: shape);\n"
     "procedure fill {=shapes_fill}(var a: array [lo..hi: integer] of real; v: real);\n"
-    "function apply {=shapes_3}(function f(x: real): real; v: vec): real;\n"
+    "function apply {=mlzy3}(function f(x: real): real; v: vec): real;\n"
     "procedure two {=shapes_two}(var a: packed array [l..h: integer] of char; b: packed array [m..n: integer] of char);\n"
     "end.\n";
 

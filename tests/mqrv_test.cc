@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
-const std::string notfound = " environment file /usr/pqrv/sys/r47.env   n o t   found.\n";
+// The manager under test is ownprog("mqrv"): its built-in system directory is
+// the test's own, so that nothing installed on the machine takes part.
+const std::string notfound = " environment file " + ownsysdir() + "r47.env   n o t   found.\n";
 const std::string noeditor =
     " No editor available. Define the environment variable PQRV_EDIT.\n";
 const std::string banner = "Manager for the PASCAL-QRV to C Compiler\n";
@@ -79,7 +84,7 @@ protected:
   RunSpec spec(const std::vector<std::string>& args)
   {
     RunSpec s;
-    s.argv = {builtprog("mqrv")};
+    s.argv = {ownprog("mqrv")};
     s.argv.insert(s.argv.end(), args.begin(), args.end());
     s.cwd = dir.path();
     const char* path = std::getenv("PATH");
@@ -188,6 +193,51 @@ TEST_F(Mqrv, TranslatorThatCanNotRunOrIsKilledFailsTheTranslation)
   EXPECT_EQ(log(), "eqrv prog.p prog.lst\n");
 }
 
+// A program that cannot be started is named on standard error with the
+// system's reason, in every phase; what standard output says stays as it is.
+// PATH holds only the programs a case links into a directory of its own.
+TEST_F(Mqrv, ProgramThatCannotStartIsNamed)
+{
+  struct Case {
+    const char* what;
+    std::vector<std::string> onpath;  // stand-ins from tests/standin, or system programs
+    std::string source;
+    std::vector<std::string> args;
+    std::string editor;
+    std::string err;
+    int status;
+  } cases[] = {
+      {"translator", {"eqrv", "/bin/cat"}, "print x\n", {"_v", "prog"}, "",
+       "mqrv: cannot start pqrv: No such file or directory\n", 2},
+      {"error lister", {"pqrv", "/bin/cat"}, "fail\n", {"_v", "prog"}, "",
+       "mqrv: cannot start eqrv: No such file or directory\n", 2},
+      {"display", {"pqrv", "eqrv"}, "fail\n", {"_v", "prog"}, "",
+       "mqrv: cannot start cat: No such file or directory\n", 2},
+      {"C compiler", {"pqrv"}, "print x\n", {"_v", "prog"}, "",
+       "mqrv: cannot start gcc: No such file or directory\n", 3},
+      {"editor", {"pqrv"}, "module\n", {"_v", "_e", "prog"}, "no-such-editor",
+       "mqrv: cannot start no-such-editor: No such file or directory\n", 3},
+      {"editor that is no program", {"pqrv"}, "module\n", {"_v", "_e", "prog"}, dir.path(),
+       "mqrv: cannot start " + dir.path() + ": Permission denied\n", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir bin;
+    for (const std::string& p : c.onpath) {
+      std::string target = p[0] == '/' ? p : testsdir() + "/standin/" + p;
+      ASSERT_EQ(symlink(target.c_str(), (bin / p.substr(p.rfind('/') + 1)).c_str()), 0);
+    }
+    source(c.source);
+    RunSpec s = spec(c.args);
+    s.env["PATH"] = bin.path();
+    if (!c.editor.empty())
+      s.env["PQRV_EDIT"] = c.editor;
+    RunResult r = runprog(s);
+    EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), c.err) << r.err;
+    EXPECT_EQ(r.status, c.status);
+  }
+}
+
 TEST_F(Mqrv, FailedCompilationEndsWithStatus3)
 {
   source("badc\n");
@@ -229,7 +279,7 @@ TEST_F(Mqrv, LinkWithoutOptionFileFails)
 TEST_F(Mqrv, NoArgumentsShowsTheUsageAndStartsTheTranslator)
 {
   RunResult r = run({});
-  EXPECT_EQ(r.out, "\nSyntax : " + builtprog("mqrv") +
+  EXPECT_EQ(r.out, "\nSyntax : " + ownprog("mqrv") +
                        " [opt] [_v] [_e] [_x] pascalfile\n"
                        "\n"
                        "  opt are options for the PASCAL-QRV COMPILER\n"
@@ -267,6 +317,53 @@ TEST_F(Mqrv, MissingSourceEndsWithStatus255)
   EXPECT_EQ(r.out, start + "Pascal source file prog.p not found.\n");
   EXPECT_EQ(r.status, 255);
   EXPECT_EQ(log(), "");
+}
+
+// A named pipe bearing the name of a file the manager reads would make it
+// wait for ever in the open: it counts as no file, like a directory. The
+// runs are given a few seconds only.
+TEST_F(Mqrv, NamedPipesAreNoFiles)
+{
+  struct Case {
+    const char* what;
+    std::string pipe;    // made in the run's directory
+    std::string source;  // "": no source file
+    std::vector<std::string> onpath;  // "": the stand-ins and the system's PATH
+    std::string out;
+    int status;
+    std::string log;
+  } cases[] = {
+      {"source", "prog.p", "", {}, start + "Pascal source file prog.p not found.\n", 255, ""},
+      {"settings file", "r47.env", "module\n", {},
+       start + translated + compiled + "\nprog is module : no linker call\n", 0, "pqrv [prog]\n"},
+      // The translator cannot start and leaves no listing: the pipe is
+      // neither listed nor shown.
+      {"listing", "prog.lst", "print x\n", {"eqrv", "/bin/cat"},
+       start + "\nPascal Compilation unsuccessful. \n\n\nThis Listing is placed in file prog.lst\n", 2,
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir bin;
+    for (const std::string& n : listdir(dir.path()))
+      std::remove((dir / n).c_str());
+    ASSERT_EQ(mkfifo((dir / c.pipe).c_str(), 0644), 0);
+    if (!c.source.empty())
+      source(c.source);
+    RunSpec s = spec({"prog"});
+    s.timeout = 5;
+    if (!c.onpath.empty()) {
+      for (const std::string& p : c.onpath) {
+        std::string target = p[0] == '/' ? p : testsdir() + "/standin/" + p;
+        ASSERT_EQ(symlink(target.c_str(), (bin / p.substr(p.rfind('/') + 1)).c_str()), 0);
+      }
+      s.env["PATH"] = bin.path();
+    }
+    RunResult r = runprog(s);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(log(), c.log);
+  }
 }
 
 TEST_F(Mqrv, ArgumentsWithoutSourceNameAreRefused)
@@ -321,6 +418,28 @@ TEST_F(Mqrv, LinkOptionFileListsObjectsThenLibrariesThenTheRunTimeLibrary)
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(readfile(dir / "lqrv.opt"), "prog.o\na.o\nb.a\nd.a\n" + sysdir() + "rts.a\n");
   EXPECT_TRUE(fileexists(dir / "prog.exe"));
+}
+
+// The editor's built-in extensions, as its update writes them: the C compiler
+// is told the object's name, since it would leave prog.o; a library is
+// passed by its name whatever its extension.
+TEST_F(Mqrv, EditorsObjectAndLibraryExtensionsBuildAndLink)
+{
+  writefile(dir / "m.c", "void m(void) {}\n");
+  ASSERT_EQ(helper({"gcc", "-c", "-o", "m.obj", "m.c"}, dir.path()).status, 0);
+  ASSERT_EQ(helper({"ar", "rcs", "m.lib", "m.obj"}, dir.path()).status, 0);
+  std::remove((dir / "m.obj").c_str());
+  writefile(dir / "r47.env",
+            envfilewith(0, 1, {".c", ".h", ".mod", ".p", ".lst", ".obj", ".lib", ".exe"}));
+  source("calls m\nlink m.obj\nprint from a library\n");
+  RunResult r = run({"_v", "_t", "_x", "prog"});
+  EXPECT_EQ(r.out, noeditor + "Configuration file r47.env found\n" +
+                       "pas= pqrv     prog\ntranslating prog.p\n" +
+                       ccline("", sysdir(), "prog.c -o prog.obj") +
+                       "link= gcc -o prog.exe @lqrv.opt  \n" + "run= ./prog.exe\nfrom a library\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(readfile(dir / "lqrv.opt"), "prog.obj\nm.lib\n" + sysdir() + "rts.a\n");
+  EXPECT_EQ(left(), (Names{"lqrv.opt", "m.c", "m.lib", "prog.exe", "prog.h", "prog.p", "r47.env"}));
 }
 
 TEST_F(Mqrv, WithoutRemovalOnlyTheListingGoes)
@@ -392,13 +511,13 @@ TEST_F(Mqrv, DerivedFilesBesideTheSource)
   EXPECT_EQ(readfile(dir / "lqrv.opt"), "src/prog.o\n" + sysdir() + "rts.a\n");
 
   // The executable's name is the argument as typed, extension and all.
-  s.argv = {builtprog("mqrv"), "_v", "_t", "src/prog.p"};
+  s.argv = {ownprog("mqrv"), "_v", "_t", "src/prog.p"};
   r = runprog(s);
   EXPECT_NE(r.out.find("link= gcc -o src/prog.p.exe @lqrv.opt  \n"), std::string::npos) << r.out;
 
   // A source without a directory part: gcc leaves the object where it is looked for.
   source("print here\n");
-  s.argv = {builtprog("mqrv"), "_v", "_t", "prog"};
+  s.argv = {ownprog("mqrv"), "_v", "_t", "prog"};
   r = runprog(s);
   EXPECT_NE(r.out.find(ccline("", sysdir(), "prog.c")), std::string::npos) << r.out;
   EXPECT_EQ(r.status, 0) << r.err;
@@ -483,13 +602,96 @@ TEST_F(Mqrv, WaitPointsReadALineEachAndEndAtTheEndOfInput)
   EXPECT_EQ(r.status, 0);
 }
 
-TEST_F(Mqrv, BlankInsideAFileNameSplitsIt)
+// Names that gcc's reader of @lqrv.opt would take apart, and one that a
+// command line would take for an option: each is built under its own name.
+TEST_F(Mqrv, SourceNamesWithQuotesBackslashesOrALeadingDashAreBuilt)
 {
-  source("module\n", "my prog.p");
-  source("module\n");
-  RunResult r = run({"_v", "my prog"});
-  EXPECT_EQ(log(), "pqrv [my] [prog]\n");
-  EXPECT_EQ(r.status, 3);  // gcc is given "my" and "prog.c"
+  struct Case {
+    std::string arg;
+    std::string stem;     // of the files in the current directory
+    std::string cc;       // the C file as the compiler gets it
+    std::string objline;  // the first line of lqrv.opt
+  } cases[] = {
+      {"a'b", "a'b", "a'b.c", "a\\'b.o"},
+      {"b\\s", "b\\s", "b\\s.c", "b\\\\s.o"},
+      {"q\"t", "q\"t", "q\"t.c", "q\\\"t.o"},
+      {"./-x", "-x", "./-x.c", "./-x.o"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arg);
+    source("print built\n", c.arg + ".p");
+    RunResult r = run({"_v", "_t", "_x", c.arg});
+    EXPECT_NE(r.out.find(ccline("", sysdir(), c.cc)), std::string::npos) << r.out;
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(readfile(dir / "lqrv.opt"), c.objline + "\n" + sysdir() + "rts.a\n");
+    EXPECT_TRUE(fileexists(dir / (c.stem + ".exe")));
+    EXPECT_NE(r.out.find("\nbuilt\n"), std::string::npos) << r.out;
+  }
+}
+
+// An extension is put behind the stem: with the path separator in it, a
+// derived name would lead elsewhere (the listing "/../../victim.txt" made
+// the run remove ../victim.txt). Such settings are refused as they are read.
+TEST_F(Mqrv, ExtensionWithThePathSeparatorIsRefused)
+{
+  const Names builtin = {".c", ".h", ".mod", ".p", ".lst", ".o", ".a", ".exe"};
+  makedirs(dir / "work");
+  writefile(dir / "victim.txt", "keep");
+  for (std::size_t slot = 0; slot < builtin.size(); ++slot) {
+    const std::string ext = "/../../victim.txt";
+    SCOPED_TRACE(builtin[slot]);
+    Names exts = builtin;
+    exts[slot] = ext;
+    writefile(dir / "work/r47.env", envfilewith(0, 1, exts));
+    source("module\n", "work/prog.p");
+    std::remove((dir / "log").c_str());
+    RunSpec s = spec({"_v", "prog"});
+    s.cwd = dir / "work";
+    RunResult r = runprog(s);
+    EXPECT_EQ(r.out, noeditor + "Extension " + ext + " in r47.env holds the path separator.\n");
+    EXPECT_EQ(r.status, 255);
+    EXPECT_EQ(log(), "");
+    EXPECT_EQ(readfile(dir / "victim.txt"), "keep");
+  }
+}
+
+// Commands are split at blanks, so a name with a blank would become several
+// words: it is refused before anything starts, whether the blank comes from
+// the source name or from an extension of the settings.
+TEST_F(Mqrv, NameWithABlankIsRefused)
+{
+  const Names builtin = {".c", ".h", ".mod", ".p", ".lst", ".o", ".a", ".exe"};
+  auto with = [&](std::size_t slot, const std::string& ext) {
+    Names exts = builtin;
+    exts[slot] = ext;
+    return envfilewith(0, 1, exts);
+  };
+  struct Case {
+    const char* what;
+    std::string arg;
+    std::string env;  // empty: no settings file
+    std::string named;
+  } cases[] = {
+      {"source name", "my prog", "", "my prog.p"},
+      {"source directory", "my dir/prog", "", "my dir/prog.p"},
+      {"object extension", "prog", with(5, ".o -wrapper evil.sh"), "prog.o -wrapper evil.sh"},
+      {"C extension", "prog", with(0, ". c"), "prog. c"},
+      {"executable extension", "prog", with(7, " .exe"), "prog .exe"},
+  };
+  makedirs(dir / "my dir");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::remove((dir / "log").c_str());
+    std::remove((dir / "r47.env").c_str());
+    if (!c.env.empty())
+      writefile(dir / "r47.env", c.env);
+    source("module\n", c.arg + ".p");
+    RunResult r = run({"_v", c.arg});
+    EXPECT_EQ(r.out, (c.env.empty() ? notfound : "") + noeditor + "File name " + c.named +
+                         " holds a blank.\n");
+    EXPECT_EQ(r.status, 255);
+    EXPECT_EQ(log(), "");
+  }
 }
 
 // Each limit of the manager with the longest input it takes, and one past it:
@@ -665,7 +867,7 @@ TEST_F(Mqrv, PatchedSystemDirectoryIsUsed)
   ASSERT_NE(at, std::string::npos);
   EXPECT_EQ(program.substr(at + 12, 4), std::string("/\0\0\0", 4));
 
-  const std::string patched = "/opt/patched/pqrv/";
+  const std::string patched = dir / "patched/";
   std::string field = patched + std::string(64 - patched.size(), '\0');
   program.replace(at + 17, 64, field);
   const std::string copy = dir / "mqrvcopy";
@@ -678,8 +880,7 @@ TEST_F(Mqrv, PatchedSystemDirectoryIsUsed)
   s.env["PQRV_SYS"] = std::nullopt;
   s.env["PQRV_LIB"] = *lib / "my.a";
   RunResult r = runprog(s);
-  const std::string patchednotfound =
-      " environment file /opt/patched/pqrv/r47.env   n o t   found.\n";
+  const std::string patchednotfound = " environment file " + patched + "r47.env   n o t   found.\n";
   EXPECT_EQ(r.out.substr(0, patchednotfound.size()), patchednotfound);
   EXPECT_NE(r.out.find(ccline("", patched, "prog.c")), std::string::npos) << r.out;
   EXPECT_EQ(r.status, 0) << r.err;

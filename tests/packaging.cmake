@@ -20,5 +20,6 @@ target_compile_definitions(packaging_test PRIVATE
   CPACK_CONFIG="${CMAKE_BINARY_DIR}/CPackConfig.cmake"
   NESTED_GENERATOR="${CMAKE_GENERATOR}"
   NESTED_CXX="${CMAKE_CXX_COMPILER}"
-  NESTED_C="${CMAKE_C_COMPILER}")
+  NESTED_C="${CMAKE_C_COMPILER}"
+  STATIC_PROGRAMS=$<BOOL:${PQRV_STATIC_PROGRAMS}>)
 add_dependencies(packaging_test disk manpages mqrv pqrvcfg pqrvpatch)

@@ -96,6 +96,20 @@ TEST(ManualPages, RenderWithoutWarnings)
   }
 }
 
+// The pages in man/ still hold placeholders that the build fills in; their
+// names say so, so that nobody reads one as a page (man -l man/mqrv.1).
+TEST(ManualPages, SourcesAreNamedAsTemplates)
+{
+  std::vector<std::string> names = listdir(std::string(SOURCE_DIR) + "/man");
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names) {
+    EXPECT_GT(name.size(), 3u);
+    EXPECT_EQ(name.substr(name.size() - 3), ".in") << name;
+  }
+  for (const std::string& page : manpages())
+    EXPECT_TRUE(fileexists(std::string(SOURCE_DIR) + "/man/" + page + ".in")) << page;
+}
+
 TEST(ManualPages, NameTheConfiguredSystemDirectory)
 {
   for (const char* page : {"mqrv.1", "pqrvcfg.1", "r47.env.5", "pqrv.1"}) {
@@ -104,6 +118,35 @@ TEST(ManualPages, NameTheConfiguredSystemDirectory)
     EXPECT_EQ(roff.find('@'), std::string::npos) << page;
   }
 }
+
+// ---- The build tree -------------------------------------------------------------
+
+// With the build's bin/ first on PATH (as the README's "by hand" use puts
+// it), none of its programs may stand in for a system command: a script's
+// "install -d" would start the installer and wait for a key.
+TEST(BuildTree, ProgramsShadowNoSystemCommand)
+{
+  std::vector<std::string> programs = listdir(builtprog(""));
+  for (const char* name : {"install", "qrvcmd"})
+    EXPECT_EQ(std::count(programs.begin(), programs.end(), name), 0) << name;
+  for (const char* name : {"install", "qrvcmd"})
+    EXPECT_EQ(modeof(builthelper(name)), 0755u) << name;
+}
+
+#if STATIC_PROGRAMS
+// The programs that start often are static: the loader binds no shared
+// library at their start (bench/ measures what that saves).
+TEST(BuildTree, ManagerAndEditorNeedNoSharedLibraries)
+{
+  for (const char* name : {"mqrv", "pqrvcfg"}) {
+    SCOPED_TRACE(name);
+    RunResult r = run({"readelf", "-l", "-d", builtprog(name)});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find("program interpreter"), std::string::npos);
+    EXPECT_EQ(r.out.find("(NEEDED)"), std::string::npos) << r.out;
+  }
+}
+#endif
 
 // ---- Staged install of a nested build ----------------------------------------
 
@@ -117,7 +160,7 @@ TEST(StagedInstall, ProgramsFindTheirFilesInTheConfiguredSystemDirectory)
                      "-DCMAKE_INSTALL_PREFIX=" + stage},
                     "", std::nullopt, {}, 120);
   ASSERT_EQ(r.status, 0) << r.out << r.err;
-  r = run({CMAKE_EXE, "--build", build, "-j", "8", "--target", "mqrv", "pqrvcfg", "manpages"}, "",
+  r = run({CMAKE_EXE, "--build", build, "-j", "6", "--target", "mqrv", "pqrvcfg", "manpages"}, "",
           std::nullopt, {}, 240);
   ASSERT_EQ(r.status, 0) << r.out << r.err;
   for (const char* component : {"mqrv", "pqrvcfg", "help", "man"}) {
@@ -212,6 +255,48 @@ std::string zipmember(const std::string& zip, const std::string& name)
   return r.out;
 }
 
+// What the build's install rules put into each place, from a staged install
+// of the build tree: the system directory, bin/ and the manual pages.
+struct Installed {
+  std::vector<std::string> sysfiles, programs;
+  std::vector<std::string> manpages;  // below the man directory, as man1/mqrv.1.gz
+};
+
+const Installed& installed()
+{
+  static const Installed tree = [] {
+    TempDir stage;
+    RunResult r = run({CMAKE_EXE, "--install", BUILD_DIR, "--prefix", "/p"}, "", std::nullopt,
+                      {{"DESTDIR", stage.path()}}, 120);
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    Installed t;
+    t.sysfiles = listdir(stage.path() + sysdir);
+    t.programs = listdir(stage / "p/bin");
+    for (const char* section : {"man1", "man5"})
+      for (const std::string& page : listdir(stage / "p/share/man/" + section))
+        t.manpages.push_back(std::string(section) + "/" + page);
+    return t;
+  }();
+  return tree;
+}
+
+// The disk's settings file: the editor's built-in values with the object and
+// library extensions of the tool chain.
+std::string disksettings(const std::string& dir)
+{
+  std::string f = editorsettings();
+  auto replace = [&f](const std::string& from, const std::string& to) {
+    std::size_t at = f.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    f.replace(at, from.size(), to);
+  };
+  replace("\x05.obj\x05.lib", "\x03.o\x03.a");
+  const std::string lpsys = std::string(1, static_cast<char>(sysdir.size() + 1)) + sysdir;
+  const std::string lpdir = std::string(1, static_cast<char>(dir.size() + 1)) + dir;
+  replace(lpsys + lpsys, lpdir + lpdir);
+  return f;
+}
+
 TEST(DistributionDisk, HoldsTheInstallerTheArchiveAndTheReadmes)
 {
   EXPECT_EQ(listdir(diskdir), (std::vector<std::string>{".label", "README.1ST", "README.R87",
@@ -226,12 +311,33 @@ TEST(DistributionDisk, HoldsTheInstallerTheArchiveAndTheReadmes)
   EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(label[2])) &&
               std::isdigit(static_cast<unsigned char>(label[4])));
   EXPECT_EQ(label.substr(5), "_1P\n");
+}
 
-  EXPECT_EQ(zipnames(diskdir + "zipfile.zip"),
-            (std::vector<std::string>{"cqrv.hlp", "pqrvrts.h", "r47.env", "rts.a"}));
-  EXPECT_EQ(zipmember(diskdir + "zipfile.zip", "cqrv.hlp"),
-            readfile(helpfile));
-  EXPECT_EQ(zipmember(diskdir + "zipfile.zip", "r47.env"), editorsettings());
+// The archive holds the whole tool set for this machine: what the build
+// installs into the system directory, the programs, the manual pages, the
+// settings file, and the list of files to rewrite at installation.
+TEST(DistributionDisk, ArchiveHoldsTheWholeToolSet)
+{
+  const std::string zip = diskdir + "zipfile.zip";
+  std::vector<std::string> expected = {"r47.env", "relocate.lst"};
+  for (const std::string& f : installed().sysfiles)
+    expected.push_back(f);
+  for (const std::string& p : installed().programs)
+    expected.push_back("bin/" + p);
+  for (const std::string& m : installed().manpages)
+    expected.push_back("man/" + m);
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(zipnames(zip), expected);
+  for (const char* program : {"mqrv", "pqrvcfg", "pqrvpatch", "pqrv", "eqrv"})
+    EXPECT_NE(std::find(expected.begin(), expected.end(), std::string("bin/") + program),
+              expected.end()) << program;
+  EXPECT_EQ(zipmember(zip, "cqrv.hlp"), readfile(helpfile));
+  EXPECT_EQ(zipmember(zip, "r47.env"), disksettings(sysdir));
+  std::string list = zipmember(zip, "relocate.lst");
+  expectinorder(list, {"\n" + sysdir + "\n", "program bin/mqrv\n", "program bin/pqrvcfg\n",
+                       "settings r47.env\n"});
+  RunResult r = run({"unzip", "-Z", zip, "bin/mqrv"});
+  EXPECT_EQ(r.out.substr(0, 10), "-rwxr-xr-x") << r.out;
 }
 
 class DiskInstall : public ::testing::Test {
@@ -250,6 +356,8 @@ protected:
     return run({a / "install"}, work.path(), "ac\n",
                {{"DOS_DRIVE_A", a.path()}, {"DOS_DRIVE_C", c.path()}, {"DOS_CURDRIVE", "C"}});
   }
+  // The installed system directory, as the programs name it.
+  std::string installed() { return fs::canonical(c / "PQRV").string() + "/"; }
 };
 
 TEST_F(DiskInstall, InstallsFromDriveAOntoDriveC)
@@ -268,40 +376,68 @@ TEST_F(DiskInstall, InstallsFromDriveAOntoDriveC)
       "Installing PASCAL-QRV system",
       "\nCopying files ...\n",
       "\nUnpacking files ...\n",
+      "  Relocated: bin\\mqrv\n",
       "\n\tIMPORTANT !!!\n\nDO NOT FORGET TO READ README.1ST FIRST !!!\n",
       "\n END OF THE INSTALLATION \n",
   });
 
   ASSERT_EQ(listdir(c.path()), std::vector<std::string>{"PQRV"});
-  const std::vector<std::string> expected{"README.1ST", "README.R87", "README.UPD", "cqrv.hlp",
-                                          "install",    "pqrvrts.h",  "qrvcmd",     "r47.env",
-                                          "rts.a"};
-  EXPECT_EQ(listdir(c / "PQRV"), expected);  // no zipfile.zip, no .label
+  // The disk's files (no archive, no label) and the archive's, unpacked.
+  std::vector<std::string> expected{"README.1ST", "README.R87", "README.UPD", "install", "qrvcmd"};
+  std::vector<std::string> unpacked = zipnames(diskdir + "zipfile.zip");
+  for (const std::string& name : unpacked) {
+    std::string top = name.substr(0, name.find('/'));
+    if (std::find(expected.begin(), expected.end(), top) == expected.end())
+      expected.push_back(top);
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(listdir(c / "PQRV"), expected);
   EXPECT_EQ(readfile(c / "PQRV/cqrv.hlp"), readfile(helpfile));
-  EXPECT_EQ(readfile(c / "PQRV/r47.env"), editorsettings());
   EXPECT_EQ(modeof(c / "PQRV/install"), 0755u);
+  EXPECT_EQ(modeof(c / "PQRV/bin/mqrv"), 0755u);
+
+  // The programs and the settings file name the installed system directory.
+  for (const char* program : {"mqrv", "pqrvcfg"}) {
+    r = run({builtprog("pqrvpatch"), c / ("PQRV/bin/" + std::string(program)), "sysdir"});
+    EXPECT_EQ(r.out, installed() + "\n") << program << r.err;
+  }
+  EXPECT_EQ(readfile(c / "PQRV/r47.env"), disksettings(installed()));
 
   // The label's figure covers what was installed, rounded up to a tenth of a megabyte.
   std::uintmax_t total = 0;
-  for (const std::string& name : expected)
-    total += fs::file_size(c / ("PQRV/" + name));
+  for (const auto& e : fs::recursive_directory_iterator(c / "PQRV"))
+    if (e.is_regular_file())
+      total += e.file_size();
   std::uintmax_t tenths = static_cast<std::uintmax_t>((label[2] - '0') * 10 + (label[4] - '0'));
   EXPECT_LE(total * 10, tenths * 1048576) << total;
   EXPECT_GT(total * 10, (tenths - 1) * 1048576) << total;
 }
 
-// The installed system directory serves mqrv and pqrvcfg through PQRV_SYS:
-// the names the programs look for survive copying and unpacking.
-TEST_F(DiskInstall, InstalledSystemDirectoryServesThePrograms)
+// An installation leaves a working tree: with its bin/ on PATH and nothing
+// else set, mqrv builds the example module and program with the installed
+// settings, run-time library and help, and runs it; the editor finds its
+// settings and help file there.
+TEST_F(DiskInstall, InstalledTreeBuildsAndRunsTheExample)
 {
   ASSERT_EQ(install().status, 0);
-  std::string sys = c / "PQRV/";
-  std::map<std::string, std::optional<std::string>> env{{"HOME", home.path()}, {"PQRV_SYS", sys}};
-  RunResult r = run({builtprog("mqrv"), "_t", "prog"}, work.path(), std::nullopt, env);
-  EXPECT_NE(r.out.find("Configuration file " + sys + "r47.env found\n"), std::string::npos) << r.out;
-  r = run({builtprog("pqrvcfg")}, work.path(), "q\n", env);
-  EXPECT_EQ(r.out.find("Environment file " + sys + "r47.env found.  Copying to file r47.env"), 0u)
+  for (const char* source : {"numbers.p", "demo.p"})
+    fs::copy_file(std::string(SOURCE_DIR) + "/examples/" + source, work / source);
+  const char* path = std::getenv("PATH");
+  std::map<std::string, std::optional<std::string>> env{
+      {"HOME", home.path()},
+      {"PATH", c / "PQRV/bin" + ":" + (path != nullptr ? path : "/usr/bin:/bin")}};
+  RunResult r = run({"mqrv", "_t", "numbers"}, work.path(), std::nullopt, env);
+  EXPECT_NE(r.out.find("Configuration file " + installed() + "r47.env found\n"), std::string::npos)
       << r.out;
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  r = run({"mqrv", "_v", "_x", "demo"}, work.path(), std::nullopt, env);
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("PASCAL-QRV demo\n"), std::string::npos) << r.out;
+  EXPECT_TRUE(fileexists(work / "demo.exe"));
+
+  r = run({"pqrvcfg"}, work.path(), "q\n", env);
+  EXPECT_EQ(r.out.find("Environment file " + installed() + "r47.env found.  Copying to file r47.env"),
+            0u) << r.out;
   EXPECT_EQ(r.out.find("Help file"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(firsthelpline(helpfile)), std::string::npos) << r.out;
 }

@@ -502,7 +502,7 @@ TEST(Parse, OperatorChainsAreLimited)
     EXPECT_EQ(syntaxerrors(chain(op, exprheightlimit - 1)), std::vector<std::string>{}) << op;
     std::vector<std::string> all = syntaxerrors(chain(op, exprheightlimit));
     ASSERT_EQ(all.size(), 1u) << op;
-    EXPECT_EQ(all[0].substr(all[0].find(' ') + 1), "expression too long (more than 4000 operators in a chain)") << op;
+    EXPECT_EQ(all[0].substr(all[0].find(' ') + 1), "expression too long (more than " + std::to_string(exprheightlimit) + " operators in a chain)") << op;
   }
   std::string deref = "program p;\nbegin\nx := p" + std::string(exprheightlimit + 1, '^') + "\nend.\n";
   std::vector<std::string> all = syntaxerrors(deref);

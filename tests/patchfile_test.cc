@@ -1,7 +1,7 @@
 // Patch area in a program file: ELF checks, the search for the one marker, the
 // layout check, and reading and changing fields, on small ELF images made here.
 #include "patchfile.h"
-#include "settings.h"
+#include "patcharea.h"
 #include "testutil.h"
 
 #include <cstdint>

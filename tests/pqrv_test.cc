@@ -3,10 +3,21 @@
 // warnings, the standard mode and the link information file.
 #include "testutil.h"
 
+#include <regex>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The summary of +v: the text before and after its time, which the run sets.
+bool verbose(const std::string& out, const std::string& before, const std::string& after)
+{
+  if (out.size() < before.size() + after.size() || out.compare(0, before.size(), before) != 0 ||
+      out.compare(out.size() - after.size(), after.size(), after) != 0)
+    return false;
+  std::string secs = out.substr(before.size(), out.size() - before.size() - after.size());
+  return std::regex_match(secs, std::regex("[0-9]+\\.[0-9][0-9]"));
+}
 
 const std::string usage =
     "PASCAL-QRV translator\n"
@@ -97,7 +108,9 @@ TEST_F(Pqrv, ProgramLeavesCFileHeaderListingAndLinkInformation)
   // -l asked for the lines with messages only: there are none
   EXPECT_EQ(readfile("t.lst"), title + "t.p\n\n\nno errors\n");
   RunResult r = pqrv({"+l", "+v", "t"});
-  EXPECT_EQ(r.out, "pqrv: program t translated: t.c\n");
+  EXPECT_TRUE(verbose(r.out, "pqrv: translating t.p\npqrv: program t translated: 1 unit, 5 lines in ",
+                      " s; t.c, t.h, linkinfo.tmp\n"))
+      << r.out;
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(readfile("t.lst"), title + "t.p\n\n"
                                        "    1  program t(output);\n    2  var i: integer;\n    3  begin\n"
@@ -126,7 +139,8 @@ TEST_F(Pqrv, ModuleLeavesItsInterfaceAndNoLinkInformation)
   writefile("m.p", "module m;\nfunction twice(n: integer): integer;\nbegin twice := 2 * n end;\nend.\n");
   writefile("linkinfo.tmp", "left from an earlier program\n");
   RunResult r = pqrv({"+v", "m"});
-  EXPECT_EQ(r.out, "pqrv: module m translated: m.c\n");
+  EXPECT_TRUE(verbose(r.out, "pqrv: translating m.p\npqrv: module m translated: 1 unit, 4 lines in ", " s; m.c, m.h, m.mod\n"))
+      << r.out;
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(listdir(dir.path()), (std::vector<std::string>{"m.c", "m.h", "m.lst", "m.mod", "m.p"}));
   EXPECT_EQ(readfile("m.mod"), "{ PASCAL-QRV interface of module m }\n"
@@ -151,7 +165,7 @@ TEST_F(Pqrv, OutputsThatCannotBeWritten)
   makedirs("u.c/x");
   writefile("u.p", "program u;\nbegin\nend.\n");
   r = pqrv({"+v", "u"});
-  EXPECT_EQ(r.out, "pqrv: cannot write u.c: Is a directory\n");
+  EXPECT_EQ(r.out, "pqrv: translating u.p\npqrv: cannot write u.c: Is a directory\n");
   EXPECT_EQ(r.status, 2);
   EXPECT_TRUE(fileexists("u.h"));
   EXPECT_FALSE(fileexists("linkinfo.tmp"));

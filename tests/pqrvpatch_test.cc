@@ -58,7 +58,7 @@ std::string settingsfile()
 
 TEST(PatchTool, ListsTheFieldsOfBothPrograms)
 {
-  const char* cases[][2] = {{"mqrv", "/"}, {"pqrvcfg", "\\"}};
+  const char* cases[][2] = {{"mqrv", "/"}, {"pqrvcfg", "/"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c[0]);
     RunResult r = patchtool({builtprog(c[0])});
@@ -72,7 +72,7 @@ TEST(PatchTool, ShowsOneField)
 {
   const char* cases[][3] = {
       {"mqrv", "sysdir", CONFIGURED_SYSDIR}, {"mqrv", "envfnam", "r47.env"},
-      {"pqrvcfg", "pathchar", "\\"},         {"pqrvcfg", "rtifnam", "r47rts.i"},
+      {"pqrvcfg", "pathchar", "/"},          {"pqrvcfg", "rtifnam", "r47rts.i"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c[0]) + " " + c[1]);

@@ -3,6 +3,7 @@
 #include "process.h"
 #include "testutil.h"
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ int run(std::vector<std::string> words)
 struct Case {
   std::vector<std::string> words;
   int status;
+  int err = 0;  // errno when it could not be started
 };
 
 TEST(Runwait, StatusOfTheProgram)
@@ -30,12 +32,16 @@ TEST(Runwait, StatusOfTheProgram)
       {{"sh", "-c", "exit 255"}, 255},
       {{"sh", "-c", "kill -KILL $$"}, 128 + 9},   // ended by a signal
       {{"sh", "-c", "kill -TERM $$"}, 128 + 15},
-      {{"no-such-program-anywhere"}, -1},          // cannot be started
-      {{"/"}, -1},                                 // not a program
+      {{"no-such-program-anywhere"}, -1, ENOENT},  // cannot be started
+      {{"/"}, -1, EACCES},                         // not a program
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.words.back());
+    errno = 0;
     EXPECT_EQ(run(c.words), c.status);
+    if (c.status < 0) {
+      EXPECT_EQ(errno, c.err);
+    }
   }
 }
 

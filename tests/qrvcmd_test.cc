@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -17,7 +18,7 @@ protected:
   RunResult run(const std::string& text, const std::string& where = "")
   {
     RunSpec s;
-    s.argv = {builtprog("qrvcmd"), "/C", text};
+    s.argv = {builthelper("qrvcmd"), "/C", text};
     s.cwd = where.empty() ? c.path() : where;
     s.env = {{"DOS_DRIVE_A", a.path()}, {"DOS_DRIVE_C", c.path()}, {"DOS_CURDRIVE", "C"}};
     return runprog(s);
@@ -45,7 +46,7 @@ TEST_F(Qrvcmd, OtherCommandsAreRefused)
   };
   for (const auto& cs : cases) {
     RunSpec s;
-    s.argv = {builtprog("qrvcmd")};
+    s.argv = {builthelper("qrvcmd")};
     s.argv.insert(s.argv.end(), cs.args.begin(), cs.args.end());
     s.cwd = c.path();
     RunResult r = runprog(s);
@@ -213,6 +214,15 @@ TEST_F(Qrvcmd, PkunzipKeepsEntriesInsideTheDirectory)
 
 TEST_F(Qrvcmd, PkunzipOfNoArchive)
 {
+  ASSERT_EQ(mkfifo((c / "pipe.zip").c_str(), 0644), 0);
+  RunSpec s;
+  s.argv = {builthelper("qrvcmd"), "/C", "pkunzip -d pipe.zip"};
+  s.cwd = c.path();
+  s.env = {{"DOS_DRIVE_C", c.path()}, {"DOS_CURDRIVE", "C"}};
+  s.timeout = 5;
+  RunResult p = runprog(s);
+  EXPECT_EQ(p.err, "Cannot open - pipe.zip: not a regular file\n");  // not waited on
+  EXPECT_EQ(p.status, 1);
   writefile(c / "bad.zip", "not an archive");
   RunResult r = run("pkunzip -d bad.zip");
   EXPECT_EQ(r.err, "Cannot open - bad.zip: Not a zip archive\n");
@@ -220,6 +230,80 @@ TEST_F(Qrvcmd, PkunzipOfNoArchive)
   r = run("pkunzip -d missing.zip");
   EXPECT_EQ(r.err, "Cannot open - missing.zip: No such file\n");
   EXPECT_EQ(r.status, 1);
+}
+
+// The files of an installed package that name the system directory it was
+// built for are rewritten for the one it is installed in.
+class Relocate : public Qrvcmd {
+protected:
+  const std::string built = "/usr/pqrv/sys/";
+  std::string sys() { return fs::canonical(c / "PQRV").string() + "/"; }
+  static std::string lp(const std::string& s) { return std::string(1, static_cast<char>(s.size() + 1)) + s; }
+  void SetUp() override
+  {
+    makedirs(c / "PQRV/bin");
+    fs::copy_file(builtprog("mqrv"), c / "PQRV/bin/mqrv");
+    writefile(c / "PQRV/rts.a", "GROUP ( " + built + "pqrvrt.a -lm )\n" + built + "\n");
+    chmod((c / "PQRV/rts.a").c_str(), 0640);
+    writefile(c / "PQRV/r47.env", settings(built));
+  }
+  // A settings file whose paths are dir and a directory below it, which is
+  // not the system directory and stays.
+  std::string settings(const std::string& dir)
+  {
+    return std::string("\no\x01\x00\ni\x01\x01\np", 9) + lp(dir) + lp("/usr/pqrv/sys/x/") + "\nn\x08";
+  }
+  RunResult relocate(const std::string& list)
+  {
+    writefile(c / "PQRV/relocate.lst", list);
+    return run("relocate relocate.lst", c / "PQRV");
+  }
+};
+
+TEST_F(Relocate, MarkedFilesNameTheInstalledDirectory)
+{
+  RunResult r = relocate("# built for\n" + built + "\nprogram bin/mqrv\ntext rts.a\nsettings r47.env\n");
+  EXPECT_EQ(r.out, "  Relocated: bin\\mqrv\n  Relocated: rts.a\n  Relocated: r47.env\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
+  RunSpec patch;
+  patch.argv = {builtprog("pqrvpatch"), c / "PQRV/bin/mqrv", "sysdir"};
+  EXPECT_EQ(runprog(patch).out, sys() + "\n");
+  EXPECT_EQ(readfile(c / "PQRV/rts.a"), "GROUP ( " + sys() + "pqrvrt.a -lm )\n" + sys() + "\n");
+  EXPECT_EQ(modeof(c / "PQRV/rts.a"), 0640u);
+  EXPECT_EQ(modeof(c / "PQRV/bin/mqrv"), modeof(builtprog("mqrv")));
+  EXPECT_EQ(readfile(c / "PQRV/r47.env"), settings(sys()));
+}
+
+TEST_F(Relocate, WithoutAListThereIsNothingToDo)
+{
+  RunResult r = run("relocate relocate.lst", c / "PQRV");
+  EXPECT_EQ(r.out + r.err, "");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(readfile(c / "PQRV/rts.a"), "GROUP ( " + built + "pqrvrt.a -lm )\n" + built + "\n");
+}
+
+TEST_F(Relocate, WhatCannotBeRewrittenIsReported)
+{
+  struct Case {
+    std::string list;
+    std::string out, err;
+  } cases[] = {
+      {"relative/dir/\ntext rts.a\n", "",
+       "Cannot relocate - relocate.lst: its first line is no system directory\n"},
+      {built + "\ntext ../outside\ntext rts.a\n", "  Relocated: rts.a\n",
+       "Skipped - ../outside: it would lead outside the directory\n"},
+      {built + "\nprogram rts.a\n", "", "Cannot relocate - rts.a: not a program file (no ELF header)\n"},
+      {built + "\ntext missing\n", "", "Cannot relocate - missing: cannot open: No such file or directory\n"},
+      {built + "\nbinary rts.a\n", "", "Cannot relocate - rts.a: no such kind of file: binary\n"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.list);
+    RunResult r = relocate(k.list);
+    EXPECT_EQ(r.out, k.out);
+    EXPECT_EQ(r.err, k.err);
+    EXPECT_EQ(r.status, 1);
+  }
 }
 
 TEST_F(Qrvcmd, Erase)

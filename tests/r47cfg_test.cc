@@ -12,11 +12,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "cfgenv.h"
+#include "r47cfg.h"
+#include "r47hlp.h"
+#include "stralloc.h"
 #include "testutil.h"
 
 namespace {
 
-const std::string builtin = BUILTIN_SYSDIR;  // the program's built-in system directory
+// The built-in system directory of the editor under test: the test's own, so
+// that nothing installed on the machine takes part in a run.
+const std::string builtin = ownsysdir();
 
 // ---- settings files, built from the file format -----------------------------
 
@@ -59,10 +65,10 @@ std::string bytes(const Env& e)
   return f;
 }
 
+// The file builder of these tests against the bytes the editor's built-in
+// values give with the system directory /usr/pqrv/sys/.
 TEST(SettingsFileOracle, BuiltInValuesGiveTheKnownBytes)
 {
-  if (builtin != "/usr/pqrv/sys/")
-    GTEST_SKIP() << "built with another system directory";
   std::string whole(
       "\x0A\x6F\x01\x00\x01\x00\x00\x00\x01\x01\x00\x00\x01\x00\x00\x01\x00\x01\x00\x01\x00\x00",
       22);
@@ -71,7 +77,9 @@ TEST(SettingsFileOracle, BuiltInValuesGiveTheKnownBytes)
   whole += "\x0A\x70\x0F/usr/pqrv/sys/\x0F/usr/pqrv/sys/\x01\x01";
   whole += "\x0A\x6E\x08\x0A\x63\x01\x01\x0A\x75\x0A\x76\x0A\x77\x0A\x78\x0A\x79\x0A\x7A";
   EXPECT_EQ(whole.size(), 119u);
-  EXPECT_EQ(bytes(Env{}), whole);
+  Env builtins;
+  builtins.findmod = builtins.runtime = "/usr/pqrv/sys/";
+  EXPECT_EQ(bytes(builtins), whole);
 }
 
 // ---- expected output ----------------------------------------------------------
@@ -95,7 +103,9 @@ const std::string BACK = "\nNow you are back in the main menu.\n";
 const std::string UPDATED = "File r47.env updated\n";
 const std::string WRITEFAILED = "Error: Write failed on file  r47.env\n";
 const std::string DOT = "An extension should start with a \".\".\n";
-const std::string SLASH = "A pathname should end with a \"\\\".\n";
+// The separator of POSIX paths, which the system directory has too.
+const std::string NOSEPARATOR = "An extension may not hold the path separator \"/\".\n";
+const std::string SLASH = "A pathname should end with a \"/\".\n";
 
 const std::string NOTFOUND =
     "Environment file @BUILTIN@r47.env not found.  Initializing file r47.env\n";
@@ -217,7 +227,7 @@ struct Case {
   std::string input;
   std::string out;            // with @SYS@, @USR@, @HOME@, @BUILTIN@ for the paths
   // Files present before, by path under the root (cwd/, sys/, usr/, home/);
-  // a path ending in '/' is a directory.
+  // a path ending in '/' is a directory, one ending in '|' a named pipe.
   std::map<std::string, std::string> before = {};
   // Files after: the bytes expected, or nullopt for a file that must not exist.
   std::map<std::string, std::optional<std::string>> after = {{"cwd/r47.env", std::nullopt}};
@@ -225,6 +235,7 @@ struct Case {
   helpplace help = helpinsys;
   bool fromprompt = false;    // compare the output from the first main question on
   std::vector<std::string> args = {};  // command-line arguments after the program name
+  int status = 0;
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -318,6 +329,14 @@ std::vector<Case> cases()
       {"WriteFailsWhereTheFileNameIsADirectory", "e\ne\nq\ny\n",
        M + WRITEFAILED + M + WRITEFAILED + M + DISCARD, {{"cwd/r47.env/", ""}},
        {{"cwd/r47.env.new", std::nullopt}}, SYS, helpinsys, true},
+      // Nothing saved: the input ended after a write that failed.
+      {"InputEndsAfterAFailedWrite", "+l\ne\n",
+       START + "listing switched on.\n" + M + WRITEFAILED + M, {{"cwd/r47.env/", ""}},
+       {{"cwd/r47.env.new", std::nullopt}}, SYS, helpinsys, false, {}, 1},
+      {"InputEndsAfterAFailedWriteAndAGoodOne", "ts " + x255 + "\nu\nts .p\nu\n",
+       START + "Source extension set to \"" + x255 + "\"\n" + DOT + M + WRITEFAILED + M +
+           "Source extension set to \".p\"\n" + M + UPDATED + M,
+       {}, {{"cwd/r47.env", builtinfile}}},
       {"LongestStorableAnswer", "ts " + x254 + "\nu\n",
        START + "Source extension set to \"" + x254 + "\"\n" + DOT + M + UPDATED + M, {},
        {{"cwd/r47.env", bytes(long254)}}},
@@ -471,12 +490,18 @@ std::vector<Case> cases()
       // Paths and name length.
       {"Paths", "i\n/usr/mod/\nr c:\\rt\\\nd\nu\n",
        START + "Current  Interface path  is  @BUILTIN@\nEnter new   Interface path : " +
-           " Interface path  set to \"/usr/mod/\"\n" + SLASH + M +
-           " Runtime path  set to \"c:\\rt\\\"\n" + NY + M +
+           " Interface path  set to \"/usr/mod/\"\n" + M +
+           " Runtime path  set to \"c:\\rt\\\"\n" + NY + SLASH + M +
            display({{"+lv +y", "+lv -y"}, {"files: @BUILTIN@", "files: /usr/mod/"},
                     {"is system directory @SYS@", ": c:\\rt\\"}}) +
            HELPD + M + UPDATED + M,
        {}, {{"cwd/r47.env", bytes(paths)}}},
+      // An extension never names another directory: one with the separator
+      // is refused and the old one kept.
+      {"ExtensionWithThePathSeparatorIsRefused", "tl ../x.a\nto\n/o\nu\n",
+       START + NOSEPARATOR + M + "Current  Object extension  is  .obj\n" +
+           "Enter new   Object extension : " + NOSEPARATOR + M + UPDATED + M,
+       {}, {{"cwd/r47.env", builtinfile}}},
       {"EmptyPaths", "i\n\nr\n\n",
        START + "Current  Interface path  is  @BUILTIN@\nEnter new   Interface path : " +
            " Interface path  set empty\n" + M +
@@ -528,6 +553,11 @@ std::vector<Case> cases()
       {"HelpFromTheCurrentDirectory", "?\n",
        NOTFOUND + DISPLAY + "Local help file found. \n" + HELPD + M + "(help ?)\n" + M, {}, {},
        SYS, helpincwd},
+      // Named pipes bearing the names of the files the editor reads would make
+      // it wait for ever in the open; they count as no file.
+      {"SettingsFileThatIsANamedPipeIsPassedOver", "q\n", START, {{"cwd/r47.env|", ""}}, {}},
+      {"HelpFileThatIsANamedPipeIsPassedOver", "?\n", START + "(help ?)\n" + M,
+       {{"cwd/cqrv.hlp|", ""}}},
       {"NoHelpFileAnywhere", "?\n",
        NOTFOUND + display({{"directory @SYS@", "directory @BUILTIN@"}}) +
            "Help file @BUILTIN@cqrv.hlp not found.\n" + M +
@@ -557,8 +587,6 @@ std::string substitute(std::string s, const std::map<std::string, std::string>& 
 TEST_P(Transcript, Run)
 {
   const Case& c = GetParam();
-  if (fileexists(builtin + "r47.env") || fileexists(builtin + "cqrv.hlp"))
-    GTEST_SKIP() << "the built-in system directory " << builtin << " holds editor files";
   TempDir root;
   for (const char* d : {"cwd", "sys", "usr", "home/pqrv"})
     makedirs(root / d);
@@ -572,15 +600,18 @@ TEST_P(Transcript, Run)
   for (const auto& [path, content] : c.before) {
     if (path.back() == '/')
       makedirs(root / path);
+    else if (path.back() == '|')
+      ASSERT_EQ(mkfifo((root / path.substr(0, path.size() - 1)).c_str(), 0644), 0);
     else
       writefile(root / path, content);
   }
 
   RunSpec spec;
-  spec.argv = {builtprog("pqrvcfg")};
+  spec.argv = {ownprog("pqrvcfg")};
   spec.argv.insert(spec.argv.end(), c.args.begin(), c.args.end());
   spec.input = c.input;
   spec.cwd = root / "cwd";
+  spec.timeout = 10;  // a run that waits in an open is cut short
   if (c.env & SYS)
     spec.env["PQRV_SYS"] = root / "sys/";
   if (c.env & USR)
@@ -598,7 +629,7 @@ TEST_P(Transcript, Run)
   }
   EXPECT_EQ(out, expected);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, c.status);
   for (const auto& [path, content] : c.after) {
     SCOPED_TRACE(path);
     if (!content)
@@ -611,7 +642,7 @@ TEST_P(Transcript, Run)
   // Nothing but the settings file is ever left in the working directory.
   for (const std::string& name : listdir(root / "cwd")) {
     bool known = name == "r47.env" || name == "cqrv.hlp" || c.before.count("cwd/" + name) ||
-                 c.before.count("cwd/" + name + "/");
+                 c.before.count("cwd/" + name + "/") || c.before.count("cwd/" + name + "|");
     EXPECT_TRUE(known) << "left behind: " << name;
   }
 }
@@ -626,8 +657,6 @@ INSTANTIATE_TEST_SUITE_P(Editor, Transcript, ::testing::ValuesIn(cases()),
 // A search place whose path does not fit the 256-byte name buffer is passed over.
 TEST(Loading, PlaceTooLongForTheFileNameIsPassedOver)
 {
-  if (fileexists(builtin + "r47.env") || fileexists(builtin + "cqrv.hlp"))
-    GTEST_SKIP() << "the built-in system directory " << builtin << " holds editor files";
   TempDir root;
   makedirs(root / "cwd");
   makedirs(root / "home/pqrv");
@@ -641,7 +670,7 @@ TEST(Loading, PlaceTooLongForTheFileNameIsPassedOver)
     makedirs(usr);
     writefile(usr + "r47.env", bytes(loaded(11)));
     RunSpec spec;
-    spec.argv = {builtprog("pqrvcfg")};
+    spec.argv = {ownprog("pqrvcfg")};
     spec.input = "q\n";
     spec.cwd = root / "cwd";
     spec.env["PQRV_USR"] = usr;
@@ -735,8 +764,7 @@ struct Step {
 // file, and checks the screen after every line given; then the file written.
 void terminalrun(const std::string& input, const std::vector<Step>& steps)
 {
-  if (!havetmux())
-    GTEST_SKIP() << "tmux is not installed";
+  ASSERT_TRUE(havetmux()) << "tmux is needed (scripts/deps installs it)";
   TempDir root;
   makedirs(root / "cwd");
   makedirs(root / "sys");
@@ -751,7 +779,7 @@ void terminalrun(const std::string& input, const std::vector<Step>& steps)
   }
   Tmux tmux(root / "tmux.sock");
   const std::string command = "cd '" + root / "cwd" + "' && PQRV_SYS='" + root / "sys/" +
-                              "' '" + builtprog("pqrvcfg") + "'" + redirect +
+                              "' '" + ownprog("pqrvcfg") + "'" + redirect +
                               "; echo \"exit status $?\"; sleep 60";
   ASSERT_EQ(tmux.run({"new-session", "-d", "-s", "editor", "-x", "200", "-y", "60", command})
                 .status,
@@ -777,6 +805,32 @@ void terminalrun(const std::string& input, const std::vector<Step>& steps)
   Env written;
   written.ext[2] = "inc";
   EXPECT_EQ(readfile(root / "cwd/r47.env"), bytes(written));
+}
+
+// The start-up display and its help topic fit a screen of 25 lines of 80
+// columns: the first line is still on it when the first command is asked for.
+// The settings file's paths are short, so no line of the display wraps.
+TEST(Terminal, StartUpFitsAScreenOf25LinesOf80Columns)
+{
+  ASSERT_TRUE(havetmux()) << "tmux is needed (scripts/deps installs it)";
+  TempDir root;
+  makedirs(root / "cwd");
+  makedirs(root / "sys");
+  writefile(root / "sys/cqrv.hlp", readfile(testsdir() + "/../data/cqrv.hlp"));
+  Env settings = Env{}.flag(fsysrts, 0);
+  settings.findmod = "/m/";
+  settings.runtime = "/r/";
+  writefile(root / "cwd/r47.env", bytes(settings));
+  Tmux tmux(root / "tmux.sock");
+  const std::string command = "cd '" + root / "cwd" + "' && PQRV_SYS='" + root / "sys/" +
+                              "' '" + ownprog("pqrvcfg") + "'; sleep 60";
+  ASSERT_EQ(tmux.run({"new-session", "-d", "-s", "editor", "-x", "80", "-y", "25", command})
+                .status,
+            0);
+  ASSERT_TRUE(tmux.waitfor({mainq})) << tmux.shown();
+  std::vector<std::string> screen = tmux.screen();
+  ASSERT_FALSE(screen.empty());
+  EXPECT_EQ(screen.front() + "\n", LOCAL) << tmux.shown();
 }
 
 // Keys typed one line at a time: each question is on the screen, and the
@@ -826,6 +880,53 @@ TEST(Terminal, QuestionsAreFlushedWhenInputIsNoTerminal)
                   {"u", {mainq + " File r47.env updated", mainq}},
                   {"q", {mainq + " exit status 0"}},
               });
+}
+
+}  // namespace
+
+// ---- the command loop in this process ----------------------------------------
+
+namespace {
+
+// Exhausted memory, which no run of the program can be brought to: the loop
+// ends with -999 (25 to the shell) after its message. The settings file is
+// in the current directory, the built-in system directory is the test's own.
+class ExhaustedMemory : public InTempDir {
+protected:
+  int run(const std::string& input, long failafter)
+  {
+    for (const char* name : {"PQRV_SYS", "PQRV_USR", "HOME"})
+      unsetenv(name);
+    std::snprintf(patch.sysdir, sizeof patch.sysdir, "%s/", dir.path().c_str());
+    writefile("in", input);
+    ttyin = std::fopen("in", "rb");
+    tty = '\n';
+    stralloc_failafter = failafter;
+    int status = 0;
+    out = stdoutof([&] { status = cfgmain(); });
+    stralloc_failafter = -1;
+    std::fclose(ttyin);
+    ttyin = stdin;
+    return status;
+  }
+  bool endswith(const std::string& tail) const
+  {
+    return out.size() >= tail.size() && out.compare(out.size() - tail.size(), tail.size(), tail) == 0;
+  }
+  std::string out;
+};
+
+TEST_F(ExhaustedMemory, WhileReadingTheSettingsFile)
+{
+  writefile("r47.env", bytes(Env{}));
+  EXPECT_EQ(run("q\n", 3), -999);
+  EXPECT_EQ(out, LOCAL + "\n Error: Insufficient memory\n\n");
+}
+
+TEST_F(ExhaustedMemory, ForAnAnswer)
+{
+  EXPECT_EQ(run("ti .x\nq\n", 0), -999);
+  EXPECT_TRUE(endswith(M + "\n insufficient memory\n\n")) << out;
 }
 
 }  // namespace

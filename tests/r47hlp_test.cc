@@ -5,37 +5,28 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include "settings.h"
+#include "patcharea.h"
 #include "stralloc.h"
 #include "testutil.h"
 
 namespace {
 
-// Runs f with standard output captured and returns what it wrote.
-std::string output(const std::function<void()>& f)
-{
-  std::fflush(stdout);
-  testing::internal::CaptureStdout();
-  f();
-  std::fflush(stdout);
-  return testing::internal::GetCapturedStdout();
-}
-
-// A fresh working directory, the dialogue at its start values and standard
-// input replaced by the bytes a test gives.
+// A fresh working directory, the dialogue at its start values, standard
+// input replaced by the bytes a test gives, and the built-in system directory
+// the test's own (an empty directory), so that no help file installed on the
+// machine is found.
 class Dialogue : public InTempDir {
 protected:
   void SetUp() override
   {
     InTempDir::SetUp();
     unsetenv("PQRV_SYS");
+    std::snprintf(patch.sysdir, sizeof patch.sysdir, "%s", ownsysdir().c_str());
     tty = '\n';
     mainmenu = 1;
     screenisclear = 1;
@@ -130,7 +121,7 @@ TEST_F(Dialogue, PromptAsksOnlyWhenTheLineIsUsedUp)
   for (const PromptCase& c : cases) {
     SCOPED_TRACE(c.input);
     typed(c.input, c.consumed);
-    EXPECT_EQ(output([] { prompt("Q? "); }), c.shown);
+    EXPECT_EQ(stdoutof([] { prompt("Q? "); }), c.shown);
     EXPECT_NE(tty, '\n');
     EXPECT_NE(tty, ' ');
     EXPECT_EQ(rest(), c.left);
@@ -140,8 +131,8 @@ TEST_F(Dialogue, PromptAsksOnlyWhenTheLineIsUsedUp)
 TEST_F(Dialogue, PromptAtEndOfInputNeverWaitsOrWrites)
 {
   input("");
-  EXPECT_EQ(output([] { prompt("Q? "); }), "Q? ");
-  EXPECT_EQ(output([] {
+  EXPECT_EQ(stdoutof([] { prompt("Q? "); }), "Q? ");
+  EXPECT_EQ(stdoutof([] {
               for (int i = 0; i < 3; ++i)
                 prompt("Q? ");
             }),
@@ -180,35 +171,24 @@ TEST_F(Dialogue, ScanTakesTheRestOfTheLine)
   }
 }
 
-TEST_F(Dialogue, ScanWithoutMemoryEndsTheProgram)
+// The editor ends on it with its message (r47cfg_test); the answer's line is read.
+TEST_F(Dialogue, ScanAndAskWithoutMemoryGiveNoAnswer)
 {
-  input("answer\n");
-  readtty();
-  // In a child process, its standard output a pipe.
-  RunResult r;
-  {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    std::fflush(stdout);
-    pid_t pid = fork();
-    if (pid == 0) {
-      dup2(fds[1], 1);
-      stralloc_failafter = 0;
-      scan();
-      _exit(0);
-    }
-    close(fds[1]);
-    char buf[256];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0)
-      r.out.append(buf, static_cast<std::size_t>(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  EXPECT_EQ(r.out, "\n insufficient memory\n\n");
-  EXPECT_EQ(r.status, -999 & 0xFF);
+  typed("answer\nnext\n", 1);
+  stralloc_failafter = 0;
+  char* answer = reinterpret_cast<char*>(1);
+  EXPECT_EQ(stdoutof([&] { answer = scan(); }), "");
+  EXPECT_EQ(answer, nullptr);
+  EXPECT_EQ(rest(), "\nnext\n");
+
+  typed("answer\n", 0);
+  const char* value = ".mod";
+  bool answered = true;
+  EXPECT_EQ(stdoutof([&] { answered = ask(" Interface extension ", &value); }),
+            "Current  Interface extension  is  .mod\nEnter new   Interface extension : ");
+  stralloc_failafter = -1;
+  EXPECT_FALSE(answered);
+  EXPECT_STREQ(value, ".mod");
 }
 
 // ---- ask ------------------------------------------------------------------
@@ -241,7 +221,7 @@ TEST_F(Dialogue, AskShowsTheValueOnlyWhenItAsks)
     SCOPED_TRACE(c.input);
     typed(c.input, c.consumed);
     const char* value = c.value;
-    EXPECT_EQ(output([&] { ask(" Interface extension ", &value); }), c.shown);
+    EXPECT_EQ(stdoutof([&] { ask(" Interface extension ", &value); }), c.shown);
     ASSERT_NE(value, nullptr);
     EXPECT_STREQ(value, c.answer);
     EXPECT_TRUE(tty == '\n' || tty == EOF);
@@ -255,7 +235,7 @@ const char returnwait[] = "\n   <<< Press the RETURN key to continue >>>\n";
 TEST_F(Dialogue, ClearscreenWithNothingToAcknowledgeWritesClearstr)
 {
   input("next\n");
-  EXPECT_EQ(output(clearscreen), "\n");
+  EXPECT_EQ(stdoutof(clearscreen), "\n");
   EXPECT_EQ(screenisclear, 1);
   EXPECT_EQ(rest(), "\nnext\n");
 }
@@ -265,7 +245,7 @@ TEST_F(Dialogue, ClearscreenWaitsForAcknowledgmentAfterHelp)
   input("h rest\nreply line\nnext\n");
   readtty();
   screenisclear = 0;
-  EXPECT_EQ(output(clearscreen), std::string(returnwait) + "\n");
+  EXPECT_EQ(stdoutof(clearscreen), std::string(returnwait) + "\n");
   EXPECT_EQ(screenisclear, 1);
   EXPECT_EQ(rest(), "\nnext\n");  // the rest of the line and the reply line are gone
 }
@@ -275,7 +255,7 @@ TEST_F(Dialogue, ClearscreenOutsideTheMainMenuDoesNotWait)
   input("next\n");
   screenisclear = 0;
   mainmenu = 0;
-  EXPECT_EQ(output(clearscreen), "\n");
+  EXPECT_EQ(stdoutof(clearscreen), "\n");
   EXPECT_EQ(rest(), "\nnext\n");
 }
 
@@ -283,7 +263,7 @@ TEST_F(Dialogue, ClearscreenAtEndOfInputStops)
 {
   input("");
   screenisclear = 0;
-  EXPECT_EQ(output(clearscreen), std::string(returnwait) + "\n");
+  EXPECT_EQ(stdoutof(clearscreen), std::string(returnwait) + "\n");
   EXPECT_EQ(tty, EOF);
 }
 
@@ -291,7 +271,7 @@ TEST_F(Dialogue, ClearscreenRunsTheClearCommandInsteadOfClearstr)
 {
   input("");
   clearcmd = "echo cleared";
-  EXPECT_EQ(output(clearscreen), "cleared\n");
+  EXPECT_EQ(stdoutof(clearscreen), "cleared\n");
   EXPECT_EQ(screenisclear, 1);
 }
 
@@ -316,7 +296,7 @@ const char localfound[] = "Local help file found. \n";
 
 std::string help(int key)
 {
-  return output([key] { helpon(key); });
+  return stdoutof([key] { helpon(key); });
 }
 
 std::string lines(int from, int to)  // "L<from>\n" .. "L<to>\n"
@@ -470,12 +450,6 @@ TEST_F(Help, FoundThroughPqrvSysWithoutMessage)
   EXPECT_EQ(help('b'), "b1\n");
 }
 
-// The built-in system directory must not hold a help file for these tests.
-bool sysdirhashelp()
-{
-  return fileexists(std::string(patch.sysdir) + "cqrv.hlp");
-}
-
 // What a request writes when the help file is in none of its places.
 std::string notfound()
 {
@@ -484,8 +458,6 @@ std::string notfound()
 
 TEST_F(Help, NotFoundAnywhereSaysSoAtEveryRequest)
 {
-  if (sysdirhashelp())
-    GTEST_SKIP() << "a help file is installed in " << patch.sysdir;
   makedirs(dir / "sys");
   writefile(dir / "sys/cqrv.hlp", fixture);
   setenv("PQRV_SYS", (dir / "sys").c_str(), 1);  // no trailing separator: names sys + cqrv.hlp
@@ -501,8 +473,6 @@ TEST_F(Help, NotFoundAnywhereSaysSoAtEveryRequest)
 // holds no topics; it is passed over like a missing file, at every place.
 TEST_F(Help, DirectoryOfTheFileNameIsPassedOver)
 {
-  if (sysdirhashelp())
-    GTEST_SKIP() << "a help file is installed in " << patch.sysdir;
   struct Case {
     bool dirhere, dirinsys, fileinsys;
     std::string shown;
@@ -534,8 +504,6 @@ TEST_F(Help, DirectoryOfTheFileNameIsPassedOver)
 
 TEST_F(Help, PlaceWhosePathDoesNotFitIsPassedOver)
 {
-  if (sysdirhashelp())
-    GTEST_SKIP() << "a help file is installed in " << patch.sysdir;
   // Directories of 247 and 248 characters with the separator: with the
   // 8 characters of the name, 255 fit the path buffer and 256 do not.
   for (std::size_t length : {247u, 248u}) {
@@ -567,7 +535,8 @@ TEST_F(Help, ShippedHelpFileHasATopicForEveryKey)
   EXPECT_EQ(std::strchr(editorkeys, shipped[0]), nullptr)
       << "the first line would match a key at the first search";
 
-  // Each key heads exactly one topic of a page at most, and no line is too long.
+  // Each key heads exactly one topic of a page at most, and every line fits
+  // an 80-column terminal without wrapping.
   std::string keys;
   std::size_t start = 0;
   int topiclines = 0;
@@ -576,7 +545,7 @@ TEST_F(Help, ShippedHelpFileHasATopicForEveryKey)
     std::size_t end = shipped.find('\n', start);
     std::string line = shipped.substr(start, end - start);
     start = end + 1;
-    EXPECT_LE(line.size(), 98u) << line;
+    EXPECT_LE(line.size(), 79u) << line;
     if (first) {
       first = false;
       continue;

@@ -19,8 +19,8 @@ TEST(RtsHeap, NewIsZeroedAndLive)
   void* empty = pq_new(0, 0, 1);
   EXPECT_NE(empty, nullptr);
   EXPECT_NE(empty, p);
-  pq_dispose(p, 0, 1);
-  pq_dispose(empty, 0, 1);
+  pq_dispose(p, 16, 0, 1);
+  pq_dispose(empty, 16, 0, 1);
 }
 
 // Disposed blocks wait before their memory is reused, so that new does not
@@ -33,13 +33,13 @@ TEST(RtsHeap, DisposedBlocksAreNotReusedAtOnce)
   for (int i = 0; i < 1000; ++i) {
     void* p = pq_new(48, 7, 1);
     EXPECT_EQ(disposed.count(p), 0u) << i;
-    pq_dispose(p, 7, 1);
+    pq_dispose(p, 48, 7, 1);
     disposed.insert(p);
   }
-  for (int i = 0; i < (1 << 20) + 1000; ++i)
-    pq_dispose(pq_new(16, 0, 1), 0, 1);
+  for (int i = 0; i < (1 << 17) + 1000; ++i)
+    pq_dispose(pq_new(16, 0, 1), 16, 0, 1);
   for (int i = 0; i < 3; ++i)
-    pq_dispose(pq_new(40 << 20, 0, 1), 0, 1);
+    pq_dispose(pq_new(5 << 20, 0, 1), 5 << 20, 0, 1);
 }
 
 TEST(RtsHeapRun, Errors)
@@ -47,22 +47,22 @@ TEST(RtsHeapRun, Errors)
   const std::string rte = "t.p:4: run-time error: ";
   const std::string limit = "struct rlimit rl = {256u << 20, 256u << 20}; setrlimit(RLIMIT_AS, &rl);\n";
   const std::vector<RtsCase> cases = {
-      {"dispose nil", "pq_dispose(0, 0, 4);", "", "", rte + "dispose of a nil pointer\n", 1},
-      {"dispose twice", "void *p = pq_new(8, 0, 3); pq_dispose(p, 0, 3); pq_dispose(p, 0, 4);", "", "",
+      {"dispose nil", "pq_dispose(0, 16, 0, 4);", "", "", rte + "dispose of a nil pointer\n", 1},
+      {"dispose twice", "void *p = pq_new(8, 0, 3); pq_dispose(p, 16, 0, 3); pq_dispose(p, 16, 0, 4);", "", "",
        rte + "pointer to a disposed variable used\n", 1},
-      {"use after dispose", "void *p = pq_new(8, 0, 3); pq_dispose(p, 0, 3); pq_ptr(p, 4);", "", "",
+      {"use after dispose", "void *p = pq_new(8, 0, 3); pq_dispose(p, 16, 0, 3); pq_ptr(p, 4);", "", "",
        rte + "pointer to a disposed variable used\n", 1},
-      {"use after dispose and new", "void *p = pq_new(16, 0, 3); pq_dispose(p, 0, 3); pq_new(16, 0, 3); pq_ptr(p, 4);",
+      {"use after dispose and new", "void *p = pq_new(16, 0, 3); pq_dispose(p, 16, 0, 3); pq_new(16, 0, 3); pq_ptr(p, 4);",
        "", "", rte + "pointer to a disposed variable used\n", 1},
       {"nil used", "pq_ptr(0, 4);", "", "", rte + "nil pointer dereferenced\n", 1},
-      {"other tag", "void *p = pq_new(16, 2, 3); pq_dispose(p, 3, 4);", "", "",
+      {"other tag", "void *p = pq_new(16, 2, 3); pq_dispose(p, 16, 3, 4);", "", "",
        rte + "dispose with other variants than new\n", 1},
-      {"same tag", "void *p = pq_new(16, 2, 3); pq_dispose(p, 2, 4); pq_wra(OUT, S(\"ok\"), 2, 4);", "", "ok", ""},
+      {"same tag", "void *p = pq_new(16, 2, 3); pq_dispose(p, 16, 2, 4); pq_wra(OUT, S(\"ok\"), 2, 4);", "", "ok", ""},
       {"heap exhausted", limit + "pq_new((size_t)1 << 30, 0, 4);", "", "", rte + "heap exhausted\n", 1},
       {"size beyond memory", "pq_new((size_t)-1 - 4, 0, 4);", "", "", rte + "heap exhausted\n", 1},
       // The quarantine's memory is given back before the heap is exhausted.
       {"quarantine given back",
-       limit + "for (int i = 0; i < 8; ++i) pq_dispose(pq_new(20u << 20, 0, 3), 0, 3);\n"
+       limit + "for (int i = 0; i < 8; ++i) pq_dispose(pq_new(20u << 20, 0, 3), 16, 0, 3);\n"
                "void *big = pq_new(150u << 20, 0, 4); pq_wrb(OUT, big != 0, 1, 4);",
        "", "t", ""},
   };

@@ -1,12 +1,12 @@
 // Settings module with the configuration editor's built-in values:
 // search messages, reader, writer.
-#include "settings.h"
+#include "cfgenv.h"
 #include "settingsfixture.h"
 #include "stralloc.h"
 #include "testutil.h"
 
 #include <cstring>
-#include <sys/wait.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 const char** const firstslot = &ov_rename;
@@ -15,8 +15,18 @@ namespace {
 
 class EditorSettings : public SettingsTest {};
 
+// Reads a file as the environment file and returns what the reader printed.
+std::string readenv(const std::string& path = "r47.env")
+{
+  openenv(path);
+  if (envfile == nullptr)
+    return "(not opened)";
+  return stdoutof([] { EXPECT_TRUE(envread()); });
+}
+
 TEST_F(EditorSettings, BuiltInValuesWriteTheKnownFile)
 {
+  std::snprintf(patch.sysdir, sizeof patch.sysdir, "%s", "/usr/pqrv/sys/");
   ASSERT_EQ(envwrite(), 0);
   std::string file = readfile("r47.env");
   EXPECT_EQ(file.size(), 119u);
@@ -27,9 +37,9 @@ TEST_F(EditorSettings, BuiltInValuesWriteTheKnownFile)
 TEST_F(EditorSettings, PatchAreaHoldsTheEditorsValues)
 {
   EXPECT_STREQ(patch.comment, "patch-area:");
-  EXPECT_EQ(pathchar(), '\\');
+  EXPECT_EQ(pathchar(), '/');  // POSIX's separator, as in the system directory
   EXPECT_EQ(patch.point, '.');
-  EXPECT_STREQ(patch.sysdir, "/usr/pqrv/sys/");
+  EXPECT_EQ(configuredsysdir(), "/usr/pqrv/sys/");
   EXPECT_EQ(findmod, patch.sysdir);  // the field itself, not a copy
   EXPECT_EQ(runtime, patch.sysdir);
 }
@@ -137,6 +147,24 @@ TEST_F(EditorSettings, WriteFailsWhereTheNameIsADirectory)
   EXPECT_FALSE(fileexists("r47.env.new"));
 }
 
+// A save keeps the mode of the file it replaces; a new file gets the usual one.
+TEST_F(EditorSettings, WriteKeepsTheModeOfTheFileItReplaces)
+{
+  for (mode_t mode : {0600, 0640, 0444}) {
+    SCOPED_TRACE(mode);
+    writefile("r47.env", "old");
+    ASSERT_EQ(chmod("r47.env", mode), 0);
+    ASSERT_EQ(envwrite(), 0);
+    EXPECT_EQ(modeof("r47.env"), mode);
+    EXPECT_EQ(readfile("r47.env"), editorfile());
+  }
+  std::remove("r47.env");
+  mode_t mask = umask(022);
+  ASSERT_EQ(envwrite(), 0);
+  umask(mask);
+  EXPECT_EQ(modeof("r47.env"), 0644u);
+}
+
 TEST_F(EditorSettings, StaleTemporaryFileDoesNotBlockTheWrite)
 {
   writefile("r47.env.new", "stale");
@@ -148,7 +176,8 @@ TEST_F(EditorSettings, StaleTemporaryFileDoesNotBlockTheWrite)
 struct SearchCase {
   const char* title;
   const char* place;     // where r47.env lies: "cwd", "usr", "home", "sys" or ""
-  const char* expected;  // standard output; %D stands for the temporary directory
+  const char* expected;  // standard output; %D stands for the temporary directory,
+                         // %S for the built-in system directory
 };
 
 const SearchCase searchcases[] = {
@@ -158,7 +187,7 @@ const SearchCase searchcases[] = {
     {"HOME", "home", "Environment file %D/home/pqrv/r47.env found.  Copying to file r47.env"},
     {"PQRV_SYS", "sys", "Environment file %D/sys/r47.env found.  Copying to file r47.env"},
     {"nowhere", "",
-     "Environment file /usr/pqrv/sys/r47.env not found.  Initializing file r47.env\n"},
+     "Environment file %Sr47.env not found.  Initializing file r47.env\n"},
 };
 
 TEST_F(EditorSettings, SearchOrderAndMessages)
@@ -180,14 +209,14 @@ TEST_F(EditorSettings, SearchOrderAndMessages)
     setenv("PQRV_SYS", (root.path() + "/sys/").c_str(), 1);
     chdir((root / "cwd").c_str());
 
-    testing::internal::CaptureStdout();
-    envopen();
-    std::fflush(stdout);
-    std::string out = testing::internal::GetCapturedStdout();
+    std::string out = stdoutof(envopen);
     std::string expected = c.expected;
     auto at = expected.find("%D");
     if (at != std::string::npos)
       expected.replace(at, 2, root.path());
+    at = expected.find("%S");
+    if (at != std::string::npos)
+      expected.replace(at, 2, patch.sysdir);
     EXPECT_EQ(out, expected);
     EXPECT_EQ(envfile != nullptr, !place.empty());
     if (envfile != nullptr)
@@ -240,38 +269,32 @@ TEST_F(EditorSettings, EveryShorterFileReadsWithoutHarm)
   }
 }
 
-TEST_F(EditorSettings, ExhaustedMemoryWhileReadingEndsWithMinus999)
+// The reader stops at the first string it cannot store and closes the file;
+// the editor ends on it (r47cfg_test). Empty strings need no memory.
+TEST_F(EditorSettings, ExhaustedMemoryStopsTheReader)
 {
+  ov_rename = "first";
   ov_include = "inc";
   ASSERT_EQ(envwrite(), 0);
-  EXPECT_EXIT(
-      {
-        openenv("r47.env");
-        stralloc_failafter = 0;
-        std::fflush(stdout);
-        envread();
-      },
-      testing::ExitedWithCode(static_cast<unsigned char>(-999)), "");
-}
-
-TEST_F(EditorSettings, ExhaustedMemoryMessageOnStandardOutput)
-{
-  ov_include = "inc";
-  ASSERT_EQ(envwrite(), 0);
-  // The message goes to standard output; run the reader in a child to see it.
-  pid_t pid = fork();
-  if (pid == 0) {
-    freopen("out.txt", "w", stdout);
+  struct Case {
+    long failafter;
+    const char* first;    // ov_rename afterwards
+    const char* include;  // ov_include afterwards
+  } cases[] = {{0, "", ""}, {1, "first", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failafter);
+    restoreblock();
     openenv("r47.env");
-    stralloc_failafter = 0;
-    envread();
-    _exit(0);
+    stralloc_failafter = c.failafter;
+    bool read = true;
+    EXPECT_EQ(stdoutof([&] { read = envread(); }), "");
+    stralloc_failafter = -1;
+    EXPECT_FALSE(read);
+    EXPECT_EQ(envfile, nullptr);
+    EXPECT_STREQ(ov_rename, c.first);
+    EXPECT_STREQ(ov_include, c.include);
+    EXPECT_STREQ(codfext, ".c");  // not reached
   }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), static_cast<unsigned char>(-999));
-  EXPECT_EQ(readfile("out.txt"), "\n Error: Insufficient memory\n\n");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Settings module with the compile manager's built-in values: search, reader,
 // line reader and the exit on exhausted memory.
-#include "settings.h"
+#include "mqrvenv.h"
 #include "settingsfixture.h"
 #include "stralloc.h"
 #include "testutil.h"
@@ -13,17 +13,23 @@ const char** const firstslot = &ov_real;
 
 namespace {
 
+// What the search says when no place holds the file: the last place tried is
+// the (test's own) built-in system directory.
+std::string notfound()
+{
+  return std::string(" environment file ") + patch.sysdir + "r47.env   n o t   found.\n";
+}
+
 class ManagerSettings : public SettingsTest {
 protected:
   // Runs setdefault and returns what it printed.
-  std::string load(char** result = nullptr)
+  std::string load(const char** result = nullptr)
   {
-    testing::internal::CaptureStdout();
-    char* r = setdefault();
-    std::fflush(stdout);
+    const char* found = nullptr;
+    std::string out = stdoutof([&] { EXPECT_TRUE(setdefault(found)); });
     if (result != nullptr)
-      *result = r;
-    return testing::internal::GetCapturedStdout();
+      *result = found;
+    return out;
   }
 };
 
@@ -32,7 +38,7 @@ TEST_F(ManagerSettings, PatchAreaHoldsTheManagersValues)
   EXPECT_STREQ(patch.comment, "patch-area:");
   EXPECT_EQ(pathchar(), '/');
   EXPECT_EQ(patch.point, '.');
-  EXPECT_STREQ(patch.sysdir, "/usr/pqrv/sys/");
+  EXPECT_EQ(configuredsysdir(), "/usr/pqrv/sys/");
   EXPECT_STREQ(patch.usrdir, "/pqrv/");
   EXPECT_STREQ(patch.envfnam, "r47.env");
   EXPECT_STREQ(patch.patterns, "patterns.bin");
@@ -49,7 +55,7 @@ TEST_F(ManagerSettings, PatchAreaHoldsTheManagersValues)
 TEST_F(ManagerSettings, ReadsTheEditorsFile)
 {
   writefile("r47.env", editorfile());
-  char* name = nullptr;
+  const char* name = nullptr;
   EXPECT_EQ(load(&name), "");
   EXPECT_EQ(name, envname);
   EXPECT_STREQ(envname, "r47.env");
@@ -57,7 +63,7 @@ TEST_F(ManagerSettings, ReadsTheEditorsFile)
   EXPECT_STREQ(libfext, ".lib");
   EXPECT_STREQ(modfext, ".mod");
   EXPECT_STREQ(dmpfext, ".lst");
-  EXPECT_STREQ(findmod, "/usr/pqrv/sys/");
+  EXPECT_STREQ(findmod, patch.sysdir);
   EXPECT_NE(findmod, patch.sysdir);  // now a string of its own
   EXPECT_STREQ(ov_real, "");
   EXPECT_STREQ(ov_include, "");
@@ -70,8 +76,8 @@ TEST_F(ManagerSettings, ReadsTheEditorsFile)
 
 TEST_F(ManagerSettings, NotFoundAnywhere)
 {
-  char* name = reinterpret_cast<char*>(1);
-  EXPECT_EQ(load(&name), " environment file /usr/pqrv/sys/r47.env   n o t   found.\n");
+  const char* name = "unchanged";
+  EXPECT_EQ(load(&name), notfound());
   EXPECT_EQ(name, nullptr);
   EXPECT_STREQ(objfext, ".o");
 }
@@ -93,13 +99,13 @@ TEST_F(ManagerSettings, SearchPlacesInOrder)
                                   root / "home/pqrv/r47.env", root / "sys/r47.env"};
   for (const std::string& path : expected) {
     SCOPED_TRACE(path);
-    char* name = nullptr;
+    const char* name = nullptr;
     EXPECT_EQ(load(&name), "");
     EXPECT_EQ(std::string(name), path);
     EXPECT_STREQ(sysenv, (root.path() + "/sys/").c_str());
     std::remove(path.c_str());
   }
-  EXPECT_EQ(load(), " environment file /usr/pqrv/sys/r47.env   n o t   found.\n");
+  EXPECT_EQ(load(), notfound());
 }
 
 TEST_F(ManagerSettings, DirectoryOfTheFilesNameIsPassedOver)
@@ -108,7 +114,7 @@ TEST_F(ManagerSettings, DirectoryOfTheFilesNameIsPassedOver)
   makedirs("r47.env");
   writefile(sys / "r47.env", editorfile());
   setenv("PQRV_SYS", (sys.path() + "/").c_str(), 1);
-  char* name = nullptr;
+  const char* name = nullptr;
   EXPECT_EQ(load(&name), "");
   EXPECT_EQ(std::string(name), sys / "r47.env");
   EXPECT_STREQ(objfext, ".obj");
@@ -117,7 +123,7 @@ TEST_F(ManagerSettings, DirectoryOfTheFilesNameIsPassedOver)
 TEST_F(ManagerSettings, HomeUnsetUsesTheUserDirectoryAlone)
 {
   // Without HOME the third place is usrdir followed by the name: /pqrv/r47.env.
-  EXPECT_EQ(load(), " environment file /usr/pqrv/sys/r47.env   n o t   found.\n");
+  EXPECT_EQ(load(), notfound());
   EXPECT_EQ(sysenv, nullptr);
 }
 
@@ -143,7 +149,7 @@ TEST_F(ManagerSettings, PlaceTooLongForTheNameBufferIsPassedOver)
     writefile(c.usr + "r47.env", editorfile());
     setenv("PQRV_USR", c.usr.c_str(), 1);
     restoreblock();
-    char* name = nullptr;
+    const char* name = nullptr;
     if (c.found) {
       EXPECT_EQ(load(&name), "");
       ASSERT_NE(name, nullptr);
@@ -151,7 +157,7 @@ TEST_F(ManagerSettings, PlaceTooLongForTheNameBufferIsPassedOver)
       EXPECT_EQ(std::strlen(name), envnamesize - 1);
       EXPECT_STREQ(objfext, ".obj");
     } else {
-      EXPECT_EQ(load(&name), " environment file /usr/pqrv/sys/r47.env   n o t   found.\n");
+      EXPECT_EQ(load(&name), notfound());
       EXPECT_EQ(name, nullptr);
       EXPECT_STREQ(objfext, ".o");
     }
@@ -310,28 +316,40 @@ TEST(R47Fgets, Table)
   }
 }
 
-TEST(Memerr, WritesBothStreamsAndEndsWithMinus999)
+TEST(Memerr, WritesBothStreamsAndGivesMinus999)
 {
-  EXPECT_EXIT(memerr(), testing::ExitedWithCode(static_cast<unsigned char>(-999)),
-              "Insufficient memory. Compilation abort.\n");
+  const std::string message = "Insufficient memory. Compilation abort.\n";
+  int status = 0;
+  std::string err;
+  std::string out = stdoutof([&] { err = stderrof([&] { status = memerr(); }); });
+  EXPECT_EQ(out, message);
+  EXPECT_EQ(err, message);
+  EXPECT_EQ(status, -999);
 }
 
 }  // namespace
 
 namespace {
 
-TEST_F(ManagerSettings, ExhaustedMemoryWhileReadingEndsWithMinus999)
+// The reader stops at the first string it cannot store and closes the file;
+// the manager ends on it with status -999 (its main calls memerr).
+TEST_F(ManagerSettings, ExhaustedMemoryStopsTheReader)
 {
   writefile("r47.env", editorfile());
   for (long n : {0L, 5L, 11L}) {  // first, a middle and the last string read
     SCOPED_TRACE(n);
-    EXPECT_EXIT(
-        {
-          stralloc_failafter = n;
-          setdefault();
-        },
-        testing::ExitedWithCode(static_cast<unsigned char>(-999)),
-        "^Insufficient memory. Compilation abort.\n$");
+    restoreblock();
+    stralloc_failafter = n;
+    const char* found = "unchanged";
+    bool read = true;
+    EXPECT_EQ(stdoutof([&] { read = setdefault(found); }), "");
+    stralloc_failafter = -1;
+    EXPECT_FALSE(read);
+    EXPECT_EQ(found, nullptr);
+    EXPECT_EQ(envfile, nullptr);
+    // findmod is the 11th string: read only when the last one failed.
+    EXPECT_EQ(findmod == patch.sysdir, n < 10);
+    EXPECT_EQ(runtime, patch.sysdir);
   }
 }
 

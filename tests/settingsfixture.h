@@ -1,10 +1,13 @@
 // Test fixture for the settings module: a fresh working directory, the built-in
-// values restored before each test and the search variables unset.
+// values restored before each test, the search variables unset, and the patch
+// area's system directory the test's own (an empty directory), so that no
+// file installed on the machine takes part.
 #pragma once
 
 #include "settings.h"
 #include "testutil.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -33,8 +36,16 @@ inline std::string lp(const std::string& s)
   return std::string(1, static_cast<char>(s.size() + 1)) + s;
 }
 
+// The system directory the program was built with, as its patch area held it
+// before the first test pointed it at the test's own (see SettingsTest).
+inline const std::string& configuredsysdir()
+{
+  static const std::string configured = patch.sysdir;
+  return configured;
+}
+
 // The file the editor writes with its built-in values, byte for byte, for the
-// system directory the programs were built with (119 bytes with /usr/pqrv/sys/).
+// system directory in the patch area (119 bytes with /usr/pqrv/sys/).
 inline std::string editorfile()
 {
   const std::string sys = patch.sysdir;
@@ -101,22 +112,12 @@ inline void openenv(const std::string& path)
   ASSERT_NE(envfile, nullptr) << path;
 }
 
-// Reads a file as the environment file and returns what the reader printed.
-inline std::string readenv(const std::string& path = "r47.env")
-{
-  openenv(path);
-  if (envfile == nullptr)
-    return "(not opened)";
-  testing::internal::CaptureStdout();
-  envread();
-  std::fflush(stdout);
-  return testing::internal::GetCapturedStdout();
-}
-
 class SettingsTest : public InTempDir {
 protected:
   void SetUp() override
   {
+    configuredsysdir();
+    std::snprintf(patch.sysdir, sizeof patch.sysdir, "%s", ownsysdir().c_str());
     builtinblock();
     InTempDir::SetUp();
     restoreblock();

@@ -2,6 +2,7 @@
 // names and their shared buffer, the interface search and the names in dummy.
 #include "sysutil.h"
 
+#include "mqrvenv.h"
 #include "settingsfixture.h"
 #include "testutil.h"
 
@@ -135,10 +136,10 @@ TEST_F(FileNames, NoSourceNameReadsStandardInputAsDummy)
 {
   for (const char* source : {static_cast<const char*>(nullptr), ""}) {
     on_merge = 1;
-    testing::internal::CaptureStderr();
-    ASSERT_TRUE(fnaminit(source));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    bool accepted = false;
+    EXPECT_EQ(stderrof([&] { accepted = fnaminit(source); }),
               "Reading source from stdin, output is \"dummy\".\n");
+    ASSERT_TRUE(accepted);
     EXPECT_EQ(on_merge, 0);
     EXPECT_STREQ(srcfnam(), "dummy.p");
     EXPECT_STREQ(codfnam(), "dummy.c");
@@ -382,7 +383,7 @@ TEST_F(FileNames, RunTimeInterfaceName)
 {
   on_sysrts = 1;
   sysenv = nullptr;
-  EXPECT_STREQ(rtsfnam(), "/usr/pqrv/sys/r47rts.i");
+  EXPECT_EQ(std::string(rtsfnam()), std::string(patch.sysdir) + "r47rts.i");
   sysenv = "/env/sys/";
   EXPECT_STREQ(rtsfnam(), "/env/sys/r47rts.i");
   on_sysrts = 0;

@@ -1,6 +1,9 @@
 // Test helpers: temporary directories, files and black-box program runs.
 #include "testutil.h"
 
+#include "patchfile.h"
+#include "progfile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -97,6 +100,24 @@ std::vector<std::string> listdir(const std::string& path)
     names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::string stdoutof(const std::function<void()>& f)
+{
+  std::fflush(stdout);
+  testing::internal::CaptureStdout();
+  f();
+  std::fflush(stdout);
+  return testing::internal::GetCapturedStdout();
+}
+
+std::string stderrof(const std::function<void()>& f)
+{
+  std::fflush(stderr);
+  testing::internal::CaptureStderr();
+  f();
+  std::fflush(stderr);
+  return testing::internal::GetCapturedStderr();
 }
 
 static bool cleaned(const std::string& name)
@@ -250,6 +271,11 @@ std::string builtprog(const std::string& name)
   return std::string(BUILD_DIR) + "/bin/" + name;
 }
 
+std::string builthelper(const std::string& name)
+{
+  return std::string(BUILD_DIR) + "/libexec/pqrv/" + name;
+}
+
 std::string testsdir()
 {
   return TESTS_DIR;
@@ -258,6 +284,34 @@ std::string testsdir()
 std::string buildsysdir()
 {
   return SYS_DIR;
+}
+
+std::string ownsysdir()
+{
+  static TempDir own;
+  static const std::string sys = [] {
+    makedirs(own / "sys");
+    return own / "sys/";
+  }();
+  return sys;
+}
+
+std::string ownprog(const std::string& name)
+{
+  static TempDir copies;
+  std::string copy = copies / name;
+  if (fileexists(copy))
+    return copy;
+  fs::copy_file(builtprog(name), copy);
+  std::vector<unsigned char> image;
+  std::string error;
+  long area = -1;
+  if (readprog(copy, image, error))
+    area = findarea(image, error);
+  if (area < 0 || !setfield(image, area, *findfield("sysdir"), ownsysdir(), error) ||
+      !writeprog(copy, image, error))
+    throw std::runtime_error("cannot make " + copy + ": " + error);
+  return copy;
 }
 
 std::string firsthelpline(const std::string& helpfile)

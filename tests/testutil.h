@@ -1,6 +1,7 @@
 // Test helpers: a fresh temporary directory per test, files, and black-box runs.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -45,6 +46,11 @@ mode_t modeof(const std::string& path);  // permission bits (07777); fails the t
 // 100 characters, ending with '/'. Creates nothing (makedirs does).
 std::string paddeddir(const std::string& base, std::size_t length);
 
+// What f writes to standard output, or to standard error, while it runs in
+// this process (what was written before is flushed first and not included).
+std::string stdoutof(const std::function<void()>& f);
+std::string stderrof(const std::function<void()>& f);
+
 // Black-box run of a program.
 struct RunSpec {
   std::vector<std::string> argv;          // argv[0] is looked up along PATH
@@ -68,7 +74,18 @@ std::vector<std::string> runenv(const RunSpec& spec);
 
 // Built programs and test data.
 std::string builtprog(const std::string& name);  // a built program: <build>/bin/<name>
+// The installer and its command processor, kept out of bin/ (install would
+// shadow the system's command there): <build>/libexec/pqrv/<name>.
+std::string builthelper(const std::string& name);
 std::string buildsysdir();                       // <build>/sys/, with its trailing '/'
+
+// The test's own built-in system directory: an empty directory (with its
+// trailing '/') made once per test process, so that no run meets the system
+// directory of a package installed on the machine.
+std::string ownsysdir();
+// A copy of the built program (mqrv or pqrvcfg) whose patch area names
+// ownsysdir() as its system directory, made once per test process.
+std::string ownprog(const std::string& name);
 std::string testsdir();                          // source folder of the tests
 // First line (with its line feed) of the help file's first topic, which the
 // editor shows at start.

@@ -14,9 +14,8 @@ Expr* Checker::node(Ek kind, Pos p)
   return e;
 }
 
-void Checker::access(Sym* s, Pos p, bool assign)
+void Checker::access(Sym* s, bool assign)
 {
-  (void)p;
   if (s == nullptr)
     return;
   if (assign)
@@ -24,7 +23,13 @@ void Checker::access(Sym* s, Pos p, bool assign)
   else
     s->used = true;
   Routine* owner = s->owner;
-  if (owner == nullptr || owner->level == 0 || owner == rt_ || s->kind != SymK::var)
+  if (owner == nullptr || owner == rt_ || s->kind != SymK::var)
+    return;
+  // a routine that assigns a variable of an outer block threatens it: it
+  // cannot be the control variable of a for statement there
+  if (assign)
+    s->threatened = true;
+  if (owner->level == 0)
     return;
   // a variable of an enclosing routine: it lives in that routine's frame,
   // reached through the chain of frames
@@ -32,8 +37,6 @@ void Checker::access(Sym* s, Pos p, bool assign)
   owner->frame = true;
   for (Routine* r = rt_; r != nullptr && r != owner; r = r->parent)
     r->needsup = true;
-  if (assign)
-    s->threatened = true;
 }
 
 bool Checker::isvariable(const Expr* e) const
@@ -80,7 +83,7 @@ void Checker::threat(Expr* target, Pos p, const char* how)
     return;
   if (s->isctl)
     d_.error(p, "the control variable '" + s->name + "' of a for statement cannot be " + how + " in its loop");
-  access(s, p, true);
+  access(s, true);
 }
 
 Type* Checker::exprvalue(Expr*& e)
@@ -171,7 +174,7 @@ Type* Checker::ident(Expr*& e)
     if (s->cname == "pq_input" || s->cname == "pq_output")
       if (!s->progparam && !head.ismodule && !intf_)
         d_.extension(e->pos, ("'" + s->name + "' not named in the program heading").c_str());
-    access(s, e->pos, false);
+    access(s, false);
     return s->type;
   case SymK::boundid:
     e->kind = Ek::var;
@@ -319,9 +322,8 @@ void Checker::args(Routine* rt, Expr* call)
       }
 }
 
-bool Checker::conforms(Type* schema, Type* actual, Pos p)
+bool Checker::conforms(Type* schema, Type* actual)
 {
-  (void)p;
   if (actual == nullptr)
     return false;
   if (actual->kind == TK::conformant)
@@ -333,7 +335,7 @@ bool Checker::conforms(Type* schema, Type* actual, Pos p)
   if (actual->index->lo < schema->index->lo || actual->index->hi > schema->index->hi)
     return false;
   if (schema->elem->kind == TK::conformant)
-    return conforms(schema->elem, actual->elem, p);
+    return conforms(schema->elem, actual->elem);
   return actual->elem == schema->elem;
 }
 
@@ -402,7 +404,7 @@ void Checker::arg(const Param& p, Expr*& a, const std::string& what)
       return;
     }
     if (p.type->kind == TK::conformant) {
-      if (!conforms(p.type, t, a->pos))
+      if (!conforms(p.type, t))
         d_.error(a->pos, what + ": " + tname(t) + " does not conform to the conformant array schema");
     } else if (t != p.type) {
       d_.error(a->pos, what + ": a variable parameter of type " + tname(p.type) + " needs a variable of that very type, not " +
@@ -412,7 +414,7 @@ void Checker::arg(const Param& p, Expr*& a, const std::string& what)
     return;
   }
   if (p.type->kind == TK::conformant) {
-    if (!conforms(p.type, t, a->pos))
+    if (!conforms(p.type, t))
       d_.error(a->pos, what + ": " + tname(t) + " does not conform to the conformant array schema");
     return;
   }
@@ -685,7 +687,6 @@ Type* Checker::binop(Expr*& e)
     break;
   default: {  // relational
     bool ok = false;
-    bool ordered = e->op == Tk::lt || e->op == Tk::gt || e->op == Tk::le || e->op == Tk::ge;
     if (isordinal(lt) && isordinal(rt) && compatible(lt, rt)) {
       ok = true;
     } else if (numeric(lt) && numeric(rt)) {
@@ -702,7 +703,6 @@ Type* Checker::binop(Expr*& e)
     } else if (ispointer(lt) && ispointer(rt) && (compatible(lt, rt) || lt == rt)) {
       ok = e->op == Tk::eq || e->op == Tk::ne;
     }
-    (void)ordered;
     if (!ok)
       return mismatch();
     result = t_.boolean;

@@ -51,12 +51,23 @@ void Cgen::start(bool ismodule, const std::string& unitname)
 {
   ismodule_ = ismodule;
   unit_ = unitname;
+  if (ismodule) {
+    // "m", then three letters and digits from the module's name
+    uint32_t h = 2166136261u;
+    for (unsigned char c : unitname)
+      h = (h ^ c) * 16777619u;
+    std::string tag = "m";
+    const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int k = 0; k < 3; ++k, h /= 36)
+      tag += digits[h % 36];
+    names_.settag(tag);
+  }
   out_ += "/* C translation of " + srcname_ + " by the PASCAL-QRV translator */\n";
   out_ += "#define PQ_SRCNAME " + cstring(srcname_) + "\n";
   // a Pascal program may well recurse without end: that is found at run time
   out_ += "#if defined(__GNUC__) && !defined(__clang__)\n#pragma GCC diagnostic ignored \"-Wpragmas\"\n"
           "#pragma GCC diagnostic ignored \"-Winfinite-recursion\"\n#endif\n";
-  out_ += "#include \"pqrvrts.h\"\n";
+  out_ += "#include " + cstring(opt_.rtsheader) + "\n";
   if (opt_.include && !opt_.includefile.empty())
     out_ += "#include " + cstring(opt_.includefile) + "\n";
 }
@@ -75,35 +86,51 @@ std::string Cgen::line(Pos p) const
 
 // Notes that the statement generated next comes from source line p: a line
 // mark for the C compiler, the source line as a comment with merge.
+// Notes that the statement generated next comes from source line p. C of
+// one source line goes on one C line, so that line marks are needed only
+// where the lines of the two files part.
 void Cgen::mark(Pos p)
 {
-  if (p.line <= 0)
+  if (p.line <= 0 || p.line == lastline_)
     return;
-  if (opt_.merge && p.line != lastline_ && p.line <= static_cast<int>(srclines_.size())) {
+  lastline_ = p.line;
+  newline_ = true;
+  if (opt_.merge && p.line <= static_cast<int>(srclines_.size())) {
     std::string text = srclines_[static_cast<std::size_t>(p.line - 1)];
     std::size_t k;
     while ((k = text.find("*/")) != std::string::npos)
       text.replace(k, 2, "* /");
+    while ((k = text.find("/*")) != std::string::npos)
+      text.replace(k, 2, "/ *");
     std::size_t first = text.find_first_not_of(" \t");
     text = first == std::string::npos ? "" : text.substr(first);
+    if (!body_.empty() && body_.back() != '\n')
+      body_ += "\n";
     body_ += ind() + "/* " + std::to_string(p.line) + ": " + text + " */\n";
   }
   if (opt_.number)
-    body_ += "\x01" + std::to_string(p.line) + "\x02";
-  if (opt_.handling)
-    body_ += ind() + "pq_atline = " + std::to_string(p.line) + ";\n";
-  lastline_ = p.line;
+    marker_ = "\x01" + std::to_string(p.line) + "\x02";
 }
 
 void Cgen::emit(const std::string& text)
 {
-  body_ += ind() + text + "\n";
+  if (!newline_ && !body_.empty() && body_.back() == '\n') {
+    body_.pop_back();
+    body_ += " " + text + "\n";
+    return;
+  }
+  body_ += marker_ + ind();
+  if (opt_.handling && lastline_ > 0)
+    body_ += "pq_atline = " + std::to_string(lastline_) + "; ";
+  body_ += text + "\n";
+  marker_.clear();
+  newline_ = false;
 }
 
 std::string Cgen::temp(const std::string& ctype)
 {
   std::string n = "pq_t" + std::to_string(++ntemps_);
-  temps_.push_back(ctype + " " + n + ";");
+  temps_.push_back({ctype, n});
   return n;
 }
 
@@ -114,11 +141,22 @@ std::string Cgen::name(Sym* s)
   if (!s->cname.empty())
     return s->cname;
   if (s->owner == nullptr || s->owner->level == 0) {
-    std::string base = ismodule_ ? unit_ + "_" + s->name : s->name;
+    std::string base = ismodule_ ? exportname(s->name) : s->name;
     s->cname = names_.make(base);
+    if (s->cname == base)
+      kept(base, s->pos);
     return s->cname;
   }
   return localname(s);
+}
+
+// With option -r a Pascal name that C's library uses is kept as the C name:
+// the translation says so, since the C compiler may well refuse it.
+void Cgen::kept(const std::string& name, Pos p)
+{
+  if (!opt_.rename && creserved(name) && diag != nullptr)
+    diag->warning(p, "the C name " + name + " is one that C or its library uses; with option -r it is kept, "
+                     "and the C compiler may refuse it");
 }
 
 std::string Cgen::localname(Sym* s)
@@ -131,15 +169,27 @@ std::string Cgen::localname(Sym* s)
   std::string base = s->name.empty() ? "pq_w" : s->name;
   for (int n = 0;; ++n) {
     std::string cand = n == 0 ? base : base + "_" + std::to_string(n);
-    bool bad = (opt_.rename || ckeyword(cand)) && creserved(cand) && cand.compare(0, 3, "pq_") != 0;
+    bool bad = opt_.rename ? creserved(cand) : cforbidden(cand);
     if (n == 0 && s->name.empty())
       bad = false;
     if (!bad && !names_.taken(cand) && !reg->taken(cand)) {
       reg->reserve(cand);
       s->cname = cand;
+      if (n == 0)
+        kept(cand, s->pos);
       return cand;
     }
   }
+}
+
+// The C name of a module's export: module_name, or, when either holds a
+// '_' (an extension), m<length of the module's name><module>_<name>, so
+// that module a_b with c and module a with b_c keep apart.
+std::string Cgen::exportname(const std::string& name) const
+{
+  if (unit_.find('_') == std::string::npos && name.find('_') == std::string::npos)
+    return unit_ + "_" + name;
+  return "m" + std::to_string(unit_.size()) + unit_ + "_" + name;
 }
 
 std::string Cgen::rname(Routine* rt)
@@ -148,10 +198,12 @@ std::string Cgen::rname(Routine* rt)
     return rt->cname;
   std::string base;
   if (rt->level <= 1)
-    base = ismodule_ ? unit_ + "_" + rt->name : rt->name;
+    base = ismodule_ ? exportname(rt->name) : rt->name;
   else
     base = rname(rt->parent) + "_" + rt->name;
   rt->cname = names_.make(base);
+  if (rt->cname == base)
+    kept(base, rt->pos);
   if (rt->sym != nullptr)
     rt->sym->cname = rt->cname;
   return rt->cname;
@@ -226,7 +278,7 @@ std::string Cgen::typecname(Type* t)
   if (t->cname.empty()) {
     std::string base;
     if (t->name != nullptr && t->name->kind == SymK::type)
-      base = ismodule_ && (t->name->owner == nullptr || t->name->owner->level == 0) ? unit_ + "_" + t->name->name
+      base = ismodule_ && (t->name->owner == nullptr || t->name->owner->level == 0) ? exportname(t->name->name)
                                                                                  : t->name->name;
     else
       base = "";
@@ -372,10 +424,12 @@ void Cgen::imported(Module* m)
   // the C names of what the module exports are its own; the unit's names keep
   // clear of them
   for (Sym* s : m->exports) {
-    if (!s->cname.empty())
-      names_.reserve(s->cname);
-    if (s->kind == SymK::type && s->type != nullptr && !s->type->cname.empty())
-      names_.reserve(s->type->cname);
+    std::string c = s->kind == SymK::type ? (s->type != nullptr ? s->type->cname : "") : s->cname;
+    if (s->kind == SymK::type && s->type != nullptr && s->type->name != s)
+      continue;  // another name of a type: its C name is the type's own
+    if (!c.empty() && !names_.reserve(c) && diag != nullptr)
+      diag->error({}, "the C name " + c + " of '" + s->name + "' in module " + m->name +
+                          " is already used by another imported module; translate one of them with a greater length of C identifiers");
   }
   pre_.clear();
   std::string decls;
@@ -389,9 +443,8 @@ void Cgen::imported(Module* m)
   pre_.clear();
 }
 
-void Cgen::globals(Block* b, const std::vector<Sym*>& vars)
+void Cgen::globals(const std::vector<Sym*>& vars)
 {
-  (void)b;
   pre_.clear();
   std::string decls;
   for (Sym* s : vars) {
@@ -504,6 +557,11 @@ void Cgen::declareall(Routine* rt)
       localname(p.sym);
   for (Sym* v : rt->vars)
     localname(v);
+  // a conformant array in the frame needs its bounds there too, to be indexed
+  for (Param& p : rt->params)
+    if (p.sym != nullptr && p.type != nullptr && p.type->kind == TK::conformant && inframe(p.sym))
+      for (Type* c = p.type; c->kind == TK::conformant; c = c->elem)
+        c->lobound->captured = c->hibound->captured = true;
   if (hasframe) {
     rt->frame = true;
     std::string s = "struct " + framename(rt) + " {\n";
@@ -560,7 +618,9 @@ void Cgen::declareall(Routine* rt)
   }
   for (Routine* c : rt->children)
     declareall(c);
-  if (rt->level >= 2)
+  // routines come before their parents in the C file: a routine with
+  // children needs its prototype, since they may call it
+  if (rt->level >= 2 && !rt->children.empty())
     pre_ += signature(rt, true) + ";\n";
 }
 
@@ -573,13 +633,28 @@ void Cgen::begin_function(Routine* rt)
   depth_ = 1;
   withs_ = 0;
   lastline_ = 0;
+  newline_ = true;
+  marker_.clear();
 }
 
+// The declarations of the function's temporaries, those of one type on one line.
 std::string Cgen::end_function()
 {
   std::string s;
-  for (const std::string& t : temps_)
-    s += "  " + t + "\n";
+  std::vector<bool> done(temps_.size(), false);
+  for (std::size_t i = 0; i < temps_.size(); ++i) {
+    if (done[i])
+      continue;
+    std::string line = "  " + temps_[i].first;
+    bool ptr = !temps_[i].first.empty() && temps_[i].first.back() == '*';
+    std::string sep = ptr ? "" : " ";
+    for (std::size_t j = i; j < temps_.size(); ++j)
+      if (!done[j] && temps_[j].first == temps_[i].first) {
+        line += (j == i ? sep : ptr ? ", *" : ", ") + temps_[j].second;
+        done[j] = true;
+      }
+    s += line + ";\n";
+  }
   return s;
 }
 
@@ -630,7 +705,9 @@ std::string Cgen::thunkname(Routine* rt)
   std::string sig = thunksig(rt, th, args);
   std::string body = " { " + std::string(rt->level < 2 ? "(void)pq_env; " : "") + (rt->isfunc ? "return " : "") +
                      rname(rt) + "(" + args + "); }\n";
-  pre_ += sig + body;  // after the routine's prototype, which every routine has by now
+  if (!rt->imported)
+    pre_ += signature(rt, true) + ";\n";
+  pre_ += sig + body;
   return th;
 }
 
@@ -640,7 +717,25 @@ void Cgen::genroutine(Routine* rt)
     genroutine(c);
   begin_function(rt);
   std::string pro;
-  std::string fr = "pq_fr";
+  // a parameter (the frame pointer, a bound) may be used by no statement
+  std::string unused;
+  if (rt->level >= 2)
+    unused += "(void)pq_up; ";
+  std::vector<Type*> seen;
+  for (Param& p : rt->params) {
+    if (p.sym == nullptr)
+      continue;
+    unused += "(void)" + localname(p.sym) + "; ";
+    if (p.type != nullptr && p.type->kind == TK::conformant && std::find(seen.begin(), seen.end(), p.type) == seen.end()) {
+      seen.push_back(p.type);
+      for (Type* c = p.type; c->kind == TK::conformant; c = c->elem)
+        unused += "(void)" + localname(c->lobound) + "; (void)" + localname(c->hibound) + "; ";
+    }
+  }
+  if (!unused.empty()) {
+    unused.pop_back();
+    pro += "  " + unused + "\n";
+  }
   if (rt->frame) {
     pro += "  " + frametype(rt) + " pq_fr = {0};\n";
     if (rt->level >= 2)
@@ -673,6 +768,7 @@ void Cgen::genroutine(Routine* rt)
     }
   }
   std::vector<Sym*> files;
+  std::vector<std::pair<std::string, std::string>> locals;  // C type, declarators
   for (Sym* v : rt->vars) {
     if (v->type == nullptr)
       continue;
@@ -683,8 +779,15 @@ void Cgen::genroutine(Routine* rt)
     std::string ct = ctype(v->type);
     bool scalar = v->type->kind != TK::array && v->type->kind != TK::record && v->type->kind != TK::set &&
                   v->type->kind != TK::file && v->type->kind != TK::string;
-    pro += "  " + ct + " " + v->cname + (scalar ? " = 0;\n" : " = {0};\n");
+    std::string init = v->cname + (scalar ? " = 0" : " = {0}");
+    auto same = std::find_if(locals.begin(), locals.end(), [&](const auto& l) { return l.first == ct; });
+    if (same != locals.end())
+      same->second += ", " + init;
+    else
+      locals.push_back({ct, init});
   }
+  for (const auto& l : locals)
+    pro += "  " + l.first + (l.first.back() == '*' ? "" : " ") + l.second + ";\n";
   bool resframe = rt->isfunc && rt->resultsym != nullptr && rt->resultsym->captured;
   if (rt->isfunc && !resframe) {
     bool scalar = rt->result == nullptr || rt->result->kind != TK::string;
@@ -741,7 +844,7 @@ void Cgen::routine(Routine* rt)
 {
   pre_.clear();
   declareall(rt);
-  if (rt->level <= 1 && !rt->forward)
+  if (rt->level <= 1 && !rt->forward && !rt->children.empty())
     pre_ += signature(rt, true) + ";\n";
   out_ += pre_;
   pre_.clear();
@@ -756,13 +859,11 @@ void Cgen::mainbody(Routine* unit, Stmt* body)
   for (Stmt* s : body->body)
     stmt(s);
   std::string pro = "  pq_init(argc, argv, ";
-  int opts = 0;
   std::string o;
   if (opt_.handling)
     o += "PQ_OPT_SIGNALS";
   if (opt_.index)
     o += std::string(o.empty() ? "" : " | ") + "PQ_OPT_STACK";
-  (void)opts;
   pro += (o.empty() ? "0" : o) + ");\n";
   if (opt_.handling)
     pro += "  pq_atsrc = PQ_SRCNAME;\n";
@@ -784,6 +885,22 @@ void Cgen::mainbody(Routine* unit, Stmt* body)
   code += "  return pq_done();\n}\n";
   out_ += pre_ + code;
   pre_.clear();
+}
+
+void Cgen::fingerprints(const std::vector<Module*>& linked, const std::string& own)
+{
+  std::string s;
+  if (!own.empty())
+    s += "const char " + own + " = 0;  /* the mark of this module's interface */\n";
+  if (!linked.empty()) {
+    std::string refs;
+    for (const Module* m : linked) {
+      s += "extern const char " + m->fingerprint + ";  /* the interface of module " + m->name + " */\n";
+      refs += (refs.empty() ? "" : ", ") + std::string("&") + m->fingerprint;
+    }
+    s += "const char *const " + names_.internal("pq_N") + "_" + unit_ + "[] = { " + refs + " };\n";
+  }
+  out_ += s;
 }
 
 std::string Cgen::labelname(int label) const
@@ -840,7 +957,7 @@ std::string Cgen::header(const std::vector<Sym*>& exports)
   for (char c : unit_)
     guard += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
   std::string h = "/* Declarations of " + unit_ + " for C, by the PASCAL-QRV translator */\n";
-  h += "#ifndef " + guard + "\n#define " + guard + "\n#include \"pqrvrts.h\"\n";
+  h += "#ifndef " + guard + "\n#define " + guard + "\n#include " + cstring(opt_.rtsheader) + "\n";
   if (!ismodule_) {
     h += "#endif\n";
     return h;
@@ -851,8 +968,8 @@ std::string Cgen::header(const std::vector<Sym*>& exports)
   for (Sym* s : exports) {
     if (s->kind == SymK::var && s->type != nullptr)
       decls += "extern " + ctype(s->type) + " " + name(s) + ";\n";
-    else if (s->kind == SymK::routine && (opt_.proto || true))
-      decls += "extern " + signature(s->rt, true).substr(0) + ";\n";
+    else if (s->kind == SymK::routine)
+      decls += "extern " + signature(s->rt, !opt_.proto) + ";\n";  // +proto: with the parameters' names
   }
   h += pre_ + decls + "#endif\n";
   pre_ = saved;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ast.h"
+#include "diag.h"
 #include "names.h"
 #include "options.h"
 #include "sym.h"
@@ -22,11 +23,15 @@ public:
   // called by the checker, in the order of the source
   void start(bool ismodule, const std::string& unitname);
   void imported(Module* m);
-  void globals(Block* b, const std::vector<Sym*>& vars);
+  void globals(const std::vector<Sym*>& vars);
   void forward(Routine* rt);
   void routine(Routine* rt);
   void mainbody(Routine* unit, Stmt* body);
   void progfiles(const std::vector<Sym*>& files) { progfiles_ = files; }
+  // The fingerprints of the interfaces the unit was translated against (the
+  // modules linked with it), and for a module its own.
+  void fingerprints(const std::vector<Module*>& linked, const std::string& own);
+  Diag* diag = nullptr;             // where a clash of C names with a module's is reported
 
   // The C file and the header once the unit is done; the C names of the
   // module's exports are set by then.
@@ -60,22 +65,27 @@ private:
   std::map<std::pair<VariantPart*, int>, std::string> variantchecks_;
   std::map<Routine*, std::string> thunks_;
   std::unordered_set<Type*> forwarded_;
+  std::unordered_map<std::string, std::string> setconsts_;  // constant sets of the file, by their value
 
   // the function being generated
   Routine* rt_ = nullptr;
   std::string body_;                // its statements
-  std::vector<std::string> temps_;  // declarations of its temporaries
+  std::vector<std::pair<std::string, std::string>> temps_;  // its temporaries: C type, name
   int ntemps_ = 0;
   CNames* locals_ = nullptr;        // its local C names
   int depth_ = 1;                   // indentation
   int withs_ = 0;
-  int lastline_ = 0;
+  int lastline_ = 0;                // the source line the C being written comes from
+  bool newline_ = true;             // the next C starts a line of its own
+  std::string marker_;              // the line mark for that line
   bool jbmain_ = false;              // the jump buffer of the main program's labels is declared                // the source line the last statement came from (merge)
 
   // names
   std::string name(Sym* s);
   std::string localname(Sym* s);
+  void kept(const std::string& name, Pos p);
   std::string rname(Routine* rt);
+  std::string exportname(const std::string& name) const;
   std::string framename(Routine* rt);
   // types (cgen.cc)
   std::string ctype(Type* t);
@@ -112,7 +122,7 @@ private:
   std::string constantint(int64_t v) const;
   std::string cparamtypes(Routine* sig);
   std::string cond(Expr* e);
-  std::string sub(Stmt* s);
+  void nested(Stmt* s);
   std::string constant(Expr* e);
   std::string charlit(int64_t c) const;
   std::string strlit(const std::string& s) const;
@@ -124,7 +134,7 @@ private:
   std::string closure(Expr* a);
   std::string setval(Expr* e, int words, std::string& pre);
   int setwords(Expr* e);
-  std::string strval(Expr* e, std::string& pre);
+  std::string strval(Expr* e);
   std::string charsval(Expr* e);
   std::string fileptr(Expr* e);
   std::string convto(Expr* e, Type* to);
@@ -139,7 +149,7 @@ private:
   // statements (gstmt.cc)
   void stmt(Stmt* s);
   void assign(Stmt* s);
-  void assignvalue(const std::string& target, Type* tt, Expr* value, Pos p);
+  void assignvalue(const std::string& target, Type* tt, Expr* value);
   void forstmt(Stmt* s);
   void casestmt(Stmt* s);
   void withstmt(Stmt* s);

@@ -3,6 +3,7 @@
 #include "check.h"
 
 #include "cgen.h"
+#include "intf.h"
 #include "names.h"
 #include "stdrt.h"
 
@@ -10,8 +11,10 @@
 
 namespace {
 
-// The largest type the translator accepts, in bytes.
-constexpr double typelimit = 4294967296.0;
+// The largest type the translator accepts, in bytes (it may be made by new),
+// and the largest variable (which C lays out in static storage or the stack).
+constexpr double typelimit = 1152921504606846976.0;  // 2^60
+constexpr double varlimit = 4294967296.0;        // 2^32
 
 }  // namespace
 
@@ -262,7 +265,7 @@ void Checker::unit(Parser& parser, Arena& arena, const std::string& stem)
     case Piece::vars:
       vars(b);
       if (gen_ != nullptr && d_.ok())
-        gen_->globals(b, unitrt->vars);
+        gen_->globals(unitrt->vars);
       unitrt->vars.clear();
       break;
     case Piece::routine:
@@ -365,6 +368,7 @@ Module* Checker::import(const Ident& id)
   m->name = id.name;
   m->path = src.path;
   m->objpath = src.objpath;
+  m->fingerprint = fingerprint(src.text);
   loading_.push_back(m);
   readintf(m, src, id.pos);
   loading_.pop_back();
@@ -918,6 +922,10 @@ void Checker::vars(Block* b)
   for (VarDecl& vd : b->vars) {
     Type* t = typeof(vd.type);
     resolvepointers();
+    if (t != nullptr && t->size > varlimit) {
+      d_.error(vd.type->pos, "variable too large: its type takes more than 4 GiB (make it with new)");
+      t = nullptr;
+    }
     for (std::size_t i = 0; i < vd.names.size(); ++i) {
       Sym* s = declare(vd.names[i], SymK::var);
       s->type = t;
@@ -982,6 +990,10 @@ Type* Checker::paramtype(TypeNode* n, bool isvar)
       d_.error(n->pos, "a file, or a type holding one, is passed only as a var parameter");
       return nullptr;
     }
+    if (!isvar && t != nullptr && t->size > varlimit) {
+      d_.error(n->pos, "a value parameter of a type of more than 4 GiB: pass it as a var parameter");
+      return nullptr;
+    }
     return t;
   }
   Sym* bt = lookuptype(n->boundtype);
@@ -1019,7 +1031,7 @@ Type* Checker::paramtype(TypeNode* n, bool isvar)
   return t;
 }
 
-void Checker::params(RoutineDecl* r, Routine* rt, bool declare)
+void Checker::params(RoutineDecl* r, Routine* rt)
 {
   for (ParamGroup& g : r->params) {
     if (g.kind == ParamGroup::proc || g.kind == ParamGroup::func) {
@@ -1051,7 +1063,6 @@ void Checker::params(RoutineDecl* r, Routine* rt, bool declare)
       rt->params.push_back(p);
     }
   }
-  (void)declare;
 }
 
 Routine* Checker::heading(RoutineDecl* r, bool isparam)
@@ -1072,7 +1083,8 @@ Routine* Checker::heading(RoutineDecl* r, bool isparam)
   Routine* savedrt = rt_;
   rt_ = rt;
   open(ScopeK::routine, rt);
-  params(r, rt, true);
+  params(r, rt);
+  std::vector<Type*> schemas;  // the parameters of one group share a schema and its bounds
   for (Param& p : rt->params)
     if (p.sym != nullptr) {
       Ident id{p.sym->name, p.sym->pos};
@@ -1082,8 +1094,9 @@ Routine* Checker::heading(RoutineDecl* r, bool isparam)
       else
         scope_->names[id.name] = p.sym;
       int dim = 0;
-      if (p.type != nullptr && p.type->kind == TK::conformant)
-        for (Type* c = p.type; c != nullptr && c->kind == TK::conformant; c = c->elem, ++dim)
+      if (p.type != nullptr && p.type->kind == TK::conformant &&
+          std::find(schemas.begin(), schemas.end(), p.type) == schemas.end())
+        for (Type* c = (schemas.push_back(p.type), p.type); c != nullptr && c->kind == TK::conformant; c = c->elem, ++dim)
           for (Sym* b : {c->lobound, c->hibound}) {
             b->dim = dim;
             if (scope_->names.count(b->name) != 0) {

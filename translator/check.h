@@ -91,7 +91,7 @@ private:
   void vars(Block* b);
   void routinedecl(RoutineDecl* r);
   Routine* heading(RoutineDecl* r, bool isparam);
-  void params(RoutineDecl* r, Routine* rt, bool declare);
+  void params(RoutineDecl* r, Routine* rt);
   void block(Routine* rt, Block* b);
   void endroutine(Routine* rt);
   void progparams();
@@ -116,7 +116,7 @@ private:
   Type* stringtype(int64_t n);
   void args(Routine* rt, Expr* call);
   void arg(const Param& p, Expr*& a, const std::string& what);
-  bool conforms(Type* schema, Type* actual, Pos p);
+  bool conforms(Type* schema, Type* actual);
   void convert(Expr*& e, Type* to, const std::string& what);
   Expr* node(Ek kind, Pos p);
   bool isvariable(const Expr* e) const;
@@ -124,7 +124,7 @@ private:
   bool istagfield(const Expr* e) const;
   Sym* entirevar(const Expr* e) const;
   void fold(Expr* e);
-  void access(Sym* s, Pos p, bool assign);
+  void access(Sym* s, bool assign);
   void threat(Expr* target, Pos p, const char* how);
 
   // standard routines (cstd.cc)

@@ -394,11 +394,6 @@ void Checker::stdproc(Expr*& e, int id)
       d_.error(e->args[0]->pos, name + " takes a file variable, not " + tname(t));
       return;
     }
-    if ((id == s_reset || id == s_rewrite) && e->args[0]->kind == Ek::var) {
-      Sym* s = e->args[0]->sym;
-      if (s != nullptr && (s->cname == "pq_input" || s->cname == "pq_output"))
-        d_.error(e->args[0]->pos, name + " is not applied to the required file " + s->name);
-    }
     Sym* v = entirevar(e->args[0]);
     if (v != nullptr)
       v->assigned = true;

@@ -47,7 +47,7 @@ bool errline(const std::string& l, long& line, long& col, std::string& msg)
 int main(int argc, char** argv)
 {
   if (argc != 3) {
-    std::puts("Error lister of the PASCAL-QRV stand-in translator\nSyntax : eqrv source listing");
+    std::puts("Error lister of the PASCAL-QRV translator\nSyntax : eqrv source listing");
     return 2;
   }
   std::string src, lst;

@@ -442,9 +442,8 @@ std::string Cgen::relop(Expr* e)
     return "(" + pre + c + ")";
   }
   if ((lt != nullptr && lt->kind == TK::string) || (rt != nullptr && rt->kind == TK::string)) {
-    std::string pre;
-    std::string a = strval(e->left, pre), b = strval(e->right, pre);
-    return "(" + pre + "pq_scmp(" + a + ", " + b + ") " + cop(op) + " 0)";
+    std::string a = strval(e->left), b = strval(e->right);
+    return "(pq_scmp(" + a + ", " + b + ") " + cop(op) + " 0)";
   }
   if (isstringtype(lt)) {
     return "(memcmp(" + charsval(e->left) + ", " + charsval(e->right) + ", " + std::to_string(countof(lt)) + ") " + cop(op) +
@@ -508,15 +507,23 @@ std::string Cgen::setval(Expr* e, int w, std::string& pre)
         for (int64_t v = lo->val.i; v <= hi->val.i; ++v)
           words[static_cast<std::size_t>(v / 64)] |= uint64_t{1} << (v % 64);
       }
-      std::string s = "(" + st + "){{";
+      // a constant set is a constant of the file
+      std::string init = "{{";
       for (int k = 0; k < w; ++k) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "0x%" PRIx64 "u", words[static_cast<std::size_t>(k)]);
-        s += (k != 0 ? ", " : "") + std::string(words[static_cast<std::size_t>(k)] == 0 ? "0" : buf);
+        init += (k != 0 ? ", " : "") + std::string(words[static_cast<std::size_t>(k)] == 0 ? "0" : buf);
         if (words[static_cast<std::size_t>(k)] != 0)
-          s += "ll";
+          init += "ll";
       }
-      return s + "}}";
+      init += "}}";
+      auto known = setconsts_.find(st + init);
+      if (known != setconsts_.end())
+        return known->second;
+      std::string n = names_.internal("pq_K");
+      pre_ += "static const " + st + " " + n + " = " + init + ";\n";
+      setconsts_[st + init] = n;
+      return n;
     }
     std::string t = temp(st);
     pre += "memset(&" + t + ", 0, sizeof " + t + "), ";
@@ -577,9 +584,8 @@ std::string Cgen::charsval(Expr* e)
   return lval(e) + ".a";
 }
 
-std::string Cgen::strval(Expr* e, std::string& pre)
+std::string Cgen::strval(Expr* e)
 {
-  (void)pre;
   Type* t = e->type;
   std::string ln = line(e->pos);
   if (t != nullptr && t->kind == TK::string) {
@@ -587,12 +593,12 @@ std::string Cgen::strval(Expr* e, std::string& pre)
     case Ek::constant:
       return "pq_sfroma(&" + temp("pq_str") + ", (const unsigned char *)\"\", 0, " + ln + ")";
     case Ek::binop: {
-      std::string a = strval(e->left, pre), b = strval(e->right, pre);
+      std::string a = strval(e->left), b = strval(e->right);
       return "pq_scat(&" + temp("pq_str") + ", " + a + ", " + b + ", " + ln + ")";
     }
     case Ek::scall:
       if (e->stdid == s_copy) {
-        std::string s = strval(e->args[0], pre);
+        std::string s = strval(e->args[0]);
         return "pq_scopy(&" + temp("pq_str") + ", " + s + ", " + intval(e->args[1]) + ", " + intval(e->args[2]) + ", " + ln +
                ")";
       }
@@ -626,7 +632,7 @@ std::string Cgen::closure(Expr* a)
   std::string env = "0";
   if (r->level >= 2)
     env = r->parent == rt_ ? "&pq_fr" : upto(r->parent);
-  return "(pq_clo){(void (*)(void))" + thunkname(r) + ", " + env + "}";
+  return "pq_closure((void (*)(void))" + thunkname(r) + ", " + env + ")";
 }
 
 std::string Cgen::convto(Expr* e, Type* to)
@@ -660,8 +666,7 @@ std::string Cgen::actual(const Param& p, Expr* a, Type* group, std::string& boun
     return pre.empty() ? v : "(" + pre + v + ")";
   }
   if (pt->kind == TK::string) {
-    std::string pre;
-    return "*" + strval(a, pre);
+    return "*" + strval(a);
   }
   if (isstringtype(pt) && a->type != pt) {
     std::string t = temp(ctype(pt));
@@ -767,12 +772,10 @@ std::string Cgen::scall(Expr* e)
   case s_eof: return "pq_eof(" + fileptr(e->args[0]) + ", " + ln + ")";
   case s_eoln: return "pq_eoln(" + fileptr(e->args[0]) + ", " + ln + ")";
   case s_length: {
-    std::string pre;
-    return "(pq_int)(" + strval(e->args[0], pre) + ")->len";
+    return "(pq_int)(" + strval(e->args[0]) + ")->len";
   }
   case s_pos: {
-    std::string pre;
-    std::string a = strval(e->args[0], pre), b = strval(e->args[1], pre);
+    std::string a = strval(e->args[0]), b = strval(e->args[1]);
     return "pq_spos(" + a + ", " + b + ")";
   }
   default:

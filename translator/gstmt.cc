@@ -27,57 +27,18 @@ std::string Cgen::cond(Expr* e)
   return c;
 }
 
-// The C of one statement nested one level deeper, as text.
-std::string Cgen::sub(Stmt* s)
-{
-  std::string saved;
-  saved.swap(body_);
-  ++depth_;
-  stmt(s);
-  --depth_;
-  std::string r;
-  r.swap(body_);
-  body_.swap(saved);
-  return r;
-}
-
-namespace {
-
-// A statement's C that fits on the line of the statement around it: one
-// line, with no line mark of its own or one for the same line.
-bool oneline(std::string& result, int linenum)
-{
-  std::string text = result;
-  std::string mark = "\x01" + std::to_string(linenum) + "\x02";
-  if (text.compare(0, mark.size(), mark) == 0)
-    text.erase(0, mark.size());
-  if (text.find('\x01') != std::string::npos)
-    return false;
-  std::size_t nl = text.find('\n');
-  if (nl == std::string::npos || nl + 1 != text.size())
-    return false;
-  std::size_t first = text.find_first_not_of(' ');
-  text = text.substr(first == std::string::npos ? 0 : first);
-  text.pop_back();
-  if (text.size() >= 100 || text.compare(0, 2, "/*") == 0)
-    return false;
-  result = text;
-  return true;
-}
-
-}  // namespace
 
 void Cgen::stmt(Stmt* s)
 {
   if (s == nullptr)
     return;
+  if (s->kind != Sk::compound && s->kind != Sk::empty)
+    mark(s->pos);
   if (s->label >= 0) {
     auto it = rt_->labels.find(s->label);
     if (it != rt_->labels.end() && it->second.used)
-      body_ += labelname(s->label) + ":;\n";
+      emit(labelname(s->label) + ":;");
   }
-  if (s->kind != Sk::compound && s->kind != Sk::empty)
-    mark(s->pos);
   switch (s->kind) {
   case Sk::empty:
     break;
@@ -94,36 +55,21 @@ void Cgen::stmt(Stmt* s)
     for (Stmt* x : s->body)
       stmt(x);
     break;
-  case Sk::ifs: {
-    std::string c = cond(s->cond);
-    std::string then = sub(s->then);
-    if (s->els == nullptr && oneline(then, s->pos.line)) {
-      emit("if (" + c + ") { " + then + " }");
-      break;
-    }
-    emit("if (" + c + ") {");
-    body_ += then;
+  case Sk::ifs:
+    emit("if (" + cond(s->cond) + ") {");
+    nested(s->then);
     if (s->els != nullptr) {
-      std::string els = sub(s->els);
       emit("} else {");
-      body_ += els;
+      nested(s->els);
     }
     emit("}");
     break;
-  }
-  case Sk::whiles: {
-    std::string c = cond(s->cond);
-    std::string body = sub(s->then);
-    if (oneline(body, s->pos.line)) {
-      emit("while (" + c + ") { " + body + " }");
-      break;
-    }
-    emit("while (" + c + ") {");
-    body_ += body;
+  case Sk::whiles:
+    emit("while (" + cond(s->cond) + ") {");
+    nested(s->then);
     emit("}");
     break;
-  }
-  case Sk::repeats: {
+  case Sk::repeats:
     emit("do {");
     ++depth_;
     for (Stmt* x : s->body)
@@ -131,7 +77,6 @@ void Cgen::stmt(Stmt* s)
     --depth_;
     emit("} while (!(" + cond(s->cond) + "));");
     break;
-  }
   case Sk::fors:
     forstmt(s);
     break;
@@ -142,6 +87,13 @@ void Cgen::stmt(Stmt* s)
     withstmt(s);
     break;
   }
+}
+
+void Cgen::nested(Stmt* s)
+{
+  ++depth_;
+  stmt(s);
+  --depth_;
 }
 
 void Cgen::assign(Stmt* s)
@@ -156,14 +108,13 @@ void Cgen::assign(Stmt* s)
                               : upto(r) + "->pq_rs";
     extra = " " + rs + " = 1;";
   }
-  assignvalue(target, lt, s->rhs, s->pos);
+  assignvalue(target, lt, s->rhs);
   if (!extra.empty())
     body_.insert(body_.size() - 1, extra);
 }
 
-void Cgen::assignvalue(const std::string& target, Type* lt, Expr* value, Pos p)
+void Cgen::assignvalue(const std::string& target, Type* lt, Expr* value)
 {
-  (void)p;
   if (lt == nullptr) {
     emit(target + " = " + rval(value) + ";");
     return;
@@ -179,8 +130,7 @@ void Cgen::assignvalue(const std::string& target, Type* lt, Expr* value, Pos p)
     return;
   }
   if (lt->kind == TK::string) {
-    std::string pre;
-    std::string v = strval(value, pre);
+    std::string v = strval(value);
     emit("pq_sset(&" + target + ", " + v + ");");
     return;
   }
@@ -232,14 +182,13 @@ void Cgen::forstmt(Stmt* s)
       return e->val.i >= a && e->val.i <= b;
     return e->type != nullptr && e->type->lo >= a && e->type->hi <= b;
   };
-  std::string body = sub(s->then);
   if (opt_.fastfor && within(s->rhs, vt->lo, vt->hi) &&
       (s->down ? within(s->cond, std::max(vt->lo, cmin + 1), vt->hi) : within(s->cond, vt->lo, std::min(vt->hi, cmax - 1)))) {
     // a plain C loop: the bounds lie in the variable's range and the last
     // step cannot overflow it
     std::string h = temp("pq_int");
     emit("for (" + ctl + " = " + lo + ", " + h + " = " + hi + "; " + ctl + " " + cmp + " " + h + "; " + ctl + step + ") {");
-    body_ += body;
+    nested(s->then);
     emit("}");
     return;
   }
@@ -248,27 +197,26 @@ void Cgen::forstmt(Stmt* s)
   bool needcheck = opt_.index && (!within(s->rhs, vt->lo, vt->hi) || !within(s->cond, vt->lo, vt->hi));
   if (needcheck)
     checks = "if (" + a + " < " + constantint(vt->lo) + " || " + a + " > " + constantint(vt->hi) + " || " + b + " < " +
-             constantint(vt->lo) + " || " + b + " > " + constantint(vt->hi) + ") pq_fail(PQ_EFORLIMIT, PQ_SRCNAME, " + ln +
-             "); ";
+             constantint(vt->lo) + " || " + b + " > " + constantint(vt->hi) + ") { pq_fail(PQ_EFORLIMIT, PQ_SRCNAME, " + ln +
+             "); } ";
   emit("if ((" + a + " = " + lo + ") " + cmp + " (" + b + " = " + hi + ")) { " + checks + ctl + " = " + a + "; for (;;) {");
-  body_ += body;
-  emit("  if (" + ctl + " == " + b + ") break; " + ctl + step + "; } }");
+  nested(s->then);
+  emit("  if (" + ctl + " == " + b + ") { break; } " + ctl + step + "; } }");
 }
 
 void Cgen::casestmt(Stmt* s)
 {
   std::string sel = temp("pq_int");
   std::string ln = line(s->pos);
-  // small label ranges become case labels; wide ones a test in the default branch
-  std::vector<std::string> wide;
-  std::string code;
-  int n = 0;
-  static int cases = 0;
-  ++cases;
-  for (CaseArm& arm : s->arms) {
-    std::string labels;
-    std::string armlabel;
-    for (auto& v : arm.values) {
+  // small label ranges become case labels; wide ones a test in the default
+  // branch that leads to the arm's own label
+  std::vector<std::string> heads;
+  std::string wide;
+  int arm = 0;
+  std::string prefix = names_.internal("pq_C");
+  for (CaseArm& a : s->arms) {
+    std::string labels, armlabel;
+    for (auto& v : a.values) {
       if (v.second - v.first < 64) {
         for (int64_t k = v.first;; ++k) {
           labels += "case " + constantint(k) + ": ";
@@ -277,44 +225,37 @@ void Cgen::casestmt(Stmt* s)
         }
       } else {
         if (armlabel.empty())
-          armlabel = "pq_c" + std::to_string(cases) + "_" + std::to_string(n);
-        wide.push_back("if (" + sel + " >= " + constantint(v.first) + " && " + sel + " <= " + constantint(v.second) +
-                       ") goto " + armlabel + ";");
+          armlabel = prefix + "_" + std::to_string(arm);
+        wide += "if (" + sel + " >= " + constantint(v.first) + " && " + sel + " <= " + constantint(v.second) + ") { goto " +
+                armlabel + "; } ";
       }
     }
-    ++n;
-    if (labels.empty() && armlabel.empty())
-      continue;
-    std::string body = sub(arm.body);
-    std::string head = labels + (armlabel.empty() ? "" : armlabel + ":; ");
-    if (oneline(body, arm.pos.line) && body.size() + head.size() < 100) {
-      code += ind() + "  " + head + body + " break;\n";
-    } else {
-      code += ind() + "  " + head + "\n" + body + ind() + "  break;\n";
-    }
+    heads.push_back(labels + (armlabel.empty() ? "" : armlabel + ":;"));
+    ++arm;
   }
   emit("switch (" + sel + " = " + intval(s->cond) + ") {");
-  body_ += code;
-  std::string deflt;
-  for (const std::string& w : wide)
-    deflt += w + " ";
+  for (std::size_t i = 0; i < s->arms.size(); ++i) {
+    if (heads[i].empty())
+      continue;
+    if (heads[i].back() == ' ')
+      heads[i].pop_back();
+    // the arm's label goes on the line before its statement, so that what a
+    // statement's line starts with (+h) comes after the label
+    emit(heads[i]);
+    nested(s->arms[i].body);
+    emit("break;");
+  }
   if (s->hasother) {
-    std::string other;
-    std::string saved;
-    saved.swap(body_);
+    emit("default: " + wide);
     ++depth_;
     for (Stmt* x : s->body)
       stmt(x);
     --depth_;
-    other.swap(body_);
-    body_.swap(saved);
-    emit("default: " + deflt);
-    body_ += other;
-    emit("  break;");
+    emit("break;");
   } else if (opt_.index) {
-    emit("default: " + deflt + "pq_fail(PQ_ECASE, PQ_SRCNAME, " + ln + ");");
+    emit("default: " + wide + "pq_fail(PQ_ECASE, PQ_SRCNAME, " + ln + ");");
   } else if (!wide.empty()) {
-    emit("default: " + deflt + "break;");
+    emit("default: " + wide + "break;");
   }
   emit("}");
 }
@@ -325,7 +266,7 @@ void Cgen::withstmt(Stmt* s)
     Sym* w = s->withsyms[k];
     std::string n = "pq_w" + std::to_string(++withs_);
     w->cname = n;
-    temps_.push_back(ctyperef(w->type) + " *" + n + ";");
+    temps_.push_back({ctyperef(w->type) + " *", n});
     emit(n + " = " + addr(s->withs[k]) + ";");
   }
   stmt(s->then);
@@ -359,7 +300,7 @@ void Cgen::writeargs(Expr* e, Pos p)
       if (et != nullptr && et->kind == TK::set)
         val = setval(v, et->setwords, pre), val = pre.empty() ? val : "(" + pre + val + ")";
       else if (et != nullptr && et->kind == TK::string)
-        val = "*" + strval(v, pre);
+        val = "*" + strval(v);
       else
         val = convto(v, et);
       std::string tmp = temp(ctype(et));
@@ -388,8 +329,7 @@ void Cgen::writeargs(Expr* e, Pos p)
       std::string n = std::to_string(countof(t));
       out += "pq_wra(" + f + ", " + charsval(v) + ", " + n + ", " + (w.empty() ? n : w) + ", " + ln2 + "); ";
     } else if (t->kind == TK::string) {
-      std::string pre;
-      std::string sv = strval(v, pre);
+      std::string sv = strval(v);
       if (w.empty())
         out += "pq_wrsd(" + f + ", " + sv + ", " + ln2 + "); ";
       else
@@ -422,30 +362,19 @@ void Cgen::readargs(Expr* e, Pos p)
       Type* et = ft->elem;
       std::string tmp = temp(ctype(et));
       out += "pq_fread(" + f + ", &" + tmp + ", " + ln2 + "); ";
-      Expr src;
-      src.kind = Ek::var;
-      src.type = et;
-      src.pos = v->pos;
-      std::string saved;
-      saved.swap(body_);
-      if (et != nullptr && t != et && isordinal(t) && opt_.index && (et->lo < t->lo || et->hi > t->hi))
-        emit(target + " = pq_rng(" + tmp + ", " + constantint(t->lo) + ", " + constantint(t->hi) + ", " + ln2 + ");");
-      else if (isreal(t) && et != nullptr && !isreal(et))
-        emit(target + " = (pq_real)" + tmp + ";");
-      else if (t->kind == TK::set)
-        emit("pq_sconv(" + target + ".w, " + std::to_string(t->setwords) + ", " + tmp + ".w, " + std::to_string(et->setwords) +
-             ", " + constantint(t->index->lo) + ", " + constantint(t->index->hi) + ", " + (opt_.index ? "1" : "0") + ", " + ln2 +
-             ");");
-      else if (t->kind == TK::string)
-        emit("pq_sset(&" + target + ", &" + tmp + ");");
-      else
-        emit(target + " = " + tmp + ";");
       std::string a;
-      a.swap(body_);
-      body_.swap(saved);
-      std::size_t first = a.find_first_not_of(' ');
-      a = a.substr(first);
-      a.pop_back();
+      if (et != nullptr && t != et && isordinal(t) && opt_.index && (et->lo < t->lo || et->hi > t->hi))
+        a = target + " = pq_rng(" + tmp + ", " + constantint(t->lo) + ", " + constantint(t->hi) + ", " + ln2 + ");";
+      else if (isreal(t) && et != nullptr && !isreal(et))
+        a = target + " = (pq_real)" + tmp + ";";
+      else if (t->kind == TK::set)
+        a = "pq_sconv(" + target + ".w, " + std::to_string(t->setwords) + ", " + tmp + ".w, " + std::to_string(et->setwords) +
+            ", " + constantint(t->index->lo) + ", " + constantint(t->index->hi) + ", " + (opt_.index ? "1" : "0") + ", " + ln2 +
+            ");";
+      else if (t->kind == TK::string)
+        a = "pq_sset(&" + target + ", &" + tmp + ");";
+      else
+        a = target + " = " + tmp + ";";
       out += a + " ";
       continue;
     }
@@ -510,7 +439,10 @@ void Cgen::stdproc(Expr* e, Pos p)
     std::string p = rval(e->args[0]);
     if (et != nullptr && et->hasfile)
       emit("pq_fclosein(" + p + ", sizeof *" + p + ");");
-    emit("pq_dispose(" + p + ", " + std::to_string(e->val.i) + "ul, " + ln + ");");
+    if (opt_.index)
+      emit("pq_dispose(" + p + ", sizeof *" + p + ", " + std::to_string(e->val.i) + "ul, " + ln + ");");
+    else
+      emit("pq_disposenc(" + p + ");");
     return;
   }
   case s_pack:
@@ -529,7 +461,8 @@ void Cgen::stdproc(Expr* e, Pos p)
     std::string copy = pack ? z + ".a[" + k + "] = " + a + ".a[" + o + " + " + k + "];"
                             : a + ".a[" + o + " + " + k + "] = " + z + ".a[" + k + "];";
     emit(o + " = " + off + "; if (" + o + " + " + n + " > " + std::to_string(countof(at)) +
-         ") pq_fail(PQ_EPACK, PQ_SRCNAME, " + ln + "); for (" + k + " = 0; " + k + " < " + n + "; " + k + "++) " + copy);
+         ") { pq_fail(PQ_EPACK, PQ_SRCNAME, " + ln + "); } for (" + k + " = 0; " + k + " < " + n + "; " + k + "++) { " + copy +
+         " }");
     return;
   }
   case s_halt:

@@ -221,6 +221,18 @@ std::string intftext(const Checker& c, Cgen& g)
   return s;
 }
 
+std::string fingerprint(const std::string& intftext)
+{
+  uint64_t h = 14695981039346656037ull;  // FNV-1a
+  for (unsigned char c : intftext) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "pq_I%016llx", static_cast<unsigned long long>(h));
+  return buf;
+}
+
 bool findintf(const std::vector<std::string>& dirs, const std::string& ext, const std::string& objext,
               const std::string& module, IntfSource& src, std::string& err)
 {

@@ -18,6 +18,11 @@ std::string intftext(const Checker& c, Cgen& g);
 // their names unless whole is set.
 std::string pascaltype(const Type* t, bool whole);
 
+// The C name that marks one text of an interface file: the module defines it,
+// every program that imports the module refers to it, so that an object
+// file older than its interface file fails to link.
+std::string fingerprint(const std::string& intftext);
+
 // Looks for "module" + ext in each directory of dirs in order (each empty or
 // ending with '/'); the object file is the interface file's path with ext
 // replaced by objext.

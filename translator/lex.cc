@@ -245,14 +245,12 @@ Token Lexer::next()
       return t;
     char c = src_[i_];
     if (isletter(c) || c == '_') {
-      std::size_t start = i_;
       bool underscore = false;
       while (isletter(ch(i_)) || isdigit_(ch(i_)) || ch(i_) == '_') {
         underscore |= ch(i_) == '_';
         t.text += lower(ch(i_));
         ++i_;
       }
-      (void)start;
       if (underscore)
         d_.extension(t.pos, "'_' in an identifier");
       t.kind = Tk::ident;

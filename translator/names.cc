@@ -50,6 +50,12 @@ bool ckeyword(const std::string& name)
   return inlist(keywords, sizeof keywords / sizeof keywords[0], name);
 }
 
+bool cforbidden(const std::string& name)
+{
+  return ckeyword(name) || name == "main" || name.compare(0, 3, "pq_") == 0 || name.compare(0, 3, "PQ_") == 0 ||
+         (!name.empty() && name[0] == '_');
+}
+
 bool creserved(const std::string& name)
 {
   if (ckeyword(name) || inlist(library, sizeof library / sizeof library[0], name))
@@ -83,9 +89,23 @@ bool CNames::reserve(const std::string& name)
 std::string CNames::make(const std::string& preferred)
 {
   std::string base = preferred.empty() ? "x" : preferred;
-  if (!(rename_ && creserved(base)) && !taken(base)) {
+  bool bad = rename_ ? creserved(base) : cforbidden(base);
+  if (!bad && !taken(base)) {
     used_.insert(key(base));
     return base;
+  }
+  if (!tag_.empty() && length_ > 0) {
+    // tag and a number, within the significant length
+    for (int n = 1;; ++n) {
+      std::string num = std::to_string(n);
+      std::string cand = tag_.substr(0, std::max<std::size_t>(1, static_cast<std::size_t>(length_) > num.size() + 1
+                                                                     ? static_cast<std::size_t>(length_) - num.size()
+                                                                     : 1)) + num;
+      if (!creserved(cand) && !taken(cand)) {
+        used_.insert(key(cand));
+        return cand;
+      }
+    }
   }
   // base, cut so that a number fits within the significant length, then the
   // number: "counter" becomes "counte_1"

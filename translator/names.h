@@ -11,6 +11,9 @@
 // of the C library or the run-time library, or a name that C reserves.
 bool creserved(const std::string& name);
 bool ckeyword(const std::string& name);
+// Names no option may keep: C keywords, main, and the prefixes C and the
+// run-time library keep for themselves.
+bool cforbidden(const std::string& name);
 
 class CNames {
 public:
@@ -18,6 +21,11 @@ public:
   // rename: reserved names get another name (else they are kept and
   // reported by the caller).
   CNames(int length, bool rename) : length_(length), rename_(rename) {}
+  // For a module: the names it exports must stay apart from those of other
+  // modules, also when they agree in the significant characters; a name
+  // that must be changed is made of tag (a few letters derived from the
+  // module's name) and a number.
+  void settag(const std::string& tag) { tag_ = tag; }
   // A C name for the preferred one, unique among the names given so far;
   // the preferred name itself when it is free.
   std::string make(const std::string& preferred);
@@ -35,6 +43,7 @@ private:
   bool rename_;
   std::unordered_set<std::string> used_;   // the significant prefixes in use
   int serial_ = 0;
+  std::string tag_;
   std::string key(const std::string& name) const;
 };
 

@@ -24,4 +24,5 @@ struct Options {
   bool reverse = true;     // link order: importers first
   int namelength = 8;      // C names unique within this many characters; 0 unlimited
   bool standard = false;   // standard mode: every extension is an error
+  std::string rtsheader = "pqrvrts.h";  // the run-time library's header, from its interface file
 };

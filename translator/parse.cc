@@ -61,6 +61,8 @@ const Token& Parser::peek()
 
 void Parser::syntax(const std::string& what)
 {
+  if (fatal_)
+    return;  // the rest of the text was passed over after a limit
   if (is(Tk::eof))
     d_.error(tok_.pos, what + ", found the end of the file");
   else
@@ -219,7 +221,7 @@ Piece Parser::piece(Block* b)
     case Tk::kprocedure:
     case Tk::kfunction:
       order_ = 5;
-      b->routines.push_back(routine(false));
+      b->routines.push_back(routine());
       return Piece::routine;
     case Tk::kbegin: {
       if (ismodule_)
@@ -392,9 +394,8 @@ void Parser::params(RoutineDecl* r)
   expect(Tk::rparen, stop);
 }
 
-RoutineDecl* Parser::routine(bool nested)
+RoutineDecl* Parser::routine()
 {
-  (void)nested;
   RoutineDecl* r = a_.routine();
   heading(r, false);
   expect(Tk::semi, declstart | S({Tk::ident}));
@@ -430,7 +431,7 @@ void Parser::declarations(Block* b, const TkSet& stop)
       varpart(b);
     } else if (is(Tk::kprocedure) || is(Tk::kfunction)) {
       order_ = 5;
-      b->routines.push_back(routine(true));
+      b->routines.push_back(routine());
     } else if (is(Tk::kbegin) || in(stop, tok_.kind) || is(Tk::eof)) {
       break;
     } else {
@@ -806,6 +807,7 @@ Stmt* Parser::statement(const TkSet& stop)
   s->pos = tok_.pos;
   if (stmtdepth_ >= stmtdepthlimit) {
     d_.error(tok_.pos, "statements nested too deeply (more than " + std::to_string(stmtdepthlimit) + " levels)");
+    fatal_ = true;
     skipto(S({Tk::eof}));
     return s;
   }
@@ -1038,6 +1040,7 @@ Expr* Parser::expression(const TkSet& stop)
   if (exprdepth_ >= exprdepthlimit) {
     d_.error(tok_.pos, "expression nested too deeply (more than " + std::to_string(exprdepthlimit) +
                            " levels of parentheses, calls and set constructors)");
+    fatal_ = true;
     skipto(S({Tk::eof}));
     return nullptr;
   }
@@ -1247,6 +1250,7 @@ void Parser::actuals(Expr* call, const TkSet& stop)
   advance();  // (
   if (exprdepth_ >= exprdepthlimit) {
     d_.error(tok_.pos, "expression nested too deeply");
+    fatal_ = true;
     skipto(S({Tk::eof}));
     return;
   }

@@ -17,7 +17,7 @@ constexpr int stmtdepthlimit = 1000;
 constexpr int exprdepthlimit = 1000;
 // Highest expression tree: a chain of operators such as 1+1+...+1 is read
 // in a loop but makes a tree that later passes walk recursively.
-constexpr int exprheightlimit = 4000;
+constexpr int exprheightlimit = 1000;
 
 struct UnitHeading {
   bool ismodule = false;
@@ -59,7 +59,8 @@ private:
   Token tok_, ahead_;
   bool hasahead_ = false;
   int stmtdepth_ = 0, exprdepth_ = 0;
-  int order_ = 0;                  // the last declaration part read, for the order rule
+  int order_ = 0;
+  bool fatal_ = false;             // a limit was passed: the rest of the text is not read                  // the last declaration part read, for the order rule
 
   void advance();
   const Token& peek();
@@ -78,7 +79,7 @@ private:
   void constpart(Block* b);
   void typepart(Block* b);
   void varpart(Block* b);
-  RoutineDecl* routine(bool nested);
+  RoutineDecl* routine();
   void heading(RoutineDecl* r, bool isparam);
   void params(RoutineDecl* r);
   Block* block();

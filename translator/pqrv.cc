@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 #include <fcntl.h>
@@ -74,6 +76,35 @@ bool writeall(const std::string& path, const std::string& text)
   return ok;
 }
 
+// The version of the run-time interface this translator writes C for.
+constexpr int rtsversion = 1;
+
+// Reads the run-time interface file: its version must be this translator's;
+// it names the header that translated C files include. Without the file the
+// built-in header name holds.
+bool readrts(const std::string& path, Options& opt)
+{
+  std::string text;
+  if (!readall(path, text))
+    return true;
+  int version = 0;
+  for (const std::string& l : splitlines(text)) {
+    char word[16], value[256];
+    if (std::sscanf(l.c_str(), " %15s %255s", word, value) != 2)
+      continue;
+    if (std::strcmp(word, "version") == 0)
+      version = std::atoi(value);
+    else if (std::strcmp(word, "header") == 0)
+      opt.rtsheader = value;
+  }
+  if (version != rtsversion) {
+    std::printf("pqrv: the run-time library of %s is of version %d; this translator needs version %d\n", path.c_str(),
+                version, rtsversion);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -130,10 +161,16 @@ int main(int argc, char** argv)
     return 2;
   }
   const char* sys = std::getenv("PQRV_SYS");
+  std::string sysdir = sys != nullptr ? sys : PQRV_SYSDIR;
   std::vector<std::string> dirs = {""};
   if (!srcdir.empty())
     dirs.push_back(srcdir);
-  dirs.push_back(sys != nullptr ? sys : PQRV_SYSDIR);
+  dirs.push_back(sysdir);
+  if (!readrts(sysdir + "r47rts.i", opt))
+    return 2;
+  auto started = std::chrono::steady_clock::now();
+  if (opt.verbose)
+    std::printf("pqrv: translating %s\n", source.c_str());
 
   std::string outdir = opt.srcdir ? srcdir : "";
   std::string cname = outdir + stem + ".c", hname = outdir + stem + ".h", lname = outdir + stem + ".lst";
@@ -146,11 +183,22 @@ int main(int argc, char** argv)
     return findintf(dirs, intfext, objext, module, src, err);
   };
   Translation t = translate(text, source, stem, opt, finder);
-  if (!writeall(lname, t.listing))
+  std::string listingtext = t.listing;
+  std::string dname = outdir + stem + ".dmp";
+  if (opt.dump && dname == lname)
+    listingtext += "\n" + t.dump;  // the dump file is the listing: it goes after the listing
+  else if (opt.dump && !writeall(dname, t.dump))
     return 2;
-  if (opt.terminal)
-    for (const Err& e : t.diag.errs)
+  if (!writeall(lname, listingtext))
+    return 2;
+  if (opt.terminal) {
+    std::vector<Err> errs = t.diag.errs;
+    std::stable_sort(errs.begin(), errs.end(), [](const Err& a, const Err& b) {
+      return a.pos.line != b.pos.line ? a.pos.line < b.pos.line : a.pos.col < b.pos.col;
+    });
+    for (const Err& e : errs)
       std::printf("%s:%d:%d: %s%s\n", source.c_str(), e.pos.line, e.pos.col, e.warning ? "warning: " : "", e.msg.c_str());
+  }
   if (!t.diag.ok()) {
     std::printf("pqrv: %zu error%s in %s, see the listing %s\n", t.diag.nerrors, t.diag.nerrors == 1 ? "" : "s",
                 source.c_str(), lname.c_str());
@@ -180,7 +228,11 @@ int main(int argc, char** argv)
     std::remove(linkinfo);
     return 2;
   }
-  if (opt.verbose)
-    std::printf("pqrv: %s %s translated: %s\n", t.ismodule ? "module" : "program", t.unitname.c_str(), cname.c_str());
+  if (opt.verbose) {
+    double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("pqrv: %s %s translated: %d unit%s, %d lines in %.2f s; %s, %s, %s\n", t.ismodule ? "module" : "program",
+                t.unitname.c_str(), t.units, t.units == 1 ? "" : "s", t.lines, secs, cname.c_str(), hname.c_str(),
+                t.ismodule ? mname.c_str() : linkinfo);
+  }
   return 0;
 }

@@ -110,6 +110,7 @@ struct Module {
   std::string path;             // the interface file read
   std::string objpath;          // its object file
   std::vector<std::string> imports;
+  std::string fingerprint;      // C name of the mark of its interface file's text
   std::vector<Sym*> exports;    // its declarations, in order
   std::unordered_map<std::string, Sym*> names;
   bool loaded = false;
@@ -136,6 +137,7 @@ public:
   Routine* routine() { return &routines_.emplace_back(); }
   Scope* scope() { return &scopes_.emplace_back(); }
   Module* module() { return &modules_.emplace_back(); }
+  const std::deque<Sym>& syms() const { return syms_; }
 
 private:
   std::deque<Sym> syms_;

@@ -19,6 +19,8 @@ struct Translation {
   std::string interface;     // after errors, and with option c off
   std::string linkinfo;
   std::vector<std::string> linked;  // object files of the modules, in link order
+  std::string dump;          // the symbol table (option d)
+  int units = 1;             // the unit and the modules it was translated against
   int lines = 0;             // source lines read
   int clines = 0;            // C lines written
 };
@@ -26,5 +28,9 @@ struct Translation {
 // Translates src, the text of the file srcname (as run-time errors and the
 // listing name it) whose stem is stem; interface files of imported modules
 // come from finder.
+// The symbol table of a checked unit as text: each name with its kind, type,
+// scope and C name.
+std::string symboldump(const std::string& srcname, const Symbols& syms, const Routine* unit);
+
 Translation translate(const std::string& src, const std::string& srcname, const std::string& stem, const Options& opt,
                       const IntfFinder& finder);

@@ -1,6 +1,8 @@
 // Fuzz target: any bytes as the editor's standard input, the whole command
-// loop in-process. It must end with status 0, and every settings file it
-// leaves must read back and write again to the same bytes.
+// loop in-process. It must end with status 0 (or unsaved, after a write that
+// failed), and every settings file it leaves must read back and write again
+// to the same bytes.
+#include "cfgenv.h"
 #include "fuzzcommon.h"
 #include "r47cfg.h"
 #include "r47hlp.h"
@@ -38,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   if (in == nullptr)
     std::abort();
   ttyin = in;
-  if (cfgmain() != 0)
+  int status = cfgmain();
+  if (status != 0 && status != unsaved)
     std::abort();
   hlpinit(nullptr);
   ttyin = stdin;

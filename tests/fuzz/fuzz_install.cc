@@ -1,12 +1,11 @@
 // Fuzz target: any volume label and any keys and lines at the installer's
 // questions, over the POSIX drive layer; the command processor is replaced by
 // a recorder. Every run must end, with status 0 or 1, and give the command
-// processor only the three commands, each within the command buffer.
+// processor only the four commands, each within the command buffer.
 #include "fuzzdir.h"
 #include "install.h"
 
 #include <cctype>
-#include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -18,26 +17,11 @@
 
 namespace fs = std::filesystem;
 
-static std::jmp_buf back;
-static bool inside = false;
-static int exitstatus = -1;
-
-// The installer ends through exit at ESC; inside a run that comes back here.
-extern "C" [[noreturn]] void __real_exit(int status);
-extern "C" [[noreturn]] void __wrap_exit(int status)
-{
-  if (inside) {
-    inside = false;
-    exitstatus = status;
-    std::longjmp(back, 1);
-  }
-  __real_exit(status);
-}
-
 static std::vector<std::string> commands;
 
-// dos_system(const char*), recorded instead of run.
-extern "C" int __wrap__Z10dos_systemPKc(const char* command)
+// The command processor of the DOS layer (its own file, not linked here):
+// each command is recorded instead of run.
+int dos_system(const char* command)
 {
   if (std::strlen(command) >= cmdlimit)
     std::abort();
@@ -73,7 +57,6 @@ static void resetinstaller()
   std::memset(cmdbuf, 0, sizeof cmdbuf);
   std::memset(&label, 0, sizeof label);
   sysdir = nullptr;
-  inputended = 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -107,25 +90,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   dos_init();
   resetinstaller();
   commands.clear();
-  exitstatus = -1;
 
-  int status;
-  if (setjmp(back) == 0) {
-    inside = true;
-    status = install();
-    inside = false;
-  } else {
-    status = exitstatus;
-  }
+  int status = install();
   std::fclose(in);
   dos_in = stdin;
 
   if (status != 0 && status != escstatus)
     std::abort();
   if (status == 0) {
-    // A completed installation gave exactly the three commands, in order.
-    if (commands.size() != 3 || commands[0].rfind("xcopy ", 0) != 0 ||
-        commands[1] != "pkunzip -d zipfile.zip" || commands[2] != "erase zipfile.zip")
+    // A completed installation gave exactly the four commands, in order.
+    if (commands.size() != 4 || commands[0].rfind("xcopy ", 0) != 0 ||
+        commands[1] != "pkunzip -d zipfile.zip" || commands[2] != "erase zipfile.zip" ||
+        commands[3] != "relocate relocate.lst")
       std::abort();
     // The directory part of the copy holds only plain name characters.
     const std::string& copy = commands[0];

@@ -9,9 +9,6 @@
 #include <sstream>
 #include <vector>
 
-const char* filename = "prog";
-const char* r47_lib = "/rt/rts.a";
-
 // runwait is never reached here; the link step only writes files.
 int runwait(char* const*)
 {
@@ -25,6 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   static bool init = false;
   if (!init) {
     fnaminit("prog");
+    filename = "prog";
+    r47_lib = "/rt/rts.a";
     init = true;
   }
   if (size == 0)
@@ -57,9 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
   }
 
-  char* cmd = linkstring();
-  if (cmd != nullptr) {
-    if (std::strlen(cmd) >= reslimit)
+  if (linkstring() == linkready) {
+    if (std::strlen(res) >= reslimit)
       std::abort();
     std::ifstream opt(loptname);
     std::vector<std::string> out;

@@ -5,9 +5,6 @@
 
 #include <vector>
 
-const char* filename = "";
-const char* r47_lib = nullptr;
-
 static bool endswith(const char* s, const std::string& tail)
 {
   size_t n = std::strlen(s);

@@ -1,5 +1,6 @@
 // Fuzz target: any bytes as the editor's settings file; what the writer then
 // writes must read back to the same settings.
+#include "cfgenv.h"
 #include "fuzzcommon.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

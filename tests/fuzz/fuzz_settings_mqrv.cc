@@ -1,5 +1,6 @@
 // Fuzz target: any bytes as the settings file the compile manager reads.
 #include "fuzzcommon.h"
+#include "mqrvenv.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -9,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   restoreptrs(builtin, &ov_real);
 
   putbytes(patch.envfnam, data, size);
-  if (setdefault() != envname)
+  const char* found = nullptr;
+  if (!setdefault(found) || found != envname)
     std::abort();
   // Every string setting is a string after reading, never a dangling pointer.
   auto unsound = [](const char* s) {

@@ -1,0 +1,14 @@
+// Texts built in buffers of fixed size: a piece is added whole or not at all,
+// so a text is never cut and a buffer never overrun.
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+
+// Appends piece (null: nothing) to the NUL-terminated text in buf of size bytes.
+// False, with the text left as it was, when the piece does not fit.
+bool addstr(char* buf, std::size_t size, const char* piece);
+
+// The pieces (null ones add nothing) joined in buf; false, with buf empty,
+// when they do not fit together.
+bool joinstr(char* buf, std::size_t size, std::initializer_list<const char*> pieces);

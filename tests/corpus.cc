@@ -1,0 +1,218 @@
+// The corpus of Pascal test programs: its cases found from the folders of
+// tests/pascal, builds through mqrv or Free Pascal, runs of what was built.
+#include "corpus.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Folders whose programs are not plain runs.
+const std::map<std::string, CaseKind> kinds = {
+  {"rterr", CaseKind::RunError},
+  {"deviant", CaseKind::Deviant},
+  {"standard", CaseKind::Standard},
+  {"module", CaseKind::Module},
+};
+
+std::vector<std::string> lines(const std::string& text)
+{
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line))
+    out.push_back(line);
+  return out;
+}
+
+// The build tree's programs first on PATH.
+std::string buildpath()
+{
+  const char* path = std::getenv("PATH");
+  return std::string(BUILD_DIR) + "/bin:" + (path != nullptr ? path : "/usr/bin:/bin");
+}
+
+void copyin(const std::string& from, const TempDir& dir)
+{
+  writefile(dir / fs::path(from).filename().string(), readfile(from));
+}
+
+}  // namespace
+
+std::string corpusdir()
+{
+  return testsdir() + "/pascal";
+}
+
+std::vector<CorpusCase> corpuscases()
+{
+  std::vector<CorpusCase> cases;
+  std::error_code ec;
+  for (const auto& g : fs::directory_iterator(corpusdir(), ec)) {
+    if (!g.is_directory())
+      continue;
+    std::string group = g.path().filename().string();
+    auto k = kinds.find(group);
+    CaseKind kind = k == kinds.end() ? CaseKind::Run : k->second;
+    for (const auto& e : fs::directory_iterator(g.path())) {
+      CorpusCase c{group, "", kind, g.path().string(), {}};
+      if (kind == CaseKind::Module) {
+        if (!e.is_directory())
+          continue;
+        c.name = e.path().filename().string();
+        c.dir = e.path().string();
+        c.units = lines(readfile(c.dir + "/build"));
+        c.units.erase(std::remove(c.units.begin(), c.units.end(), ""), c.units.end());
+      } else {
+        if (!e.is_regular_file() || e.path().extension() != ".p")
+          continue;
+        c.name = e.path().stem().string();
+      }
+      cases.push_back(c);
+    }
+  }
+  std::sort(cases.begin(), cases.end(), [](const CorpusCase& a, const CorpusCase& b) { return a.id() < b.id(); });
+  return cases;
+}
+
+std::string casename(const CorpusCase& c)
+{
+  std::string n = c.id();
+  for (char& ch : n)
+    if (!std::isalnum(static_cast<unsigned char>(ch)))
+      ch = '_';
+  return n;
+}
+
+std::map<std::string, std::string> fpcdifferences()
+{
+  std::map<std::string, std::string> table;
+  for (const std::string& line : lines(readfile(corpusdir() + "/fpc-differences.txt"))) {
+    if (line.empty() || line[0] == '#')
+      continue;
+    std::size_t colon = line.find(": ");
+    if (colon != std::string::npos)
+      table[line.substr(0, colon)] = line.substr(colon + 2);
+  }
+  return table;
+}
+
+Built buildmqrv(const CorpusCase& c, const TempDir& dir, const std::vector<std::string>& opts)
+{
+  Built b;
+  if (c.units.empty()) {
+    copyin(c.file(".p"), dir);
+  } else {
+    for (const auto& e : fs::directory_iterator(c.dir))
+      if (e.is_regular_file())
+        copyin(e.path().string(), dir);
+  }
+  std::vector<std::string> units = c.units.empty() ? std::vector<std::string>{c.name} : c.units;
+  for (const std::string& u : units) {
+    RunSpec s;
+    s.argv = {builtprog("mqrv"), "_v"};
+    s.argv.insert(s.argv.end(), opts.begin(), opts.end());
+    s.argv.push_back(u + ".p");
+    s.env["PATH"] = buildpath();
+    s.env["HOME"] = dir.path();
+    s.env["PQRV_SYS"] = buildsysdir();
+    s.env["PQRV_EDIT"] = "true";
+    s.cwd = dir.path();
+    s.timeout = 120;
+    b.log = runprog(s);
+    if (b.log.status != 0)
+      return b;
+  }
+  b.exe = dir / (units.back() + ".exe");
+  b.ok = fileexists(b.exe);
+  return b;
+}
+
+bool havefpc()
+{
+  RunSpec s;
+  s.argv = {"fpc", "-iV"};
+  return runprog(s).status == 0;
+}
+
+Built buildfpc(const CorpusCase& c, const TempDir& dir, const std::vector<std::string>& extra)
+{
+  Built b;
+  copyin(c.file(".p"), dir);
+  RunSpec s;
+  s.argv = {"fpc", "-Miso", "-O2"};
+  s.argv.insert(s.argv.end(), extra.begin(), extra.end());
+  s.argv.push_back(c.stem() + ".p");
+  s.env["HOME"] = dir.path();
+  s.cwd = dir.path();
+  s.timeout = 30;  // it has been seen to hang on a valid program
+  b.log = runprog(s);
+  b.exe = dir / c.stem();
+  b.ok = b.log.status == 0 && fileexists(b.exe);
+  return b;
+}
+
+RunResult runbuilt(const CorpusCase& c, const TempDir& dir, const Built& b)
+{
+  RunSpec s;
+  s.argv = {b.exe};
+  if (fileexists(c.file(".args"))) {
+    std::vector<std::string> args = lines(readfile(c.file(".args")));
+    s.argv.insert(s.argv.end(), args.begin(), args.end());
+  }
+  if (fileexists(c.file(".in")))
+    s.input = readfile(c.file(".in"));
+  s.env["HOME"] = dir.path();
+  // Temporary files in the test's own directory: Free Pascal gives a
+  // program's temporary files the same names in every run, so parallel runs
+  // in one /tmp would share them (it still puts a second one into /tmp).
+  s.env["TMPDIR"] = dir.path();
+  s.cwd = dir.path();
+  s.timeout = 60;
+  return runprog(s);
+}
+
+bool parseplace(const std::string& text, Place& p)
+{
+  std::string t = text;
+  while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back())))
+    t.pop_back();
+  char* end = nullptr;
+  long line = std::strtol(t.c_str(), &end, 10);
+  if (end == t.c_str() || line < 1)
+    return false;
+  p.line = static_cast<int>(line);
+  p.column = 0;
+  if (*end == '\0')
+    return true;
+  if (*end != ':')
+    return false;
+  const char* col = end + 1;
+  long column = std::strtol(col, &end, 10);
+  if (end == col || *end != '\0' || column < 1)
+    return false;
+  p.column = static_cast<int>(column);
+  return true;
+}
+
+bool firstlistingerror(const std::string& listing, Place& p, std::string& message)
+{
+  const std::string mark = "*** line ";
+  for (const std::string& line : lines(listing)) {
+    if (line.rfind(mark, 0) != 0)
+      continue;
+    int l = 0, c = 0, n = 0;
+    if (std::sscanf(line.c_str(), "*** line %d, column %d: %n", &l, &c, &n) < 2 || n == 0)
+      continue;
+    p.line = l;
+    p.column = c;
+    message = line.substr(static_cast<std::size_t>(n));
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,62 @@
+// Differential test: each standard program of the corpus built with Free
+// Pascal in its ISO mode and through our mqrv, the two outputs compared.
+// Where the two rightly differ, fpc-differences.txt says why.
+#include "corpus.h"
+
+#include <iostream>
+#include <set>
+
+namespace {
+
+// Folders left out: errors, refused programs and our extensions.
+const std::set<std::string> skipped = {"rterr", "deviant", "module", "standard", "strings"};
+
+std::vector<CorpusCase> standardprograms()
+{
+  std::vector<CorpusCase> out;
+  for (const CorpusCase& c : corpuscases())
+    if (skipped.count(c.group) == 0)
+      out.push_back(c);
+  return out;
+}
+
+std::string describe(const char* who, const RunResult& r)
+{
+  return std::string(who) + ": status " + std::to_string(r.status) + "\n--- stdout\n" + r.out + "--- stderr\n" + r.err;
+}
+
+class FpcDiff : public ::testing::TestWithParam<CorpusCase> {};
+
+TEST_P(FpcDiff, SameOutput)
+{
+  const CorpusCase& c = GetParam();
+  ASSERT_TRUE(havefpc()) << "Free Pascal (fpc) is not installed: scripts/deps installs it (Debian package fp-compiler)";
+  auto diff = fpcdifferences();
+  auto listed = diff.find(c.id());
+
+  TempDir ours, peer;
+  Built b = buildmqrv(c, ours);
+  ASSERT_TRUE(b.ok) << describe("mqrv", b.log);
+  RunResult r = runbuilt(c, ours, b);
+  Built f = buildfpc(c, peer);
+  bool same = false;
+  std::string detail = describe("ours", r);
+  if (f.ok) {
+    RunResult p = runbuilt(c, peer, f);
+    same = p.out == r.out && p.status == r.status;
+    detail += describe("fpc", p);
+  } else {
+    detail += describe("fpc build", f.log);
+  }
+  if (listed == diff.end())
+    EXPECT_TRUE(same) << detail;
+  else if (same)
+    ADD_FAILURE() << "listed in fpc-differences.txt (" << listed->second << "), but the outputs agree\n" << detail;
+  else
+    std::cout << "differs as listed: " << listed->second << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pascal, FpcDiff, ::testing::ValuesIn(standardprograms()),
+                         [](const ::testing::TestParamInfo<CorpusCase>& i) { return casename(i.param); });
+
+}  // namespace

@@ -1,0 +1,5 @@
+program dottedend(output);
+{ The program must end with a full stop. }
+begin
+  writeln('x')
+end;

@@ -1,0 +1,5 @@
+program filevalue(output);
+{ A file as a value parameter. }
+procedure p(f: text); begin end;
+begin
+end.

@@ -1,0 +1,6 @@
+program nilint(output);
+{ nil assigned to an integer variable. }
+var i: integer;
+begin
+  i := nil
+end.

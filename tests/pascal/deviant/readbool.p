@@ -1,0 +1,6 @@
+program readbool(input, output);
+{ read into a boolean variable. }
+var b: boolean;
+begin
+  read(b)
+end.

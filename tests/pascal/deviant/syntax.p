@@ -1,0 +1,6 @@
+program syntax(output);
+{ A semicolon missing between two statements. }
+begin
+  writeln('a')
+  writeln('b')
+end.

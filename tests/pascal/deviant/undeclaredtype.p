@@ -1,0 +1,5 @@
+program undeclaredtype(output);
+{ A type name that is not declared. }
+var c: colour;
+begin
+end.

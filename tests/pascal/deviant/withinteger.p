@@ -1,0 +1,6 @@
+program withinteger(output);
+{ with on a variable that is not a record. }
+var i: integer;
+begin
+  with i do writeln('x')
+end.

@@ -1,0 +1,3 @@
+module alpha;
+function a: char; begin a := 'a' end;
+end.

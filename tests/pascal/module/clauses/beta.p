@@ -1,0 +1,3 @@
+module beta;
+function b: char; begin b := 'b' end;
+end.

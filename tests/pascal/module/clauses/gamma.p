@@ -1,0 +1,4 @@
+module gamma;
+import alpha;
+function g: char; begin g := succ(succ(a)) end;
+end.

@@ -1,0 +1,8 @@
+program width(output);
+{ A field width of zero. }
+var w: integer;
+begin
+  w := 0;
+  writeln('before');
+  writeln(5:w)
+end.
