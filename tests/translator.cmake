@@ -12,8 +12,9 @@ foreach(module IN ITEMS lex parse cgen intf names diag types)
   pqrv_test(${module}_test SOURCES ${module}_test.cc LIBS transltest)
 endforeach()
 # The checker's limits are timed only by this: 200,000 case labels and the
-# other large sources must be checked well within it.
-pqrv_test(check_test SOURCES check_test.cc LIBS transltest TIMEOUT 30)
+# other large sources must be checked well within it, also in the sanitizer
+# build, which runs about ten times slower.
+pqrv_test(check_test SOURCES check_test.cc LIBS transltest TIMEOUT 120)
 # The corpus of programs whose C is compiled (and some run).
 target_compile_definitions(cgen_test PRIVATE CGEN_CORPUS="${CMAKE_CURRENT_SOURCE_DIR}/cgen")
 

@@ -920,6 +920,7 @@ std::string Cgen::cfile()
   bool mapped = false;
   std::size_t i = 0;
   std::string quoted = cstring(srcname_);
+  std::size_t nextmark = out_.find('\x01');
   clines_ = 0;
   while (i < out_.size()) {
     if (out_[i] == '\x01') {
@@ -937,7 +938,9 @@ std::string Cgen::cfile()
     std::size_t nl = out_.find('\n', i);
     if (nl == std::string::npos)
       nl = out_.size() - 1;
-    std::size_t mk = out_.find('\x01', i);
+    if (nextmark < i)  // the next line mark, looked for again only once passed
+      nextmark = out_.find('\x01', i);
+    std::size_t mk = nextmark;
     if (mk != std::string::npos && mk < nl) {
       result.append(out_, i, mk - i);
       i = mk;
