@@ -33,25 +33,8 @@ struct Known {
   const char* fault;
 };
 
-const char* const misleading =
-    "without line marks a for loop's \"if (i == pq_t3) break; i++;\" stands on one line: -Wmisleading-indentation";
-
 const Known known[] = {
-  {"frames", nullptr, "a nested routine that uses nothing of its parent has an unused parameter pq_up"},
-  {"unused", nullptr, "a parameter that the routine does not use is an unused C parameter"},
-  {"unwind", nullptr, "-Wclobbered at -O0: a compound literal of a closure after the setjmp of main"},
-  {"prefixes", nullptr, "local names with the prefix pq_ are kept in C and meet the translator's own (pq_res, pq_int)"},
-  {"conformant", "nochecks", "without the index check the upper bound of a conformant array is an unused parameter"},
-  {"arrays", "nolinemarks", misleading},
-  {"conformant", "nolinemarks", misleading},
-  {"files", "nolinemarks", misleading},
-  {"forloops", "nolinemarks", misleading},
-  {"gotos", "nolinemarks", misleading},
-  {"packcase", "nolinemarks", misleading},
-  {"pointers", "nolinemarks", misleading},
-  {"procparams", "nolinemarks", misleading},
-  {"sets", "nolinemarks", misleading},
-  {"strings", "nolinemarks", misleading},
+  {"prefixes", nullptr, "a local name with the prefix pq_ never gets a C name: Cgen::localname loops for ever"},
 };
 
 struct CorpusCase {
@@ -132,22 +115,21 @@ class CgenCorpusFaults : public ::testing::TestWithParam<CorpusCase> {};
 TEST_P(CgenCorpusFaults, DISABLED_CompilesCleanlyAndRuns) { compileandrun(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Corpus, CgenCorpusFaults, ::testing::ValuesIn(corpuscases(true)), casename);
 
-// Fault: with the option r off, names that C keeps for itself are kept and
-// nothing is reported, so the C does not compile (a type named struct, a
-// procedure named free).
-TEST(Cgen, DISABLED_RenameOffNeverGivesBadC)
+// With the option r off, C keywords still get names of their own; other
+// names that C's library uses are kept, with a warning at each.
+TEST(Cgen, RenameOff)
 {
   Options opt;
   opt.rename = false;
   TempDir dir;
-  for (const char* prog : {"cnames", "pointers"}) {
-    Translation t = tr(readfile(std::string(CGEN_CORPUS) + "/" + prog + ".p"), opt, {}, prog);
-    if (!t.diag.ok())
-      continue;  // reporting the clash is right too
-    writefile(dir / "t.c", t.cfile);
-    RunResult r = ccstrict(dir / "t.c", "-O0", {"-c", "-o", dir / "t.o"});
-    EXPECT_EQ(r.status, 0) << prog << "\n" << r.err;
-  }
+  Translation t = tr(readfile(std::string(CGEN_CORPUS) + "/cnames.p"), opt, {}, "cnames");
+  ASSERT_TRUE(t.diag.ok()) << t.listing;
+  writefile(dir / "t.c", t.cfile);
+  RunResult r = ccstrict(dir / "t.c", "-O0", {"-c", "-o", dir / "t.o"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  t = tr(readfile(std::string(CGEN_CORPUS) + "/pointers.p"), opt, {}, "pointers");
+  EXPECT_EQ(messages(t), std::vector<std::string>{"38:11: warning: the C name free is one that C or its library uses; "
+                                                  "with option -r it is kept, and the C compiler may refuse it"});
 }
 
 std::string cof(const std::string& src, void (*apply)(Options&) = [](Options&) {})
@@ -199,9 +181,9 @@ TEST(Cgen, OptionsInTheC)
   EXPECT_TRUE(has(c, "#include \"mine.h\"\n")) << c;
 }
 
-// Fault: a merged source line holding "/*" gives -Wcomment ("*/" is
-// broken up, "/*" is not).
-TEST(Cgen, DISABLED_MergedLinesStayComments)
+// A comment in a merged source line cannot end the C comment it is put in,
+// nor open another.
+TEST(Cgen, MergedLinesStayComments)
 {
   std::string c = cof("program t(output);\nbegin\n  writeln('*/ x /*') { a comment */ }\nend.\n",
                       [](Options& o) { o.merge = true; });

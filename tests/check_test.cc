@@ -214,9 +214,9 @@ const Rule types[] = {
      "2:8: variable too large: its type takes more than 4 GiB (make it with new)"},
     {"an array type too large",
      "program p(output);\n"
-     "type t = array [1..1000000000, 1..1000000000, 1..1000000000] of integer;\n"
+     "type t = array [1..maxint] of real;\n"
      "begin end.\n",
-     "2:10: array too large: 1..1000000000 has too many values for an index"},
+     "2:10: array too large: 1..9223372036854775807 has too many values for an index"},
     {"a file of files",
      "program p(output);\n"
      "type f = file of text;\n"
@@ -935,15 +935,6 @@ const Rule standardRoutines[] = {
      "var f: file of integer;\n"
      "begin put(f, f) end.\n",
      "3:7: 'put' takes one file"},
-    // reset(input) and rewrite(output) are the run-time library's to judge
-    {"reset of input",
-     "program p(input, output);\n"
-     "begin reset(input) end.\n",
-     ""},
-    {"rewrite of output",
-     "program p(output);\n"
-     "begin rewrite(output) end.\n",
-     ""},
     {"new of an integer",
      "program p(output);\n"
      "var x: integer;\n"
@@ -1265,12 +1256,6 @@ void check(const Rule (&rules)[N])
   for (const Rule& r : rules) {
     Translation t = tr(r.src, Options(), modules);
     EXPECT_EQ(firsterror(t), r.first) << r.name;
-    if (std::string(r.first).empty()) {
-      // a program the rules allow: translated
-      EXPECT_EQ(nerrors(t), 0u) << r.name << "\n" << t.listing;
-      EXPECT_NE(t.cfile, "") << r.name;
-      continue;
-    }
     // one fault, one message
     EXPECT_EQ(nerrors(t), 1u) << r.name << "\n" << t.listing;
     EXPECT_EQ(t.cfile, "") << r.name;
@@ -1332,9 +1317,8 @@ const Rule faults[] = {
 // Fault: see the comments in the table.
 TEST(CheckRules, DISABLED_Faults) { check(faults); }
 
-// Fault: two parameters of one conformant array schema share its bounds,
-// but the second is refused as declaring them again.
-TEST(CheckRules, DISABLED_ParametersOfOneSchema)
+// Two parameters of one conformant array schema share its bounds.
+TEST(CheckRules, ParametersOfOneSchema)
 {
   Translation t = tr("program p(output);\nvar a, b: array [1..3] of integer;\n"
                      "procedure q(var x, y: array [l..h: integer] of integer);\nbegin x[l] := y[h] end;\n"
@@ -1514,6 +1498,9 @@ const Accepted accepted[] = {
      "begin b := true; c := 'x';\n"
      "  case b of true: writeln('t'); false: writeln('f') end;\n"
      "  case c of 'a', 'x': writeln; 'b': end end.\n"},
+    {"reset of input and rewrite of output",
+     "program p(input, output);\n"
+     "begin reset(input); rewrite(output); writeln end.\n"},
     {"a program with no statements at all",
      "program p(output);\n"
      "begin end.\n"},
@@ -1791,11 +1778,9 @@ TEST(CheckLimits, ManyCaseLabels)
             std::vector<std::string>{std::to_string(n + 5) + ":5: case label 300 is used twice"});
 }
 
-// Fault: the C file of a case statement with many labels takes time that
-// grows with the square of their number (Cgen::cfile looks for the next
-// line mark to the end of the text on every line): 200,000 labels take
-// about 40 s, beyond the test's time limit.
-TEST(CheckLimits, DISABLED_ManyCaseLabelsTranslated)
+// The C of such a case statement is made in linear time too (the test's
+// time limit is the only measure).
+TEST(CheckLimits, ManyCaseLabelsTranslated)
 {
   Translation t = tr(manylabels(200000, ""));
   EXPECT_EQ(messages(t), std::vector<std::string>{});

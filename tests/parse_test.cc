@@ -454,10 +454,9 @@ TEST(Parse, NestingOfStatementsIsLimited)
   }
 }
 
-// Fault: the rest of the source is skipped after the limit message, and the
-// end of the file then gives a second message ("'end' expected, found the
-// end of the file", "')' expected, ...").
-TEST(Parse, DISABLED_NestingLimitIsTheOnlyMessage)
+// The rest of the source is not read after the limit message, and its end
+// gives no second message.
+TEST(Parse, NestingLimitIsTheOnlyMessage)
 {
   EXPECT_EQ(syntaxerrors(nested("if a then ", "x := 1", stmtdepthlimit)).size(), 1u);
   EXPECT_EQ(syntaxerrors("program p;\nbegin\nx := " + std::string(1000, '(') + "1" + std::string(1000, ')') +

@@ -199,9 +199,9 @@ TEST_F(Pqrv, FullListingAndErrorsOnTheTerminal)
                                        "    5  end.\n\n2 errors\n");
 }
 
-// Fault: +t shows the messages in the order they were found (the parser's
-// before the checker's), not in the order of the source as the listing does.
-TEST_F(Pqrv, DISABLED_ErrorsOnTheTerminalInSourceOrder)
+// +t shows the messages in the order of the source, as the listing does,
+// not in the order they were found (the parser's before the checker's).
+TEST_F(Pqrv, ErrorsOnTheTerminalInSourceOrder)
 {
   writefile("t.p", bad);
   RunResult r = pqrv({"+t", "t"});
