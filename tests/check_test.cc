@@ -26,6 +26,8 @@ const Intfs modules = {
   {"m2", "module m2;\nprocedure same;\nend.\n"},
   {"t", "module t;\nprocedure x;\nend.\n"},
   {"x1", "module x1;\nimport nothere;\nprocedure q;\nend.\n"},
+  {"ca", "module ca;\nprocedure p {=same};\nend.\n"},
+  {"cb", "module cb;\nprocedure q {=same};\nend.\n"},
   {"y1", "module y1;\nconst limit = 10;\nvar count {=y1_count}: integer;\n"
          "function f {=y1_f}(a: integer): integer;\nend.\n"},
 };
@@ -1306,6 +1308,10 @@ const Rule faults[] = {
     {"a goto without its label",
      "program p(output);\nbegin goto x end.\n",
      "2:12: label expected after 'goto'"},
+    // a message at no place: line 0
+    {"two imported modules with one C name", "program p(output);\nimport ca, cb;\nbegin p; q end.\n",
+     "2:12: the C name same of 'q' in module cb is already used by another imported module; translate one of them "
+     "with a greater length of C identifiers"},
     {"a name not declared, used three times",
      "program p(output);\nvar x: integer;\nbegin\n  x := y + y * y;\n  y := 1\nend.\n",
      "4:8: 'y' is not declared"},
