@@ -115,7 +115,7 @@ Built buildmqrv(const CorpusCase& c, const TempDir& dir, const std::vector<std::
   std::vector<std::string> units = c.units.empty() ? std::vector<std::string>{c.name} : c.units;
   for (const std::string& u : units) {
     RunSpec s;
-    s.argv = {builtprog("mqrv"), "_v"};
+    s.argv = {ownprog("mqrv"), "_v"};
     s.argv.insert(s.argv.end(), opts.begin(), opts.end());
     s.argv.push_back(u + ".p");
     s.env["PATH"] = buildpath();

@@ -63,8 +63,11 @@ TEST(Names, MakeWithoutALimit)
 TEST(Names, MakeWithRenameOff)
 {
   CNames n(8, false);
-  EXPECT_EQ(n.make("printf"), "printf");
+  // kept: only renaming gives the names POSIX keeps for types their own
+  EXPECT_EQ(n.make("vec_t"), "vec_t");
+  // never kept: the compiler knows printf, and int is a keyword
   EXPECT_EQ(n.make("printf"), "printf_1");
+  EXPECT_EQ(n.make("int"), "int_1");
   EXPECT_EQ(n.make("x"), "x");
 }
 

@@ -403,13 +403,16 @@ TEST_F(DiskInstall, InstallsFromDriveAOntoDriveC)
   }
   EXPECT_EQ(readfile(c / "PQRV/r47.env"), disksettings(installed()));
 
-  // The label's figure covers what was installed, rounded up to a tenth of a megabyte.
+  // The label's figure covers what was installed, rounded up to a tenth of a
+  // megabyte; 9.9, its largest, stands for any more.
   std::uintmax_t total = 0;
   for (const auto& e : fs::recursive_directory_iterator(c / "PQRV"))
     if (e.is_regular_file())
       total += e.file_size();
   std::uintmax_t tenths = static_cast<std::uintmax_t>((label[2] - '0') * 10 + (label[4] - '0'));
-  EXPECT_LE(total * 10, tenths * 1048576) << total;
+  if (tenths < 99) {
+    EXPECT_LE(total * 10, tenths * 1048576) << total;
+  }
   EXPECT_GT(total * 10, (tenths - 1) * 1048576) << total;
 }
 

@@ -24,7 +24,7 @@ protected:
   RunResult mqrv(const std::vector<std::string>& args, const std::string& cwd = "")
   {
     RunSpec s;
-    s.argv = {builtprog("mqrv")};
+    s.argv = {ownprog("mqrv")};
     s.argv.insert(s.argv.end(), args.begin(), args.end());
     const char* path = std::getenv("PATH");
     s.env["PATH"] = std::string(BUILD_DIR) + "/bin:" + (path != nullptr ? path : "/usr/bin:/bin");

@@ -69,6 +69,7 @@ struct Expr {
   Value val;                   // literals and constants
   bool bad = false;            // a literal whose fault was reported
   bool paren = false;          // written in parentheses (an expression, never a variable)
+  Pos parenpos;                // then: where its '(' stands
   int height = 1;              // of the tree below it: bounds the recursion of later passes
   // filled by the checker
   Type* type = nullptr;        // null: the expression's fault was reported

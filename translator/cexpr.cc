@@ -39,8 +39,39 @@ void Checker::access(Sym* s, bool assign)
     r->needsup = true;
 }
 
+Pos Checker::start(const Expr* e) const
+{
+  return e->paren ? e->parenpos : e->pos;
+}
+
+void Checker::toreal(Expr*& e)
+{
+  if (e->type == nullptr || isreal(e->type))
+    return;
+  if (e->kind == Ek::constant) {
+    e->val.r = static_cast<double>(e->val.i);
+    e->type = t_.real;
+    return;
+  }
+  Expr* c = node(Ek::toreal, e->pos);
+  c->left = e;
+  c->type = t_.real;
+  c->height = e->height + 1;
+  e = c;
+}
+
+bool Checker::nofmt(const Expr* e)
+{
+  if (e->kind != Ek::fmt)
+    return true;
+  d_.error(e->pos, "':' and a field width are allowed only in write and writeln");
+  return false;
+}
+
 bool Checker::isvariable(const Expr* e) const
 {
+  if (e->paren)
+    return false;  // "(x)" is an expression, not a variable access
   switch (e->kind) {
   case Ek::var:
     return e->sym != nullptr && e->sym->kind == SymK::var;
@@ -136,7 +167,7 @@ Type* Checker::expr(Expr*& e)
   case Ek::binop:
     return e->type = binop(e);
   case Ek::fmt:
-    d_.error(e->pos, "':' and a field width are allowed only in write and writeln");
+    nofmt(e);
     return nullptr;
   case Ek::range:
     d_.error(e->pos, "'..' is allowed only in set constructors and case labels");
@@ -211,19 +242,9 @@ void Checker::convert(Expr*& e, Type* to, const std::string& what)
     else
       d_.error(e->pos, what + ": " + tname(to) + " expected, not " + tname(from));
     return;
-  case Assign::toreal: {
-    if (e->kind == Ek::constant) {
-      e->val.r = static_cast<double>(e->val.i);
-      e->type = t_.real;
-      return;
-    }
-    Expr* c = node(Ek::toreal, e->pos);
-    c->left = e;
-    c->type = t_.real;
-    c->height = e->height + 1;
-    e = c;
+  case Assign::toreal:
+    toreal(e);
     return;
-  }
   case Assign::range:
     if (e->kind == Ek::constant && (e->val.i < to->lo || e->val.i > to->hi))
       d_.error(e->pos, what + ": the value " + valuetext(to, e->val.i) + " is outside " + rangetext(to));
@@ -392,7 +413,7 @@ void Checker::arg(const Param& p, Expr*& a, const std::string& what)
     return;
   if (p.kind == ParamGroup::var) {
     if (!isvariable(a)) {
-      d_.error(a->pos, what + ": a variable parameter needs a variable, not an expression");
+      d_.error(start(a), what + ": a variable parameter needs a variable, not an expression");
       return;
     }
     if (ispackedcomp(a)) {
@@ -622,20 +643,6 @@ Type* Checker::binop(Expr*& e)
   auto mismatch = [&]() -> Type* {
     d_.error(e->pos, std::string("operator ") + opname(e->op) + " is not defined for " + tname(lt) + " and " + tname(rt));
     return nullptr;
-  };
-  auto toreal = [&](Expr*& x) {
-    if (isreal(x->type))
-      return;
-    if (x->kind == Ek::constant) {
-      x->val.r = static_cast<double>(x->val.i);
-      x->type = t_.real;
-      return;
-    }
-    Expr* c = node(Ek::toreal, x->pos);
-    c->left = x;
-    c->type = t_.real;
-    c->height = x->height + 1;
-    x = c;
   };
   Type* result = nullptr;
   switch (e->op) {

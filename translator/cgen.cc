@@ -12,6 +12,18 @@
 
 namespace {
 
+
+// The last component of a field's C path: its member name in its struct.
+std::string member(const std::string& path)
+{
+  std::size_t dot = path.rfind('.');
+  return dot == std::string::npos ? path : path.substr(dot + 1);
+}
+
+}  // namespace
+
+// A C string literal of the bytes of s: quotes, backslashes, the bytes
+// outside the printable ASCII and '?' (trigraphs) escaped.
 std::string cstring(const std::string& s)
 {
   std::string r = "\"";
@@ -29,15 +41,6 @@ std::string cstring(const std::string& s)
   }
   return r + "\"";
 }
-
-// The last component of a field's C path: its member name in its struct.
-std::string member(const std::string& path)
-{
-  std::size_t dot = path.rfind('.');
-  return dot == std::string::npos ? path : path.substr(dot + 1);
-}
-
-}  // namespace
 
 Cgen::Cgen(const Options& opt, const std::string& srcname, const std::string& srctext, Types& types)
   : opt_(opt), srcname_(srcname), t_(types), names_(opt.namelength, opt.rename)
@@ -143,20 +146,19 @@ std::string Cgen::name(Sym* s)
   if (s->owner == nullptr || s->owner->level == 0) {
     std::string base = ismodule_ ? exportname(s->name) : s->name;
     s->cname = names_.make(base);
-    if (s->cname == base)
-      kept(base, s->pos);
+    kept(base, s->cname, s->pos);
     return s->cname;
   }
   return localname(s);
 }
 
-// With option -r a Pascal name that C's library uses is kept as the C name:
-// the translation says so, since the C compiler may well refuse it.
-void Cgen::kept(const std::string& name, Pos p)
+// With option -r Pascal names are the C names as they are, except those the
+// C file cannot hold, which are renamed all the same: the translation says so.
+void Cgen::kept(const std::string& name, const std::string& cname, Pos p)
 {
-  if (!opt_.rename && creserved(name) && diag != nullptr)
-    diag->warning(p, "the C name " + name + " is one that C or its library uses; with option -r it is kept, "
-                     "and the C compiler may refuse it");
+  if (!opt_.rename && name != cname && cforbidden(name) && diag != nullptr)
+    diag->warning(p, "'" + name + "' is a name that C or its library keeps: its C name is " + cname +
+                     ", even with option -r");
 }
 
 std::string Cgen::localname(Sym* s)
@@ -166,7 +168,7 @@ std::string Cgen::localname(Sym* s)
   auto& reg = localnames_[s->owner];
   if (!reg)
     reg = std::make_unique<CNames>(0, opt_.rename);
-  std::string base = s->name.empty() ? "pq_w" : s->name;
+  std::string base = s->name.empty() ? "pq_w" : unreserved(s->name);
   for (int n = 0;; ++n) {
     std::string cand = n == 0 ? base : base + "_" + std::to_string(n);
     bool bad = opt_.rename ? creserved(cand) : cforbidden(cand);
@@ -175,8 +177,7 @@ std::string Cgen::localname(Sym* s)
     if (!bad && !names_.taken(cand) && !reg->taken(cand)) {
       reg->reserve(cand);
       s->cname = cand;
-      if (n == 0)
-        kept(cand, s->pos);
+      kept(base, cand, s->pos);
       return cand;
     }
   }
@@ -202,8 +203,7 @@ std::string Cgen::rname(Routine* rt)
   else
     base = rname(rt->parent) + "_" + rt->name;
   rt->cname = names_.make(base);
-  if (rt->cname == base)
-    kept(base, rt->pos);
+  kept(base, rt->cname, rt->pos);
   if (rt->sym != nullptr)
     rt->sym->cname = rt->cname;
   return rt->cname;
@@ -265,8 +265,10 @@ std::string Cgen::settype(int words)
   if (!setdone_[static_cast<std::size_t>(words)]) {
     setdone_[static_cast<std::size_t>(words)] = true;
     std::string guard = "PQ_SET" + std::to_string(words);
-    pre_ += "#ifndef " + guard + "\n#define " + guard + "\ntypedef struct { uint64_t w[" + std::to_string(words) + "]; } " + n +
-            ";\n#endif\n";
+    std::string def = "#ifndef " + guard + "\n#define " + guard + "\ntypedef struct { uint64_t w[" + std::to_string(words) +
+                      "]; } " + n + ";\n#endif\n";
+    pre_ += def;
+    typedefs_.push_back({nullptr, words, def});
   }
   return n;
 }
@@ -285,7 +287,7 @@ std::string Cgen::typecname(Type* t)
     t->cname = base.empty() ? names_.internal(t->kind == TK::array ? "pq_A" : "pq_R") : names_.make(base);
   }
   if (forwarded_.insert(t).second)  // once, so that pointers can name the type early
-    pre_ += "typedef struct " + t->cname + " " + t->cname + ";\n";
+    pre_ += "typedef struct " + t->cname + " " + t->cname + ";\n", typedefs_.push_back({t, -1, "typedef struct " + t->cname + " " + t->cname + ";\n"});
   return t->cname;
 }
 
@@ -336,7 +338,9 @@ void Cgen::ensure(Type* t)
     std::string elem = ctype(t->elem);
     std::string n = typecname(t);
     t->emitted = true;
-    pre_ += "struct " + n + " { " + elem + " a[" + std::to_string(countof(t)) + "]; };\n";
+    std::string def = "struct " + n + " { " + elem + " a[" + std::to_string(countof(t)) + "]; };\n";
+    pre_ += def;
+    typedefs_.push_back({t, 0, def});
     return;
   }
   if (t->kind == TK::record) {
@@ -379,6 +383,7 @@ void Cgen::emitrecord(Type* t)
   emitfields(t, nullptr, -1, s, 1);
   s += "};\n";
   pre_ += s;
+  typedefs_.push_back({t, 0, s});
   if (opt_.index)
     emitvariantchecks(t);
 }
@@ -968,13 +973,39 @@ std::string Cgen::header(const std::vector<Sym*>& exports)
   std::string saved = pre_;
   pre_.clear();
   std::string decls;
+  std::unordered_set<const Type*> needed;
+  std::unordered_set<int> setsneeded;
+  std::function<void(const Type*)> need = [&](const Type* t) {
+    if (t == nullptr || !needed.insert(t).second)
+      return;
+    if (t->kind == TK::set)
+      setsneeded.insert(t->setwords > 0 ? t->setwords : 1);
+    need(t->elem);
+    need(t->index);
+    for (const Field* f : t->fields)
+      need(f->type);
+  };
   for (Sym* s : exports) {
-    if (s->kind == SymK::var && s->type != nullptr)
+    if (s->kind == SymK::var && s->type != nullptr) {
       decls += "extern " + ctype(s->type) + " " + name(s) + ";\n";
-    else if (s->kind == SymK::routine)
+      need(s->type);
+    } else if (s->kind == SymK::routine) {
       decls += "extern " + signature(s->rt, !opt_.proto) + ";\n";  // +proto: with the parameters' names
+      need(s->rt->result);
+      for (const Param& p : s->rt->params)
+        need(p.type);
+    } else if (s->kind == SymK::type && s->type != nullptr && s->type->kind != TK::pointer) {
+      ctype(s->type);  // defined, even when the module's own code does not use it
+      need(s->type);
+    }
   }
-  h += pre_ + decls + "#endif\n";
+  // the types those need, as the C file defines them and in its order, so
+  // that the header compiles on its own
+  std::string types;
+  for (const auto& d : typedefs_)
+    if ((d.type != nullptr && needed.count(d.type) != 0) || (d.type == nullptr && setsneeded.count(d.words) != 0))
+      types += d.text;
+  h += types + decls + "#endif\n";
   pre_ = saved;
   return h;
 }

@@ -16,6 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
+std::string cstring(const std::string& s);
+
 class Cgen {
 public:
   Cgen(const Options& opt, const std::string& srcname, const std::string& srctext, Types& types);
@@ -65,6 +67,12 @@ private:
   std::map<std::pair<VariantPart*, int>, std::string> variantchecks_;
   std::map<Routine*, std::string> thunks_;
   std::unordered_set<Type*> forwarded_;
+  struct Typedef {
+    const Type* type;   // a record or array; null for a set type
+    int words;          // a set type's words; -1: the forward declaration of type
+    std::string text;
+  };
+  std::vector<Typedef> typedefs_;   // the type definitions of the C file, in its order
   std::unordered_map<std::string, std::string> setconsts_;  // constant sets of the file, by their value
 
   // the function being generated
@@ -83,7 +91,7 @@ private:
   // names
   std::string name(Sym* s);
   std::string localname(Sym* s);
-  void kept(const std::string& name, Pos p);
+  void kept(const std::string& name, const std::string& cname, Pos p);
   std::string rname(Routine* rt);
   std::string exportname(const std::string& name) const;
   std::string framename(Routine* rt);
@@ -134,6 +142,7 @@ private:
   std::string closure(Expr* a);
   std::string setval(Expr* e, int words, std::string& pre);
   int setwords(Expr* e);
+  bool unionsonly(const Expr* e) const;
   std::string strval(Expr* e);
   std::string charsval(Expr* e);
   std::string fileptr(Expr* e);

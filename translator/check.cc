@@ -18,20 +18,6 @@ constexpr double varlimit = 4294967296.0;        // 2^32
 
 }  // namespace
 
-std::string valuetext(const Type* t, int64_t v)
-{
-  const Type* h = hostof(t);
-  if (h != nullptr && h->kind == TK::chr) {
-    if (v >= 32 && v < 127)
-      return std::string("'") + static_cast<char>(v) + "'";
-    return "chr(" + std::to_string(v) + ")";
-  }
-  if (h != nullptr && h->kind == TK::boolean)
-    return v != 0 ? "true" : "false";
-  if (h != nullptr && h->kind == TK::enumer && v >= 0 && v < static_cast<int64_t>(h->consts.size()))
-    return h->consts[static_cast<std::size_t>(v)]->name;
-  return std::to_string(v);
-}
 
 Checker::Checker(Diag& d, Types& types, Symbols& syms, const Options& opt, IntfFinder finder, Cgen* gen)
   : d_(d), t_(types), s_(syms), opt_(opt), finder_(std::move(finder)), gen_(gen)
@@ -156,7 +142,8 @@ Sym* Checker::lookup(const std::string& name, Pos p, bool report)
   Scope* where = nullptr;
   Sym* s = find(name, &where);
   if (s == nullptr) {
-    if (report)
+    // reported at its first use only
+    if (report && undeclared_.insert(name).second)
       d_.error(p, "'" + name + "' is not declared");
     return nullptr;
   }
@@ -822,7 +809,7 @@ void Checker::fieldlist(FieldList* fl, Type* rec, VariantPart* vp, int variant, 
   part->parent = vp;
   part->parentvariant = variant;
   part->cpath = prefix + "pq_u";
-  Sym* tt = lookuptype(fl->tagtype);
+  Sym* tt = fl->tagtype.name.empty() ? nullptr : lookuptype(fl->tagtype);  // empty: the parser said why
   Type* tagtype = tt != nullptr ? tt->type : nullptr;
   if (tagtype != nullptr && !isordinal(tagtype)) {
     d_.error(fl->tagtype.pos, "the tag type of a variant part is an ordinal type, not " + tname(tagtype));
@@ -838,11 +825,18 @@ void Checker::fieldlist(FieldList* fl, Type* rec, VariantPart* vp, int variant, 
     rec->variant = part;
   else
     vp->variants[static_cast<std::size_t>(variant)].sub = part;
-  std::vector<std::pair<int64_t, int64_t>> all;
+  struct Lab {
+    int64_t lo, hi;
+    Pos pos;
+    bool operator<(const Lab& o) const { return lo < o.lo; }
+  };
+  std::vector<Lab> all;
   for (VariantNode& vn : fl->variants) {
     Variant v;
     v.pos = vn.pos;
     for (Expr* l : vn.labels) {
+      if (tagtype == nullptr)
+        break;  // the tag type's fault was reported: its labels say nothing more
       Value lo, hi;
       Type *lt = nullptr, *ht = nullptr;
       bool ok;
@@ -869,7 +863,7 @@ void Checker::fieldlist(FieldList* fl, Type* rec, VariantPart* vp, int variant, 
         continue;
       }
       v.labels.push_back({lo.i, hi.i});
-      all.push_back({lo.i, hi.i});
+      all.push_back({lo.i, hi.i, l->pos});
     }
     std::size_t k = part->variants.size();
     v.cname = part->cpath + ".pq_v" + std::to_string(k);
@@ -877,25 +871,30 @@ void Checker::fieldlist(FieldList* fl, Type* rec, VariantPart* vp, int variant, 
     fieldlist(vn.fields, rec, part, static_cast<int>(k), part->variants[k].cname + ".");
   }
   // every value of the tag type labels exactly one variant
-  std::sort(all.begin(), all.end());
-  for (std::size_t i = 1; i < all.size(); ++i)
-    if (all[i].first <= all[i - 1].second) {
-      d_.error(fl->casepos, "the variant label " + valuetext(tagtype, all[i].first) + " is used twice");
-      break;
+  std::stable_sort(all.begin(), all.end());
+  std::size_t widest = 0;
+  for (std::size_t i = 1; i < all.size(); ++i) {
+    const Lab& before = all[widest];
+    if (all[i].lo <= before.hi) {
+      bool later = all[i].pos.line > before.pos.line || (all[i].pos.line == before.pos.line && all[i].pos.col > before.pos.col);
+      d_.error(later ? all[i].pos : before.pos, "the variant label " + valuetext(tagtype, all[i].lo) + " is used twice");
     }
+    if (all[i].hi > before.hi)
+      widest = i;
+  }
   if (tagtype != nullptr && !all.empty()) {
     int64_t next = tagtype->lo;
     bool complete = true;
     for (auto& r : all) {
-      if (r.first > next) {
+      if (r.lo > next) {
         complete = false;
         break;
       }
-      if (r.second == INT64_MAX) {
+      if (r.hi == INT64_MAX) {
         next = INT64_MAX;
         break;
       }
-      next = std::max(next, r.second + 1);
+      next = std::max(next, r.hi + 1);
     }
     if (!complete || next <= tagtype->hi)
       d_.warning(fl->casepos, "the variants do not label every value of the tag type " + tname(tagtype) + " (" +
@@ -1247,7 +1246,7 @@ void Checker::endroutine(Routine* rt)
     else if (!l.used)
       d_.warning(l.defpos, "label " + std::to_string(l.value) + " is not the target of any goto");
   }
-  if (rt->isfunc && !rt->resultset && !rt->imported)
+  if (rt->isfunc && !rt->resultset && !rt->imported && rt->result != nullptr)
     d_.error(rt->pos, "the result of function '" + rt->name + "' is never assigned");
   if (rt->level == 0)
     return;

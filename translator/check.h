@@ -60,6 +60,7 @@ private:
   std::unordered_map<int64_t, Type*> strtypes_;
   std::vector<Type*> pendingptrs_;    // pointer types of the current type part, domain still unknown
   std::vector<Module*> loading_;      // interfaces being read: finds import cycles
+  std::unordered_set<std::string> undeclared_;  // names reported as not declared
   struct Goto {
     int label;
     Pos pos;
@@ -118,6 +119,9 @@ private:
   void arg(const Param& p, Expr*& a, const std::string& what);
   bool conforms(Type* schema, Type* actual);
   void convert(Expr*& e, Type* to, const std::string& what);
+  void toreal(Expr*& e);               // an integer as a real
+  bool nofmt(const Expr* e);           // false, after the message, for "e:w"
+  Pos start(const Expr* e) const;      // where an expression begins: its '(' if it has one
   Expr* node(Ek kind, Pos p);
   bool isvariable(const Expr* e) const;
   bool ispackedcomp(const Expr* e) const;
@@ -151,5 +155,3 @@ private:
   void reachable(std::vector<Stmt*>& body);
 };
 
-// A short C-free description of an ordinal value of type t, for messages.
-std::string valuetext(const Type* t, int64_t v);

@@ -145,10 +145,8 @@ Type* Checker::stdfunc(Expr*& e, int id)
   if (!count(1))
     return nullptr;
   Expr*& a = e->args[0];
-  if (a->kind == Ek::fmt) {
-    d_.error(a->pos, "':' and a field width are allowed only in write and writeln");
+  if (!nofmt(a))
     return nullptr;
-  }
   Type* t = expr(a);
   if (t == nullptr)
     return nullptr;
@@ -156,20 +154,6 @@ Type* Checker::stdfunc(Expr*& e, int id)
   auto bad = [&](const char* what) -> Type* {
     d_.error(a->pos, name + " takes " + what + ", not " + tname(t));
     return nullptr;
-  };
-  auto toreal = [&]() {
-    if (isreal(t))
-      return;
-    if (cons) {
-      a->val.r = static_cast<double>(a->val.i);
-      a->type = t_.real;
-      return;
-    }
-    Expr* c = node(Ek::toreal, a->pos);
-    c->left = a;
-    c->type = t_.real;
-    c->height = a->height + 1;
-    a = c;
   };
   auto constant = [&](Type* type) {
     e->kind = Ek::constant;
@@ -208,7 +192,7 @@ Type* Checker::stdfunc(Expr*& e, int id)
   case s_arctan:
     if (!isinteger(t) && !isreal(t))
       return bad("an integer or a real");
-    toreal();
+    toreal(a);
     if (cons && id == s_sqrt && a->val.r < 0)
       d_.error(a->pos, "'sqrt' of a negative number");
     if (cons && id == s_ln && a->val.r <= 0)
@@ -216,9 +200,7 @@ Type* Checker::stdfunc(Expr*& e, int id)
     return t_.real;
   case s_trunc:
   case s_round:
-    if (isinteger(t))
-      toreal();
-    else if (!isreal(t))
+    if (!isreal(t))
       return bad("a real");
     return t_.integer;
   case s_ord:
@@ -304,15 +286,13 @@ void Checker::stdproc(Expr*& e, int id)
       d_.error(e->pos, "'read' takes at least one variable");
     for (std::size_t i = 1; i < e->args.size(); ++i) {
       Expr*& a = e->args[i];
-      if (a->kind == Ek::fmt) {
-        d_.error(a->pos, "':' and a field width are allowed only in write and writeln");
+      if (!nofmt(a))
         continue;
-      }
       Type* t = expr(a);
       if (t == nullptr)
         continue;
       if (!isvariable(a)) {
-        d_.error(a->pos, name + " reads into variables, not into an expression");
+        d_.error(start(a), name + " reads into variables, not into an expression");
         continue;
       }
       if (f->istext) {
@@ -439,7 +419,7 @@ void Checker::newdispose(Expr*& e, int id)
   }
   if (id == s_new) {
     if (!isvariable(e->args[0])) {
-      d_.error(e->args[0]->pos, "'new' takes a pointer variable");
+      d_.error(start(e->args[0]), "'new' takes a pointer variable");
       return;
     }
     threat(e->args[0], e->args[0]->pos, "changed by new");
@@ -450,10 +430,8 @@ void Checker::newdispose(Expr*& e, int id)
   unsigned long tag = 0;
   for (std::size_t i = 1; i < e->args.size(); ++i) {
     Expr*& a = e->args[i];
-    if (a->kind == Ek::fmt) {
-      d_.error(a->pos, "':' is allowed only in write and writeln");
+    if (!nofmt(a))
       return;
-    }
     Type* at = expr(a);
     if (at == nullptr)
       return;
@@ -491,10 +469,8 @@ void Checker::packunpack(Expr*& e, int id)
     return;
   }
   for (Expr*& a : e->args)
-    if (a->kind == Ek::fmt) {
-      d_.error(a->pos, "':' is allowed only in write and writeln");
+    if (!nofmt(a))
       return;
-    }
   // pack(a, i, z) and unpack(z, a, i): a unpacked, z packed, same components
   Expr*& ua = id == s_pack ? e->args[0] : e->args[1];
   Expr*& ix = id == s_pack ? e->args[1] : e->args[2];

@@ -156,13 +156,13 @@ void Checker::assign(Stmt* s)
       return;
     }
     if (!isvariable(lhs)) {
-      d_.error(lhs->pos, "only a variable can be assigned to");
+      d_.error(start(lhs), "only a variable can be assigned to");
       expr(s->rhs);
       return;
     }
     threat(lhs, lhs->pos, "assigned");
     if (lhs->kind == Ek::var && lhs->sym->withrec)
-      d_.error(lhs->pos, "only a variable can be assigned to");
+      d_.error(start(lhs), "only a variable can be assigned to");
   }
   Type* rt = expr(s->rhs);
   if (rt == nullptr || lt == nullptr)
@@ -206,6 +206,8 @@ void Checker::callstmt(Stmt* s)
 
 void Checker::gotostmt(Stmt* s)
 {
+  if (s->target < 0)
+    return;  // no label was written: reported by the parser
   for (Routine* r = rt_; r != nullptr; r = r->parent) {
     auto it = r->labels.find(s->target);
     if (it == r->labels.end())
@@ -287,14 +289,17 @@ void Checker::casestmt(Stmt* s)
   }
   // no value labels two statements: sorted, each range must end before the next begins
   std::stable_sort(all.begin(), all.end(), [](const Lab& a, const Lab& b) { return a.lo < b.lo; });
-  for (std::size_t i = 1; i < all.size(); ++i)
-    if (all[i].lo <= all[i - 1].hi) {
-      const Lab& later = all[i].pos.line > all[i - 1].pos.line ||
-                                 (all[i].pos.line == all[i - 1].pos.line && all[i].pos.col > all[i - 1].pos.col)
-                             ? all[i]
-                             : all[i - 1];
-      d_.error(later.pos, "case label " + valuetext(t, all[i].lo) + " is used twice");
+  std::size_t widest = 0;  // of the labels so far, the one that reaches furthest
+  for (std::size_t i = 1; i < all.size(); ++i) {
+    const Lab& before = all[widest];
+    if (all[i].lo <= before.hi) {
+      bool iselater = all[i].pos.line > before.pos.line ||
+                      (all[i].pos.line == before.pos.line && all[i].pos.col > before.pos.col);
+      d_.error(iselater ? all[i].pos : before.pos, "case label " + valuetext(t, all[i].lo) + " is used twice");
     }
+    if (all[i].hi > before.hi)
+      widest = i;
+  }
   if (s->hasother)
     sequence(s->body);
 }
@@ -302,6 +307,14 @@ void Checker::casestmt(Stmt* s)
 void Checker::forstmt(Stmt* s)
 {
   Expr*& v = s->lhs;
+  if (v == nullptr || s->rhs == nullptr || s->cond == nullptr) {
+    // a part the parser found missing: what is there is still checked
+    for (Expr** x : {&s->lhs, &s->rhs, &s->cond})
+      if (*x != nullptr)
+        expr(*x);
+    stmt(s->then);
+    return;
+  }
   Type* vt = expr(v);
   Sym* ctl = entirevar(v);
   bool ok = vt != nullptr;
@@ -361,10 +374,12 @@ void Checker::withstmt(Stmt* s)
     Type* t = expr(r);
     if (t == nullptr)
       continue;
-    if (t->kind != TK::record || !isvariable(r)) {
-      d_.error(r->pos, "with takes record variables, not " + tname(t));
+    if (t->kind != TK::record) {
+      d_.error(start(r), "with takes record variables, not " + tname(t));
       continue;
     }
+    if (!isvariable(r))
+      d_.error(start(r), "with takes record variables, not expressions");  // its fields are still known in it
     Sym* w = s_.sym();
     w->kind = SymK::var;
     w->withrec = true;

@@ -79,6 +79,9 @@ std::string listing(const std::string& srcname, const std::string& src,
   for (const Err& x : errs)
     (x.warning ? nwarn : nerr) += 1;
   char num[32];
+  // messages about the whole unit (line 0) come before its first line
+  while (e < errs.size() && errs[e].pos.line <= 0)
+    out += errline(errs[e++]);
   for (std::size_t n = 1; n <= lines.size(); ++n) {
     bool hasmsg = e < errs.size() && errs[e].pos.line == static_cast<int>(n);
     if (full || hasmsg) {

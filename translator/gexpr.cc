@@ -71,20 +71,7 @@ std::string Cgen::charlit(int64_t c) const
 
 std::string Cgen::strlit(const std::string& s) const
 {
-  std::string r = "\"";
-  for (unsigned char c : s) {
-    if (c == '"' || c == '\\') {
-      r += '\\';
-      r += static_cast<char>(c);
-    } else if (c >= 32 && c < 127 && c != '?') {
-      r += static_cast<char>(c);
-    } else {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\%03o", c);
-      r += buf;
-    }
-  }
-  return r + "\"";
+  return cstring(s);
 }
 
 std::string Cgen::constant(Expr* e)
@@ -458,6 +445,14 @@ std::string Cgen::relop(Expr* e)
 
 // ---- Sets ------------------------------------------------------------------
 
+bool Cgen::unionsonly(const Expr* e) const
+{
+  if (e->kind == Ek::binop)
+    return e->op == Tk::plus && unionsonly(e->left) && unionsonly(e->right);
+  return e->kind == Ek::setcons || e->kind == Ek::var || e->kind == Ek::sel || e->kind == Ek::elem ||
+         e->kind == Ek::withfield || e->kind == Ek::ptrvar;
+}
+
 int Cgen::setwords(Expr* e)
 {
   switch (e->kind) {
@@ -547,7 +542,10 @@ std::string Cgen::setval(Expr* e, int w, std::string& pre)
   case Ek::setconv: {
     Type* to = e->type;
     int tw = to->setwords > 0 ? to->setwords : w;
-    int iw = setwords(e->left);
+    // a union of constructors and sets keeps every member it is given, so a
+    // member outside the target is an error whatever the rest: the value is
+    // made in the target's width at once
+    int iw = unionsonly(e->left) ? std::max(tw, 1) : setwords(e->left);
     std::string inner = setval(e->left, iw, pre);
     std::string t = temp(settype(tw));
     int64_t lo = to->index != nullptr ? to->index->lo : 0;

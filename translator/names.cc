@@ -52,22 +52,16 @@ bool ckeyword(const std::string& name)
 
 bool cforbidden(const std::string& name)
 {
-  return ckeyword(name) || name == "main" || name.compare(0, 3, "pq_") == 0 || name.compare(0, 3, "PQ_") == 0 ||
-         (!name.empty() && name[0] == '_');
+  // C keywords, what the included headers declare and the compiler knows as
+  // built-in functions, the run-time library's prefix, and what C reserves
+  return ckeyword(name) || inlist(library, sizeof library / sizeof library[0], name) ||
+         name.compare(0, 3, "pq_") == 0 || name.compare(0, 3, "PQ_") == 0 || (!name.empty() && name[0] == '_');
 }
 
 bool creserved(const std::string& name)
 {
-  if (ckeyword(name) || inlist(library, sizeof library / sizeof library[0], name))
-    return true;
-  // the run-time library's prefix, and what C reserves (_X, __x, ..._t of POSIX)
-  if (name.compare(0, 3, "pq_") == 0 || name.compare(0, 3, "PQ_") == 0)
-    return true;
-  if (!name.empty() && name[0] == '_')
-    return true;
-  if (name.size() > 2 && name.compare(name.size() - 2, 2, "_t") == 0)
-    return true;
-  return false;
+  // besides, the names POSIX keeps for its types (..._t)
+  return cforbidden(name) || (name.size() > 2 && name.compare(name.size() - 2, 2, "_t") == 0);
 }
 
 std::string CNames::key(const std::string& name) const
@@ -86,9 +80,18 @@ bool CNames::reserve(const std::string& name)
   return used_.insert(key(name)).second;
 }
 
+std::string unreserved(std::string name)
+{
+  // "_x" and "pq_x" (with '_' in names, an extension) become "p_x" and "ppq_x":
+  // no number behind them would make them free
+  while (!name.empty() && (name[0] == '_' || name.compare(0, 3, "pq_") == 0 || name.compare(0, 3, "PQ_") == 0))
+    name = "p" + name;
+  return name;
+}
+
 std::string CNames::make(const std::string& preferred)
 {
-  std::string base = preferred.empty() ? "x" : preferred;
+  std::string base = unreserved(preferred.empty() ? "x" : preferred);
   bool bad = rename_ ? creserved(base) : cforbidden(base);
   if (!bad && !taken(base)) {
     used_.insert(key(base));
@@ -137,9 +140,10 @@ std::string CNames::internal(const std::string& prefix)
 
 std::string FieldNames::make(const std::string& name)
 {
-  std::string cand = name;
+  std::string base = unreserved(name);
+  std::string cand = base;
   for (int n = 1; creserved(cand) || used_.count(cand) != 0; ++n)
-    cand = name + "_" + std::to_string(n);
+    cand = base + "_" + std::to_string(n);
   used_.insert(cand);
   return cand;
 }

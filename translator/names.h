@@ -11,9 +11,14 @@
 // of the C library or the run-time library, or a name that C reserves.
 bool creserved(const std::string& name);
 bool ckeyword(const std::string& name);
-// Names no option may keep: C keywords, main, and the prefixes C and the
-// run-time library keep for themselves.
+// Names no option may keep, since the C file would not compile: C keywords,
+// the names of the included headers and the compiler's built-in functions,
+// the prefixes C and the run-time library keep for themselves.
 bool cforbidden(const std::string& name);
+
+// name with a prefix that C or the run-time library keep taken off by
+// putting a letter before it.
+std::string unreserved(std::string name);
 
 class CNames {
 public:

@@ -24,6 +24,9 @@ const TkSet declstart = S({Tk::klabel, Tk::kconst, Tk::ktype, Tk::kvar, Tk::kpro
 const TkSet stmtstart = S({Tk::ident, Tk::kbegin, Tk::kif, Tk::kcase, Tk::kwhile, Tk::krepeat, Tk::kfor,
                            Tk::kwith, Tk::kgoto, Tk::intlit});
 const TkSet stmtfollow = S({Tk::semi, Tk::kend, Tk::kelse, Tk::kuntil});
+// where the reading goes on after a fault: the word symbols that begin a
+// statement (a name or a number there may well belong to the faulty one)
+const TkSet stmtresume = S({Tk::kbegin, Tk::kif, Tk::kcase, Tk::kwhile, Tk::krepeat, Tk::kfor, Tk::kwith, Tk::kgoto});
 const TkSet relops = S({Tk::eq, Tk::ne, Tk::lt, Tk::le, Tk::gt, Tk::ge, Tk::kin});
 const TkSet addops = S({Tk::plus, Tk::minus, Tk::kor});
 const TkSet mulops = S({Tk::star, Tk::slash, Tk::kdiv, Tk::kmod, Tk::kand});
@@ -541,8 +544,17 @@ TypeNode* Parser::typenode(const TkSet& stop)
     t->kind = Tn::array;
     advance();
     expect(Tk::lbrack, stop | typestart);
+    bool schema = false;
     for (;;) {
-      TypeNode* ix = simpletype(stop | S({Tk::comma, Tk::rbrack, Tk::kof}));
+      TypeNode* ix = simpletype(stop | S({Tk::comma, Tk::rbrack, Tk::kof, Tk::colon}));
+      if (is(Tk::colon)) {
+        // "array [lo..hi: T]": a conformant array schema, which only a
+        // parameter may have; said once, the rest of the schema passed over
+        d_.error(p, "a conformant array schema is allowed only for a parameter");
+        schema = true;
+        skipto(stop | S({Tk::rbrack}));
+        break;
+      }
       if (ix != nullptr)
         t->indexes.push_back(ix);
       if (!is(Tk::comma))
@@ -552,7 +564,7 @@ TypeNode* Parser::typenode(const TkSet& stop)
     expect(Tk::rbrack, stop | S({Tk::kof}) | typestart);
     expect(Tk::kof, stop | typestart);
     t->elem = typenode(stop);
-    if (t->indexes.empty() || t->elem == nullptr)
+    if (schema || t->indexes.empty() || t->elem == nullptr)
       return nullptr;
     break;
   }
@@ -716,7 +728,18 @@ FieldList* Parser::fieldlist(const TkSet& stop)
   if (is(Tk::colon)) {
     advance();
     fl->tagname = first;
-    fl->tagtype = ident(fstop | S({Tk::kof}));
+    if (!is(Tk::ident)) {
+      // "case t: (a, b) of": the tag type is named by a type identifier
+      d_.error(tok_.pos, "the tag type of a variant part is a type identifier");
+      if (is(Tk::lparen)) {
+        skipto(stop | S({Tk::rparen, Tk::kof}));
+        if (is(Tk::rparen))
+          advance();
+      }
+      skipto(stop | S({Tk::kof}));
+    } else {
+      fl->tagtype = ident(fstop | S({Tk::kof}));
+    }
   } else {
     fl->tagtype = first;
   }
@@ -743,9 +766,15 @@ FieldList* Parser::fieldlist(const TkSet& stop)
       advance();
     }
     expect(Tk::colon, vstop | S({Tk::lparen}));
-    expect(Tk::lparen, vstop | S({Tk::ident, Tk::kcase}));
-    v.fields = fieldlist(vstop | S({Tk::rparen}));
-    expect(Tk::rparen, vstop);
+    if (is(Tk::lparen)) {
+      advance();
+      v.fields = fieldlist(vstop | S({Tk::rparen}));
+      expect(Tk::rparen, vstop);
+    } else {
+      // said once; what stands up to the next ';' is passed over
+      syntax("'(' expected: a variant's fields stand in parentheses");
+      skipto(vstop);
+    }
     fl->variants.push_back(v);
     if (!is(Tk::semi))
       break;
@@ -789,7 +818,7 @@ void Parser::sequence(std::vector<Stmt*>& body, const TkSet& stop)
     }
     if (!in(stop, tok_.kind) && !is(Tk::eof)) {
       syntax("';' or " + std::string(in(stop, Tk::kuntil) ? "'until'" : "'end'") + " expected");
-      skipto(stop | stmtstart | S({Tk::semi}));
+      skipto(stop | stmtresume | S({Tk::semi}));
       if (is(Tk::semi)) {
         advance();
         continue;
@@ -822,7 +851,7 @@ Stmt* Parser::statement(const TkSet& stop)
     s->label = static_cast<int>(std::min<int64_t>(tok_.ival, 10000));
     s->labelpos = tok_.pos;
     advance();
-    expect(Tk::colon, stop | stmtstart);
+    expect(Tk::colon, stop | stmtresume);
     s->pos = tok_.pos;
   }
   TkSet estop = stop | stmtfollow;
@@ -867,8 +896,8 @@ Stmt* Parser::statement(const TkSet& stop)
   case Tk::kif:
     s->kind = Sk::ifs;
     advance();
-    s->cond = expression(estop | S({Tk::kthen}) | stmtstart);
-    expect(Tk::kthen, estop | stmtstart);
+    s->cond = expression(estop | S({Tk::kthen}) | stmtresume);
+    expect(Tk::kthen, estop | stmtresume);
     s->then = statement(stop | S({Tk::kelse}));
     if (is(Tk::kelse)) {
       advance();
@@ -881,8 +910,8 @@ Stmt* Parser::statement(const TkSet& stop)
   case Tk::kwhile:
     s->kind = Sk::whiles;
     advance();
-    s->cond = expression(estop | S({Tk::kdo}) | stmtstart);
-    expect(Tk::kdo, estop | stmtstart);
+    s->cond = expression(estop | S({Tk::kdo}) | stmtresume);
+    expect(Tk::kdo, estop | stmtresume);
     s->then = statement(stop);
     break;
   case Tk::krepeat:
@@ -918,7 +947,7 @@ Stmt* Parser::statement(const TkSet& stop)
     s->kind = Sk::empty;
     if (!in(estop, tok_.kind) && !is(Tk::eof)) {
       syntax("statement expected");
-      skipto(estop | stmtstart);
+      skipto(estop | stmtresume);
     }
     break;
   }
@@ -932,6 +961,8 @@ void Parser::casestmt(Stmt* s, const TkSet& stop)
   TkSet cstop = stop | S({Tk::semi, Tk::kend, Tk::kelse});
   s->cond = expression(cstop | S({Tk::kof}));
   expect(Tk::kof, cstop | S({Tk::intlit, Tk::strlit, Tk::ident, Tk::plus, Tk::minus}));
+  if (is(Tk::kend))
+    syntax("a case statement has at least one case label and its statement");
   for (;;) {
     if (is(Tk::kend) || is(Tk::eof))
       break;
@@ -964,7 +995,7 @@ void Parser::casestmt(Stmt* s, const TkSet& stop)
         break;
       advance();
     }
-    expect(Tk::colon, cstop | stmtstart);
+    expect(Tk::colon, cstop | stmtresume);
     arm.body = statement(stop | S({Tk::semi, Tk::kend, Tk::kelse}));
     s->arms.push_back(arm);
     if (is(Tk::semi)) {
@@ -995,6 +1026,7 @@ void Parser::forstmt(Stmt* s, const TkSet& stop)
   if (!is(Tk::assign) && (is(Tk::lbrack) || is(Tk::dot) || is(Tk::arrow))) {
     d_.error(tok_.pos, "the control variable of a for statement is a variable identifier");
     skipto(fstop | S({Tk::assign}));
+    s->lhs = nullptr;  // said once: the checker passes it over
   }
   expect(Tk::assign, fstop | factorstart);
   s->rhs = expression(fstop | S({Tk::kto, Tk::kdownto, Tk::kdo}));
@@ -1006,7 +1038,7 @@ void Parser::forstmt(Stmt* s, const TkSet& stop)
     skipto(fstop | S({Tk::kdo}));
   }
   s->cond = expression(fstop | S({Tk::kdo}));
-  expect(Tk::kdo, fstop | stmtstart);
+  expect(Tk::kdo, fstop | stmtresume);
   s->then = statement(stop);
 }
 
@@ -1021,6 +1053,11 @@ void Parser::withstmt(Stmt* s, const TkSet& stop)
       e->name = tok_.text;
       advance();
       s->withs.push_back(variable(e, wstop));
+    } else if (is(Tk::lparen)) {
+      // "(r)": an expression, which the checker refuses as a record variable
+      Expr* e = factor(wstop);
+      if (e != nullptr)
+        s->withs.push_back(e);
     } else {
       syntax("record variable expected");
       skipto(wstop);
@@ -1029,7 +1066,7 @@ void Parser::withstmt(Stmt* s, const TkSet& stop)
       break;
     advance();
   }
-  expect(Tk::kdo, stop | stmtfollow | stmtstart);
+  expect(Tk::kdo, stop | stmtfollow | stmtresume);
   s->then = statement(stop);
 }
 
@@ -1079,34 +1116,25 @@ Expr* Parser::simple(const TkSet& stop)
   } else {
     e = term(stop | addops);
   }
-  while (in(addops, tok_.kind)) {
-    Expr* b = node(Ek::binop, tok_.pos);
-    b->op = tok_.kind;
-    advance();
-    b->left = e;
-    b->right = term(stop | addops);
-    if (e == nullptr || b->right == nullptr)
-      return nullptr;
-    b->height = 1 + std::max(height(e), height(b->right));
-    e = b;
-    if (e->height > exprheightlimit) {
-      d_.error(e->pos, "expression too long (more than " + std::to_string(exprheightlimit) + " operators in a chain)");
-      skipto(stop);
-      return nullptr;
-    }
-  }
-  return e;
+  return chain(e, addops, &Parser::term, stop);
 }
 
 Expr* Parser::term(const TkSet& stop)
 {
-  Expr* e = factor(stop | mulops);
-  while (in(mulops, tok_.kind)) {
+  return chain(factor(stop | mulops), mulops, &Parser::factor, stop);
+}
+
+// first, then operators of ops each followed by an operand that next reads:
+// a chain read in a loop, left to right, into a left-deep tree
+Expr* Parser::chain(Expr* first, const TkSet& ops, Expr* (Parser::*next)(const TkSet&), const TkSet& stop)
+{
+  Expr* e = first;
+  while (in(ops, tok_.kind)) {
     Expr* b = node(Ek::binop, tok_.pos);
     b->op = tok_.kind;
     advance();
     b->left = e;
-    b->right = factor(stop | mulops);
+    b->right = (this->*next)(stop | ops);
     if (e == nullptr || b->right == nullptr)
       return nullptr;
     b->height = 1 + std::max(height(e), height(b->right));
@@ -1153,10 +1181,13 @@ Expr* Parser::factor(const TkSet& stop)
     }
     return variable(e, stop);
   case Tk::lparen: {
+    Pos open = tok_.pos;
     advance();
     e = expression(stop | S({Tk::rparen}));
     expect(Tk::rparen, stop);
     if (e != nullptr) {
+      if (!e->paren)
+        e->parenpos = open;
       e->paren = true;
       ++e->height;
     }

@@ -104,6 +104,7 @@ private:
   Expr* simple(const TkSet& stop);
   Expr* term(const TkSet& stop);
   Expr* factor(const TkSet& stop);
+  Expr* chain(Expr* first, const TkSet& ops, Expr* (Parser::*next)(const TkSet&), const TkSet& stop);
   Expr* variable(Expr* e, const TkSet& stop);
   void actuals(Expr* call, const TkSet& stop);
   Expr* setcons(const TkSet& stop);

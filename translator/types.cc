@@ -191,7 +191,7 @@ Assign assigncompat(const Type* to, const Type* from)
   return Assign::no;
 }
 
-static std::string ordtext(const Type* t, int64_t v)
+std::string valuetext(const Type* t, int64_t v)
 {
   const Type* h = hostof(t);
   if (h->kind == TK::chr) {
@@ -208,7 +208,7 @@ static std::string ordtext(const Type* t, int64_t v)
 
 std::string rangetext(const Type* t)
 {
-  return ordtext(t, t->lo) + ".." + ordtext(t, t->hi);
+  return valuetext(t, t->lo) + ".." + valuetext(t, t->hi);
 }
 
 std::string tname(const Type* t)

@@ -145,5 +145,9 @@ Assign assigncompat(const Type* to, const Type* from);
 // The type's name in messages: its identifier, or a description.
 std::string tname(const Type* t);
 
+// An ordinal value of type t as Pascal writes it, for messages: 'a',
+// chr(7), true, an enumeration's constant, a number.
+std::string valuetext(const Type* t, int64_t v);
+
 // The range of the values of an ordinal type as text, for messages.
 std::string rangetext(const Type* t);
