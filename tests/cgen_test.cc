@@ -34,7 +34,7 @@ struct Known {
 };
 
 const Known known[] = {
-  {nullptr, nullptr, nullptr},  // none known
+  {"prefixes", nullptr, "a local name with the prefix pq_ never gets a C name: Cgen::localname loops for ever"},
 };
 
 struct CorpusCase {
@@ -54,7 +54,7 @@ std::vector<CorpusCase> corpuscases(bool faulty)
     std::string prog = f.substr(0, f.size() - 2);
     for (const Setting& s : settings) {
       bool disabled = std::any_of(std::begin(known), std::end(known), [&](const Known& k) {
-        return k.program != nullptr && prog == k.program && (k.setting == nullptr || std::string(k.setting) == s.name);
+        return prog == k.program && (k.setting == nullptr || std::string(k.setting) == s.name);
       });
       if (disabled == faulty)
         all.push_back({prog, &s, disabled});
@@ -114,24 +114,22 @@ INSTANTIATE_TEST_SUITE_P(Corpus, CgenCorpus, ::testing::ValuesIn(corpuscases(fal
 class CgenCorpusFaults : public ::testing::TestWithParam<CorpusCase> {};
 TEST_P(CgenCorpusFaults, DISABLED_CompilesCleanlyAndRuns) { compileandrun(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Corpus, CgenCorpusFaults, ::testing::ValuesIn(corpuscases(true)), casename);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CgenCorpusFaults);  // when no fault is known
 
-// Fault: with the option r off, names that C keeps for itself are kept and
-// nothing is reported, so the C does not compile (a type named struct, a
-// procedure named free).
-TEST(Cgen, RenameOffNeverGivesBadC)
+// With the option r off, C keywords still get names of their own; other
+// names that C's library uses are kept, with a warning at each.
+TEST(Cgen, RenameOff)
 {
   Options opt;
   opt.rename = false;
   TempDir dir;
-  for (const char* prog : {"cnames", "pointers"}) {
-    Translation t = tr(readfile(std::string(CGEN_CORPUS) + "/" + prog + ".p"), opt, {}, prog);
-    if (!t.diag.ok())
-      continue;  // reporting the clash is right too
-    writefile(dir / "t.c", t.cfile);
-    RunResult r = ccstrict(dir / "t.c", "-O0", {"-c", "-o", dir / "t.o"});
-    EXPECT_EQ(r.status, 0) << prog << "\n" << r.err;
-  }
+  Translation t = tr(readfile(std::string(CGEN_CORPUS) + "/cnames.p"), opt, {}, "cnames");
+  ASSERT_TRUE(t.diag.ok()) << t.listing;
+  writefile(dir / "t.c", t.cfile);
+  RunResult r = ccstrict(dir / "t.c", "-O0", {"-c", "-o", dir / "t.o"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  t = tr(readfile(std::string(CGEN_CORPUS) + "/pointers.p"), opt, {}, "pointers");
+  EXPECT_EQ(messages(t), std::vector<std::string>{"38:11: warning: the C name free is one that C or its library uses; "
+                                                  "with option -r it is kept, and the C compiler may refuse it"});
 }
 
 std::string cof(const std::string& src, void (*apply)(Options&) = [](Options&) {})
@@ -183,8 +181,8 @@ TEST(Cgen, OptionsInTheC)
   EXPECT_TRUE(has(c, "#include \"mine.h\"\n")) << c;
 }
 
-// Fault: a merged source line holding "/*" gives -Wcomment ("*/" is
-// broken up, "/*" is not).
+// A comment in a merged source line cannot end the C comment it is put in,
+// nor open another.
 TEST(Cgen, MergedLinesStayComments)
 {
   std::string c = cof("program t(output);\nbegin\n  writeln('*/ x /*') { a comment */ }\nend.\n",

@@ -26,6 +26,8 @@ const Intfs modules = {
   {"m2", "module m2;\nprocedure same;\nend.\n"},
   {"t", "module t;\nprocedure x;\nend.\n"},
   {"x1", "module x1;\nimport nothere;\nprocedure q;\nend.\n"},
+  {"ca", "module ca;\nprocedure p {=same};\nend.\n"},
+  {"cb", "module cb;\nprocedure q {=same};\nend.\n"},
   {"y1", "module y1;\nconst limit = 10;\nvar count {=y1_count}: integer;\n"
          "function f {=y1_f}(a: integer): integer;\nend.\n"},
 };
@@ -158,6 +160,13 @@ const Rule declarations[] = {
      "module t;\n"
      "begin end.\n",
      "2:1: a module has no statement part"},
+    {"a function result of a structured type, never assigned",
+     "program p(output);\n"
+     "type vec = array [1..2] of integer;\n"
+     "function f: vec;\n"
+     "begin end;\n"
+     "begin end.\n",
+     "3:13: the result of a function is of a simple type or a pointer type, not vec"},
 };
 
 const Rule types[] = {
@@ -214,9 +223,9 @@ const Rule types[] = {
      "2:8: variable too large: its type takes more than 4 GiB (make it with new)"},
     {"an array type too large",
      "program p(output);\n"
-     "type t = array [1..1000000000, 1..1000000000, 1..1000000000] of integer;\n"
+     "type t = array [1..maxint] of real;\n"
      "begin end.\n",
-     "2:10: array too large: 1..1000000000 has too many values for an index"},
+     "2:10: array too large: 1..9223372036854775807 has too many values for an index"},
     {"a file of files",
      "program p(output);\n"
      "type f = file of text;\n"
@@ -359,6 +368,11 @@ const Rule variants[] = {
      "procedure q(var x: boolean); begin end;\n"
      "begin q(r.t) end.\n",
      "4:11: argument 1 of procedure 'q': the tag field of a variant part cannot be a variable parameter"},
+    {"a variant label twice",
+     "program p(output);\n"
+     "type r = record case t: integer of 1: (a: integer); 1: (b: real) end;\n"
+     "begin end.\n",
+     "2:53: the variant label 1 is used twice"},
 };
 
 const Rule expressions[] = {
@@ -566,6 +580,14 @@ const Rule expressions[] = {
      "  c = -t;\n"
      "begin end.\n",
      "3:7: a sign stands only before a number or a constant of type integer or real"},
+    {"a name not declared, used three times",
+     "program p(output);\n"
+     "var x: integer;\n"
+     "begin\n"
+     "  x := y + y * y;\n"
+     "  y := 1\n"
+     "end.\n",
+     "4:8: 'y' is not declared"},
 };
 
 const Rule statements[] = {
@@ -619,6 +641,11 @@ const Rule statements[] = {
      "var r: real;\n"
      "begin case r of 1: end end.\n",
      "3:12: the selector of a case statement is of an ordinal type, not real"},
+    {"with a record in parentheses",
+     "program p(output);\n"
+     "var r: record a: integer end;\n"
+     "begin with (r) do a := 1 end.\n",
+     "3:12: with takes record variables, not expressions"},
 };
 
 const Rule calls[] = {
@@ -686,6 +713,12 @@ const Rule calls[] = {
      "function f: integer; begin f := 1 end;\n"
      "begin c := f end.\n",
      "4:12: assignment: char expected, not integer"},
+    {"a parenthesized variable for a variable parameter",
+     "program p(output);\n"
+     "var x: integer;\n"
+     "procedure q(var a: integer); begin end;\n"
+     "begin q((x)) end.\n",
+     "4:9: argument 1 of procedure 'q': a variable parameter needs a variable, not an expression"},
 };
 
 const Rule proceduralParameters[] = {
@@ -935,15 +968,6 @@ const Rule standardRoutines[] = {
      "var f: file of integer;\n"
      "begin put(f, f) end.\n",
      "3:7: 'put' takes one file"},
-    // reset(input) and rewrite(output) are the run-time library's to judge
-    {"reset of input",
-     "program p(input, output);\n"
-     "begin reset(input) end.\n",
-     ""},
-    {"rewrite of output",
-     "program p(output);\n"
-     "begin rewrite(output) end.\n",
-     ""},
     {"new of an integer",
      "program p(output);\n"
      "var x: integer;\n"
@@ -997,6 +1021,26 @@ const Rule standardRoutines[] = {
      "var x: integer;\n"
      "begin x := writeln end.\n",
      "3:12: procedure 'writeln' has no value"},
+    {"read into a parenthesized variable",
+     "program p(input, output);\n"
+     "var x: integer;\n"
+     "begin read((x)) end.\n",
+     "3:12: 'read' reads into variables, not into an expression"},
+    {"new of a parenthesized pointer",
+     "program p(output);\n"
+     "var q: ^integer;\n"
+     "begin new((q)) end.\n",
+     "3:11: 'new' takes a pointer variable"},
+    {"trunc of an integer",
+     "program p(output);\n"
+     "var x: integer;\n"
+     "begin x := trunc(1) end.\n",
+     "3:18: 'trunc' takes a real, not integer"},
+    {"round of an integer",
+     "program p(output);\n"
+     "var x: integer;\n"
+     "begin x := round(x) end.\n",
+     "3:18: 'round' takes a real, not integer"},
 };
 
 const Rule labelsAndGoto[] = {
@@ -1079,6 +1123,10 @@ const Rule labelsAndGoto[] = {
      "begin 1: end;\n"
      "begin q; 1: goto 1 end.\n",
      "4:7: label 1 is not declared in this block"},
+    {"a goto without its label",
+     "program p(output);\n"
+     "begin goto x end.\n",
+     "2:12: label expected after 'goto'"},
 };
 
 const Rule forStatements[] = {
@@ -1154,6 +1202,11 @@ const Rule forStatements[] = {
      "var s: 1..5;\n"
      "begin for s := 1 to 10 do end.\n",
      "3:16: the bounds of the for statement are outside the range 1..5 of its control variable"},
+    {"a field as the control variable",
+     "program p(output);\n"
+     "var a: record i: integer end;\n"
+     "begin for a.i := 1 to 3 do end.\n",
+     "3:12: the control variable of a for statement is a variable identifier"},
 };
 
 const Rule caseLabels[] = {
@@ -1257,6 +1310,11 @@ const Rule modulesAndImports[] = {
      "import y1;\n"
      "begin limit := 3 end.\n",
      "3:7: a constant cannot be assigned to"},
+    {"two imported modules with one C name",
+     "program p(output);\n"
+     "import ca, cb;\n"
+     "begin p; q end.\n",
+     "2:12: the C name same of 'q' in module cb is already used by another imported module; translate one of them with a greater length of C identifiers"},
 };
 
 template <std::size_t N>
@@ -1265,12 +1323,6 @@ void check(const Rule (&rules)[N])
   for (const Rule& r : rules) {
     Translation t = tr(r.src, Options(), modules);
     EXPECT_EQ(firsterror(t), r.first) << r.name;
-    if (std::string(r.first).empty()) {
-      // a program the rules allow: translated
-      EXPECT_EQ(nerrors(t), 0u) << r.name << "\n" << t.listing;
-      EXPECT_NE(t.cfile, "") << r.name;
-      continue;
-    }
     // one fault, one message
     EXPECT_EQ(nerrors(t), 1u) << r.name << "\n" << t.listing;
     EXPECT_EQ(t.cfile, "") << r.name;
@@ -1291,46 +1343,7 @@ TEST(CheckRules, ForStatements) { check(forStatements); }
 TEST(CheckRules, CaseLabels) { check(caseLabels); }
 TEST(CheckRules, ModulesAndImports) { check(modulesAndImports); }
 
-// Faults of the checker: each case gives the message it should.
-const Rule faults[] = {
-    // a variable in parentheses is an expression, not a variable
-    {"a parenthesized variable for a variable parameter",
-     "program p(output);\nvar x: integer;\nprocedure q(var a: integer); begin end;\nbegin q((x)) end.\n",
-     "4:9: argument 1 of procedure 'q': a variable parameter needs a variable, not an expression"},
-    {"read into a parenthesized variable",
-     "program p(input, output);\nvar x: integer;\nbegin read((x)) end.\n",
-     "3:12: 'read' reads into variables, not into an expression"},
-    {"new of a parenthesized pointer", "program p(output);\nvar q: ^integer;\nbegin new((q)) end.\n",
-     "3:11: 'new' takes a pointer variable"},
-    // trunc and round take reals only
-    {"trunc of an integer", "program p(output);\nvar x: integer;\nbegin x := trunc(1) end.\n",
-     "3:18: 'trunc' takes a real, not integer"},
-    {"round of an integer", "program p(output);\nvar x: integer;\nbegin x := round(x) end.\n",
-     "3:18: 'round' takes a real, not integer"},
-    // the position of a variant label used twice
-    {"a variant label twice",
-     "program p(output);\ntype r = record case t: integer of 1: (a: integer); 1: (b: real) end;\nbegin end.\n",
-     "2:53: the variant label 1 is used twice"},
-    // follow-on messages
-    {"a field as the control variable",
-     "program p(output);\nvar a: record i: integer end;\nbegin for a.i := 1 to 3 do end.\n",
-     "3:12: the control variable of a for statement is a variable identifier"},
-    {"with a record in parentheses",
-     "program p(output);\nvar r: record a: integer end;\nbegin with (r) do a := 1 end.\n",
-     "3:12: with takes record variables, not expressions"},
-    {"a name not declared, used three times",
-     "program p(output);\nvar x: integer;\nbegin\n  x := y + y * y;\n  y := 1\nend.\n",
-     "4:8: 'y' is not declared"},
-    {"a function result of a structured type, never assigned",
-     "program p(output);\ntype vec = array [1..2] of integer;\nfunction f: vec;\nbegin end;\nbegin end.\n",
-     "3:13: the result of a function is of a simple type or a pointer type, not vec"},
-};
-
-// Fault: see the comments in the table.
-TEST(CheckRules, Faults) { check(faults); }
-
-// Fault: two parameters of one conformant array schema share its bounds,
-// but the second is refused as declaring them again.
+// Two parameters of one conformant array schema share its bounds.
 TEST(CheckRules, ParametersOfOneSchema)
 {
   Translation t = tr("program p(output);\nvar a, b: array [1..3] of integer;\n"
@@ -1339,13 +1352,30 @@ TEST(CheckRules, ParametersOfOneSchema)
   EXPECT_EQ(messages(t), std::vector<std::string>{});
 }
 
-// Fault: a label inside a range of labels is found only for the first of
-// them.
+// Every label inside a range of labels is found, not only the first.
 TEST(CheckRules, EveryCaseLabelInARangeIsFound)
 {
   Translation t = tr("program p(output);\nvar i: integer;\nbegin case i of 1..10: ; 3: ; 5: end end.\n");
   EXPECT_EQ(messages(t),
             (std::vector<std::string>{"3:26: case label 3 is used twice", "3:31: case label 5 is used twice"}));
+}
+
+// A for statement whose control variable or bound is missing (a syntax
+// error) is checked without the missing part.
+TEST(CheckRecovery, ForStatementWithAPartMissing)
+{
+  struct {
+    const char* src;
+    const char* first;
+  } cases[] = {
+    {"program p(output);\nvar i: integer;\nbegin for i := to 3 do end.\n", "3:16: expression expected"},
+    {"program p(output);\nvar i: integer;\nbegin for i := 1 to do end.\n", "3:21: expression expected"},
+    {"program p(output);\nbegin for 1 := 1 to 2 do end.\n", "2:11: control variable expected after 'for'"},
+  };
+  for (const auto& c : cases) {
+    Translation t = tr(c.src);
+    EXPECT_EQ(firsterror(t), c.first) << c.src;
+  }
 }
 
 struct Accepted {
@@ -1492,6 +1522,9 @@ const Accepted accepted[] = {
      "begin b := true; c := 'x';\n"
      "  case b of true: writeln('t'); false: writeln('f') end;\n"
      "  case c of 'a', 'x': writeln; 'b': end end.\n"},
+    {"reset of input and rewrite of output",
+     "program p(input, output);\n"
+     "begin reset(input); rewrite(output); writeln end.\n"},
     {"a program with no statements at all",
      "program p(output);\n"
      "begin end.\n"},
@@ -1769,10 +1802,8 @@ TEST(CheckLimits, ManyCaseLabels)
             std::vector<std::string>{std::to_string(n + 5) + ":5: case label 300 is used twice"});
 }
 
-// Fault: the C file of a case statement with many labels takes time that
-// grows with the square of their number (Cgen::cfile looks for the next
-// line mark to the end of the text on every line): 200,000 labels take
-// about 40 s, beyond the test's time limit.
+// The C of such a case statement is made in linear time too (the test's
+// time limit is the only measure).
 TEST(CheckLimits, ManyCaseLabelsTranslated)
 {
   Translation t = tr(manylabels(200000, ""));

@@ -132,8 +132,8 @@ TEST(Listing, CountsAndPlaces)
     EXPECT_EQ(listing("t.p", c.src, c.errs, c.full), c.want) << c.src;
 }
 
-// Fault: a message without a place (line 0) is shown under line 1, and in
-// the short listing line 1 is then left out although it has a message.
+// A message without a place (line 0) comes before the first line, and the
+// short listing still shows line 1 with its message.
 TEST(Listing, MessageAboutTheUnit)
 {
   EXPECT_EQ(listing("t.p", "a\n", {{{0, 0}, "unit", false}}, true),

@@ -68,7 +68,7 @@ TEST_F(Eqrv, ListingWithoutErrors)
 TEST_F(Eqrv, CommandLineFaults)
 {
   RunResult r = eqrv({});
-  EXPECT_NE(r.out.find("\nSyntax : eqrv source listing\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out, "Error lister of the PASCAL-QRV translator\nSyntax : eqrv source listing\n");
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(eqrv({"t.p"}).status, 2);
   r = eqrv({"t.p", "none.lst"});
@@ -78,13 +78,6 @@ TEST_F(Eqrv, CommandLineFaults)
   r = eqrv({"t.p", "dir.lst"});
   EXPECT_EQ(r.out, "eqrv: cannot read the listing dir.lst\n");
   EXPECT_EQ(r.status, 2);
-}
-
-// Fault: the usage still names the stand-in translator that the real one
-// replaced.
-TEST_F(Eqrv, UsageNamesTheTranslator)
-{
-  EXPECT_EQ(eqrv({}).out, "Error lister of the PASCAL-QRV translator\nSyntax : eqrv source listing\n");
 }
 
 }  // namespace

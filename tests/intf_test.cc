@@ -220,9 +220,8 @@ TEST(Intf, InterfaceOfAnInterface)
   EXPECT_EQ(run(dir.path()), "2k\n");
 }
 
-// Fault: the module's header declares its variables and routines with C
-// types (shapes_shape, shapes_grid, ...) that it does not declare, so it
-// does not compile on its own.
+// The module's header declares the C types (shapes_shape, shapes_grid, ...)
+// of its variables and routines, so that it compiles on its own.
 TEST(Intf, HeaderCompilesOnItsOwn)
 {
   Translation m = tr(shapes, Options(), {}, "shapes");

@@ -382,31 +382,22 @@ TEST(Parse, SyntaxErrors)
     {"program p; begin end. whatever follows { is not read", ""},
     {"module m; begin end.", "1:11: a module has no statement part"},
     {"module m; var x: integer;", "1:26: 'end' expected, found the end of the file"},
-  };
-  for (const Fault& f : faults) {
-    std::vector<std::string> all = syntaxerrors(f.src);
-    EXPECT_EQ(all.empty() ? "" : all[0], f.first) << f.src;
-    EXPECT_LE(all.size(), 1u) << f.src << "\n" << (all.size() > 1 ? all[1] : "");
-  }
-}
-
-// Fault: after some syntax errors the recovery lets follow-on messages
-// through (an integer after the error is read as a label; a schema or a
-// tag type written out derails the declaration).
-TEST(Parse, SyntaxErrorsWithoutCascades)
-{
-  const Fault faults[] = {
+    // one message after each of these, where the recovery once let more through
     {"program p; begin x := x:2 end.", "1:24: ';' or 'end' expected"},
     {"program p; begin x := 2 ** 3 end.", "1:26: expression expected"},
-    {"program p; var a: array [lo..hi: integer] of integer; begin end.", "1:19: a conformant array schema is allowed only for a parameter"},
-    {"program p; type r = record case t: (x, y) of x: (); y: () end; begin end.", "1:36: the tag type of a variant part is a type identifier"},
-    {"program p; type r = record case t: boolean of true: a: integer; false: () end; begin end.", "1:53: '(' expected: a variant's fields stand in parentheses"},
+    {"program p; var a: array [lo..hi: integer] of integer; begin end.",
+     "1:19: a conformant array schema is allowed only for a parameter"},
+    {"program p; type r = record case t: (x, y) of x: (); y: () end; begin end.",
+     "1:36: the tag type of a variant part is a type identifier"},
+    {"program p; type r = record case t: boolean of true: a: integer; false: () end; begin end.",
+     "1:53: '(' expected: a variant's fields stand in parentheses"},
     {"program p; begin case i of end end.", "1:28: a case statement has at least one case label and its statement"},
   };
   for (const Fault& f : faults) {
     std::vector<std::string> all = syntaxerrors(f.src);
     EXPECT_EQ(all.empty() ? "" : all[0], f.first) << f.src;
-    EXPECT_EQ(all.size(), 1u) << f.src << "\n" << (all.size() > 1 ? all[1] : "");
+    EXPECT_LE(all.size(), 1u) << f.src << "\n" << (all.size() > 1 ? all[1] : "");
+    EXPECT_EQ(all.empty(), std::string(f.first).empty()) << f.src;
   }
 }
 
@@ -454,9 +445,8 @@ TEST(Parse, NestingOfStatementsIsLimited)
   }
 }
 
-// Fault: the rest of the source is skipped after the limit message, and the
-// end of the file then gives a second message ("'end' expected, found the
-// end of the file", "')' expected, ...").
+// The rest of the source is not read after the limit message, and its end
+// gives no second message.
 TEST(Parse, NestingLimitIsTheOnlyMessage)
 {
   EXPECT_EQ(syntaxerrors(nested("if a then ", "x := 1", stmtdepthlimit)).size(), 1u);

@@ -138,9 +138,8 @@ TEST_F(Pipeline, ProgramImportingTwoModulesOneFromALibrary)
   EXPECT_EQ(readfile("lqrv.opt"), "prog.o\nalpha.o\n" + dir / "sys/beta.a\n" + dir / "sys/rts.a\n");
 }
 
-// Fault: the C names of exported routines carry no parameter types, so an
-// object file older than its interface links and calls the routine with
-// parameters it does not take.
+// An object file older than its interface does not link: it would call the
+// routine with parameters it does not take.
 TEST_F(Pipeline, ObjectFileOlderThanItsInterfaceDoesNotLink)
 {
   writefile("m.p", "module m;\nfunction f(n: integer): integer;\nbegin f := n end;\nend.\n");
@@ -155,8 +154,7 @@ TEST_F(Pipeline, ObjectFileOlderThanItsInterfaceDoesNotLink)
   EXPECT_FALSE(fileexists("prog.exe"));
 }
 
-// Fault: module a_b's routine c and module a's routine b_c get the same C
-// name a_b_c, so a program importing both does not link.
+// Module a_b's routine c and module a's routine b_c keep apart in C.
 TEST_F(Pipeline, ModuleAndRoutineNamesWithUnderscoresKeepApart)
 {
   writefile("a_b.p", "module a_b;\nprocedure c;\nbegin writeln('a_b.c') end;\nend.\n");
@@ -169,8 +167,8 @@ TEST_F(Pipeline, ModuleAndRoutineNamesWithUnderscoresKeepApart)
   EXPECT_EQ(r.status, 0);
 }
 
-// Fault: exported C names are unique within eight characters only inside
-// one module: numbers' q and numberz' s are both number_1.
+// Exported C names keep apart across modules whose names agree in their
+// first seven characters (names are unique within eight characters).
 TEST_F(Pipeline, ModulesWhoseNamesAgreeInSevenCharacters)
 {
   writefile("numbers.p", "module numbers;\nprocedure p;\nbegin writeln('numbers.p') end;\n"

@@ -199,8 +199,8 @@ TEST_F(Pqrv, FullListingAndErrorsOnTheTerminal)
                                        "    5  end.\n\n2 errors\n");
 }
 
-// Fault: +t shows the messages in the order they were found (the parser's
-// before the checker's), not in the order of the source as the listing does.
+// +t shows the messages in the order of the source, as the listing does,
+// not in the order they were found (the parser's before the checker's).
 TEST_F(Pqrv, ErrorsOnTheTerminalInSourceOrder)
 {
   writefile("t.p", bad);
@@ -248,6 +248,27 @@ TEST_F(Pqrv, StandardModeRefusesExtensions)
   EXPECT_TRUE(fileexists("s.c"));
   writefile("t.p", good);
   EXPECT_EQ(pqrv({"+std", "t"}).status, 0);
+}
+
+// Fault: a name that begins with '_' (an extension) makes the translator
+// loop for ever: CNames::make and FieldNames::make try "_x_1", "_x_2", ...,
+// all of them reserved.
+TEST_F(Pqrv, DISABLED_NamesBeginningWithAnUnderscoreEnd)
+{
+  const char* const srcs[] = {
+    "program t(output);\nvar _x: integer;\nbegin _x := 1; writeln(_x) end.\n",
+    "program t(output);\nprocedure q;\nvar _y: integer;\nbegin _y := 1; writeln(_y) end;\nbegin q end.\n",
+    "program t(output);\nvar r: record _f: integer end;\nbegin r._f := 1; writeln(r._f) end.\n",
+  };
+  for (const char* src : srcs) {
+    writefile("t.p", src);
+    RunSpec s;
+    s.argv = {builtprog("pqrv"), "t"};
+    s.timeout = 10;
+    RunResult r = runprog(s);
+    EXPECT_EQ(r.status, 0) << src;
+    EXPECT_TRUE(fileexists("t.c")) << src;
+  }
 }
 
 TEST_F(Pqrv, OutputsBesideTheSourceWithS)

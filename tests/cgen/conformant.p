@@ -1,13 +1,14 @@
 { Conformant array parameters: value and var, packed, two dimensions as
-  nested schemas, a string constant as a packed actual, and a conformant
-  array's row passed on to another. }
+  nested schemas, two parameters of one schema sharing its bounds, a string
+  constant as a packed actual, and a conformant array's row passed on to
+  another. }
 program conformant(output);
 type
   vec = array [1..5] of integer;
   mat = array [1..2, 0..2] of integer;
   word = packed array [1..4] of char;
 var
-  v: vec;
+  v, u: vec;
   w: array [-1..1] of integer;
   m: mat;
   s: word;
@@ -35,6 +36,15 @@ begin
   sum2 := t + (h1 - l1 + 1) * 1000 + (h2 - l2 + 1) * 100
 end;
 
+procedure swapall(var a, b: array [lo..hi: integer] of integer);
+var i, t: integer;
+begin
+  for i := lo to hi do
+  begin
+    t := a[i]; a[i] := b[i]; b[i] := t
+  end
+end;
+
 procedure shout(s: packed array [a..b: integer] of char);
 var i: integer;
 begin
@@ -54,6 +64,9 @@ begin
   for i := 1 to 2 do
     for j := 0 to 2 do m[i, j] := i * j;
   writeln(sum2(m):1);
+  for i := 1 to 5 do u[i] := -i;
+  swapall(v, u);
+  writeln(v[1]:1, ' ', v[5]:1, ' ', u[1]:1, ' ', u[5]:1);
   s := 'abcd';
   shout(s);
   shout('xyz');

@@ -1,57 +1,65 @@
 // Fuzz target: any bytes as a source file of the translator (a program or a
 // module) and, after a separator line, as the interface file of module fz.
-// Every translation must end; an accepted source must give C code, a header
-// and (for a module) an interface file that reads back; a rejected one must
-// have its errors in the listing.
-#include "cgen.h"
+// Every translation must end; a rejected source must have its errors in the
+// listing; an accepted one must give C that the C compiler takes without a
+// warning, and a module an interface file that an importer reads back.
 #include "diag.h"
 #include "fuzzdir.h"
-#include "intf.h"
-#include "pars.h"
+#include "lex.h"
+#include "translate.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <spawn.h>
 #include <string>
-#include <sys/stat.h>
+#include <sys/wait.h>
+#include <vector>
 
-// fuzzdir.h and not fuzzcommon.h: the settings block that fuzzcommon.h
-// brings has a variable of the same name as the translator's intfext.
+extern char** environ;
+
 namespace {
 
 // The input is the source text, then optionally this line and the text of
-// fz.mod (found in the current directory when the source imports fz).
+// fz.mod, which the source finds when it imports fz.
 const char modsep[] = "\n%%\n";
 
-// Interface files around the fuzzed ones: a real module, imports through the
-// system directory, a cycle and two damaged files.
-struct Fixed {
-  const char* path;
-  const char* text;
-};
-const Fixed fixed[] = {
-  {"numbers.mod",
-   "{ Interface of module numbers, written by the PASCAL-QRV stand-in translator }\n"
-   "module numbers;\nfunction gcd(a: integer; b: integer): integer;\n"
-   "function isprime(n: integer): boolean;\nfunction factorial(n: integer): integer;\n"
-   "procedure swap(var a: integer; var b: integer);\nend.\n"},
-  {"here.mod", "module here;\nimport deep;\nprocedure h(s: string; var c: char);\nend.\n"},
-  {"sys/deep.mod", "module deep;\nfunction d(x: real): real;\nfunction flag: boolean;\nend.\n"},
-  {"src/besides.mod", "module besides;\nimport numbers, deep;\nprocedure b;\nend.\n"},
-  {"loopa.mod", "module loopa;\nimport loopb;\nprocedure a;\nend.\n"},
-  {"loopb.mod", "module loopb;\nimport loopa;\nprocedure b;\nend.\n"},
-  {"broken.mod", "module broken;\nprocedure p(x: );\nend.\n"},
-  {"stranger.mod", "module other;\nend.\n"},
+// A first line "{opts ...}" of the source (a comment to the translator)
+// sets options: "+std", and +x or -x for the letters below.
+const char optsmark[] = "{opts ";
+
+// Interface files around the fuzzed one: real modules, one importing
+// another, a cycle and damaged files.
+const std::map<std::string, std::string> fixed = {
+  {"numbers", "{ PASCAL-QRV interface of module numbers }\nmodule numbers;\n"
+              "function gcd {=numbers_gcd}(a: integer; b: integer): integer;\n"
+              "function isprime {=number_1}(n: integer): boolean;\n"
+              "function factorial {=number_2}(n: integer): integer;\n"
+              "procedure swap {=number_3}(var a: integer; var b: integer);\nend.\n"},
+  {"shapes", "module shapes;\nconst limit = 10;\ntype colour = (red, green, blue);\n"
+             "  vec {=shapes_vec} = array [1..10] of real;\n"
+             "  shape {=shapes_shape} = record c: colour; case k: boolean of true: (r: real); false: () end;\n"
+             "  list = ^cell;\n  cell {=shapes_cell} = record s: shape; next: list end;\n"
+             "var count {=shapes_count}: integer;\n"
+             "function area {=shapes_area}(var s: shape): real;\n"
+             "procedure fill {=shapes_fill}(var a: array [lo..hi: integer] of real; v: real);\nend.\n"},
+  {"here", "module here;\nimport deep;\nprocedure h(s: string; var c: char);\nend.\n"},
+  {"deep", "module deep;\nfunction d(x: real): real;\nfunction flag: boolean;\nend.\n"},
+  {"besides", "module besides;\nimport numbers, deep;\nprocedure b;\nend.\n"},
+  {"loopa", "module loopa;\nimport loopb;\nprocedure a;\nend.\n"},
+  {"loopb", "module loopb;\nimport loopa;\nprocedure b;\nend.\n"},
+  {"broken", "module broken;\nprocedure p(x: );\nend.\n"},
+  {"stranger", "module other;\nend.\n"},
 };
 
-void putfile(const char* path, const std::string& text)
-{
-  putbytes(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
-}
+std::string cc = FUZZ_CC;
+std::string include = std::string("-I") + FUZZ_SYSDIR;
 
-// Once per fuzzing process: a fresh working directory holding the fixed
-// interface files, and standard output silenced.
+// Once per fuzzing process: a fresh working directory, standard output
+// silenced.
 void setup()
 {
   static bool done = false;
@@ -60,23 +68,72 @@ void setup()
   done = true;
   fuzzworkdir();
   fuzzquiet();
-  if (mkdir("sys", 0777) != 0 || mkdir("src", 0777) != 0)
-    std::abort();
-  for (const Fixed& f : fixed)
-    putfile(f.path, f.text);
-  intfdirs = {"", "src/", "sys/"};
+}
+
+void putfile(const char* path, const std::string& text)
+{
+  putbytes(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+// The C compiler on one C file: true when it takes it without a warning.
+bool compiles(const std::string& c)
+{
+  putfile("fz.c", c);
+  std::vector<std::string> args = {cc, "-fsyntax-only", "-std=c11", "-Wall", "-Wextra", "-Werror", include, "fz.c"};
+  std::vector<char*> argv;
+  for (std::string& a : args)
+    argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 2, "fz.cc.log", O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  pid_t pid;
+  if (posix_spawnp(&pid, cc.c_str(), &fa, nullptr, argv.data(), environ) != 0)
+    std::abort();  // no C compiler: nothing can be judged
+  posix_spawn_file_actions_destroy(&fa);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0)
+    ;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // The file name the source is given: a module must be in the file of its
 // name, so a source that starts like a module is named after it.
 std::string stemof(const std::string& src)
 {
-  Lexer lx(src);
-  Token t, name;
-  LexError err;
-  if (lx.next(t, err) && t.kind == Tk::kmodule && lx.next(name, err) && name.kind == Tk::ident)
+  Diag d;
+  Lexer lx(src, d);
+  Token t = lx.next();
+  Token name = lx.next();
+  if (t.kind == Tk::ident && t.text == "module" && name.kind == Tk::ident)
     return name.text;
   return "fz";
+}
+
+Options optionsof(const std::string& src)
+{
+  Options opt;
+  if (src.compare(0, std::strlen(optsmark), optsmark) != 0)
+    return opt;
+  struct {
+    char letter;
+    bool Options::*flag;
+  } letters[] = {{'x', &Options::index}, {'n', &Options::number}, {'m', &Options::merge},
+                 {'f', &Options::fastfor}, {'h', &Options::handling}, {'w', &Options::warning},
+                 {'r', &Options::rename}};
+  std::size_t end = src.find('}');
+  std::string line = src.substr(0, end);
+  for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+    if (line[i] != '+' && line[i] != '-')
+      continue;
+    bool on = line[i] == '+';
+    if (line.compare(i + 1, 3, "std") == 0)
+      opt.standard = on;
+    for (const auto& l : letters)
+      if (line[i + 1] == l.letter)
+        opt.*(l.flag) = on;
+  }
+  return opt;
 }
 
 std::size_t count(const std::string& text, const std::string& what)
@@ -87,44 +144,6 @@ std::size_t count(const std::string& text, const std::string& what)
   return n;
 }
 
-bool endswith(const std::string& s, const std::string& end)
-{
-  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
-}
-
-void checklisting(const std::string& srcname, const std::string& src, const Diag& d, bool full)
-{
-  std::string lst = listing(srcname, src, d.errs, full);
-  if (count(lst, errmark) < d.errs.size())
-    std::abort();  // an error missing from the listing
-  std::string tail = d.errs.empty()       ? "\nno errors\n"
-                     : d.errs.size() == 1 ? "\n1 error\n"
-                                          : "\n" + std::to_string(d.errs.size()) + " errors\n";
-  if (!endswith(lst, tail))
-    std::abort();
-}
-
-// The modules to link: each one once, every one imported by name among them,
-// and every module after each module in the list that imports it.
-void checklinked(const Unit& u)
-{
-  auto at = [&](const std::string& name) {
-    for (std::size_t i = 0; i < u.linked.size(); ++i)
-      if (u.linked[i]->name == name)
-        return i;
-    std::abort();  // a module needed but not linked
-  };
-  for (std::size_t i = 0; i < u.linked.size(); ++i) {
-    if (at(u.linked[i]->name) != i)
-      std::abort();  // linked twice
-    for (const std::string& dep : u.linked[i]->imports)
-      if (at(dep) <= i)
-        std::abort();
-  }
-  for (const ModInfo* m : u.direct)
-    at(m->name);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -133,44 +152,52 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   std::string input(reinterpret_cast<const char*>(data), size);
   std::size_t sep = input.find(modsep);
   std::string src = input.substr(0, sep);
-  if (sep == std::string::npos) {
-    std::remove("fz.mod");
-  } else {
-    std::string mod = input.substr(sep + std::strlen(modsep));
-    putfile("fz.mod", mod);
-    // the interface reader on its own, as an import would use it
-    ModInfo m;
-    Err e;
-    if (!parseintf(mod, m, e) && e.msg.empty())
-      std::abort();
-  }
+  std::map<std::string, std::string> mods = fixed;
+  if (sep != std::string::npos)
+    mods["fz"] = input.substr(sep + std::strlen(modsep));
+  IntfFinder finder = [&mods](const std::string& module, IntfSource& s, std::string& err) {
+    auto it = mods.find(module);
+    if (it == mods.end()) {
+      err = "no interface file " + module + ".mod";
+      return false;
+    }
+    s.path = module + ".mod";
+    s.text = it->second;
+    s.objpath = module + ".o";
+    return true;
+  };
 
   std::string stem = stemof(src);
-  std::string srcname = stem + ".p";
-  intfreset();
-  Unit u;
-  Diag d;
-  bool ok = parseunit(src, stem, u, d);
-  checklisting(srcname, src, d, true);
-  checklisting(srcname, src, d, false);
-  if (!ok) {
-    if (d.errs.empty())
+  Options opt = optionsof(src);
+  Translation t = translate(src, stem + ".p", stem, opt, finder);
+
+  // the listing holds every message once and counts the errors
+  std::size_t lines = static_cast<std::size_t>(std::count(src.begin(), src.end(), '\n'));
+  std::size_t nerr = 0;
+  for (const Err& e : t.diag.errs) {
+    if (e.msg.empty() || e.pos.line < 1 || static_cast<std::size_t>(e.pos.line) > lines + 1 || e.pos.col < 1)
+      std::abort();  // a message without text or a place
+    if (!e.warning)
+      ++nerr;
+  }
+  if (nerr != t.diag.nerrors || count(t.listing, errmark) < nerr)
+    std::abort();
+  if (!t.diag.ok()) {
+    std::string tail = nerr == 1 ? "\n1 error" : "\n" + std::to_string(nerr) + " errors";
+    if (t.listing.find(tail) == std::string::npos || !t.cfile.empty())
       std::abort();
-    for (const Err& e : d.errs)
-      if (e.msg.empty())
-        std::abort();
     return 0;
   }
-  if (!d.errs.empty() || cfile(u, srcname).empty() || hfile(u).empty())
+  if (t.cfile.empty() || t.header.empty())
     std::abort();
-  checklinked(u);
-  if (u.ismodule) {
-    // what a module writes as its interface must read back as that module
-    std::string text = intftext(u);
-    ModInfo back;
-    Err e;
-    if (!parseintf(text, back, e) || back.name != u.name || back.routines.size() != u.routines.size() ||
-        back.imports.size() != u.direct.size())
+  if (!compiles(t.cfile))
+    std::abort();  // accepted, but the C compiler refuses the C: fz.c, fz.cc.log
+  if (t.ismodule && t.unitname != "fzp") {
+    // what the module writes as its interface reads back in a program
+    mods[t.unitname] = t.interface;
+    Translation back =
+        translate("program fzp(output);\nimport " + t.unitname + ";\nbegin\nend.\n", "fzp.p", "fzp", Options(), finder);
+    if (!back.diag.ok() || back.linked.empty() || back.linked[0] != t.unitname + ".o")
       std::abort();
   }
   return 0;

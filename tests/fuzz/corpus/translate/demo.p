@@ -22,7 +22,7 @@ begin
   swap(x, y);
   writeln('after swap: x = ', x, ', y = ', y);
   r := 22 / 7;
-  writeln('22/7 = ', r:0:5, ' (', r, ')');
+  writeln('22/7 = ', r:1:5, ' (', r, ')');
   s := 'stand-in';
   case length(s) of
     0: writeln('empty');

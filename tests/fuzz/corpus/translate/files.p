@@ -1,0 +1,62 @@
+{ Files that are not program parameters: a file of records and a text file,
+  written and read back, with the buffer variable, get and put, eof and
+  eoln, read and readln of numbers and characters. }
+program files(output);
+type
+  item = record id: integer; price: real end;
+var
+  f: file of item;
+  g: file of integer;
+  t: text;
+  it: item;
+  i, n, sum: integer;
+  r: real;
+  c: char;
+begin
+  rewrite(f);
+  for i := 1 to 3 do
+  begin
+    it.id := i; it.price := i * 1.5;
+    write(f, it)
+  end;
+  reset(f);
+  while not eof(f) do
+  begin
+    read(f, it);
+    writeln(it.id:2, it.price:6:2)
+  end;
+  rewrite(g);
+  for i := 10 to 14 do
+  begin
+    g^ := i * i; put(g)
+  end;
+  reset(g);
+  sum := 0;
+  while not eof(g) do
+  begin
+    sum := sum + g^; get(g)
+  end;
+  writeln('sum ', sum:1);
+  rewrite(t);
+  writeln(t, 12, ' ', -7, ' 3.25');
+  writeln(t, 'ab c');
+  write(t, 'last');
+  reset(t);
+  read(t, n, i, r);
+  writeln(n:1, ' ', i:1, ' ', r:5:2, ' ', eoln(t));
+  readln(t);
+  n := 0;
+  while not eoln(t) do
+  begin
+    read(t, c); write('[', c, ']'); n := n + 1
+  end;
+  writeln(' ', n:1);
+  readln(t);
+  { the last line has no line end in the file, but reads as if it had one:
+    the loop reads it as a blank }
+  while not eof(t) do
+  begin
+    read(t, c); write(c)
+  end;
+  writeln(' ', eof(t))
+end.
