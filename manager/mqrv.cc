@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 
 char sys_call[syscalllimit];
 int retc = 0;
@@ -299,11 +298,9 @@ static int loadsettings()
     std::printf(" No editor available. Define the environment variable %s.\n", "PQRV_EDIT");
   // An extension is put behind the stem: with the separator in it a derived
   // name would lead to another directory. The built-in ones never hold it.
-  for (const char* ext : {srcfext, codfext, dclfext, intfext, lstfext, objfext, libfext, exefext}) {
-    if (ext != nullptr && std::strchr(ext, pathch()) != nullptr) {
-      std::printf(separatorinext, ext, envfound != nullptr ? envfound : "the settings");
-      return refused;
-    }
+  if (const char* ext = extwithsep()) {
+    std::printf(separatorinext, ext, envfound != nullptr ? envfound : "the settings");
+    return refused;
   }
   return goon;
 }

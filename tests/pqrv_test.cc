@@ -22,7 +22,8 @@ bool verbose(const std::string& out, const std::string& before, const std::strin
 const std::string usage =
     "PASCAL-QRV translator\n"
     "Syntax : pqrv [options] source[.p]\n"
-    "  options +x or -x, x one of v l w m c x n f d h t r s, and +std:\n"
+    "  options +x or -x, x one of v l w m c x n f d h t r s, and +std,\n"
+    "  each in place of its setting in the settings file r47.env:\n"
     "  +l / -l : full listing / listing of the lines with messages only\n"
     "  +x / -x : run-time checks on / off\n"
     "  +std    : standard mode: every use of an extension is an error\n";
@@ -40,13 +41,17 @@ const std::string badlisting = "    3    x := 1;\n"
                                "*** line 5, column 1: expression expected\n"
                                "\n3 errors\n";
 
+// The translator with the test's own system directory built in and HOME in
+// the test's directory, so that no settings file or interface file of the
+// machine takes part.
 class Pqrv : public InTempDir {
 protected:
   RunResult pqrv(const std::vector<std::string>& args, const std::string& sys = "")
   {
     RunSpec s;
-    s.argv = {builtprog("pqrv")};
+    s.argv = {ownprog("pqrv")};
     s.argv.insert(s.argv.end(), args.begin(), args.end());
+    s.env["HOME"] = dir.path();
     if (!sys.empty())
       s.env["PQRV_SYS"] = sys;
     return runprog(s);
@@ -300,7 +305,7 @@ TEST_F(Pqrv, MissingModule)
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(readfile("t.lst"), title + "t.p\n\n    2  import gone;\n"
                                        "*** line 2, column 8: no interface file gone.mod of module gone in the current "
-                                       "directory, /nonexistent/sys/\n\n1 error\n");
+                                       "directory, " + ownsysdir() + ", " + dir / "pqrv/, /nonexistent/sys/\n\n1 error\n");
 }
 
 }  // namespace

@@ -314,6 +314,14 @@ std::string ownprog(const std::string& name)
   return copy;
 }
 
+std::string ownpath()
+{
+  std::string translator = ownprog("pqrv");
+  const char* path = std::getenv("PATH");
+  return translator.substr(0, translator.rfind('/')) + ":" + BUILD_DIR + "/bin:" +
+         (path != nullptr ? path : "/usr/bin:/bin");
+}
+
 std::string firsthelpline(const std::string& helpfile)
 {
   std::string help = readfile(helpfile);

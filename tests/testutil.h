@@ -83,9 +83,13 @@ std::string buildsysdir();                       // <build>/sys/, with its trail
 // trailing '/') made once per test process, so that no run meets the system
 // directory of a package installed on the machine.
 std::string ownsysdir();
-// A copy of the built program (mqrv or pqrvcfg) whose patch area names
+// A copy of the built program (mqrv, pqrvcfg or pqrv) whose patch area names
 // ownsysdir() as its system directory, made once per test process.
 std::string ownprog(const std::string& name);
+// PATH for runs that start the build's programs by name: first the folder of
+// the copies of ownprog, with the translator's among them, then the build's
+// bin/ (the error lister), then the test's own PATH.
+std::string ownpath();
 std::string testsdir();                          // source folder of the tests
 // First line (with its line feed) of the help file's first topic, which the
 // editor shows at start.
