@@ -90,6 +90,12 @@ std::string ownprog(const std::string& name);
 // the copies of ownprog, with the translator's among them, then the build's
 // bin/ (the error lister), then the test's own PATH.
 std::string ownpath();
+// Writes the settings file r47.env into the directory dir as a user would:
+// the configuration editor (ownprog) started there, finding no settings file
+// but one already in dir, the keys typed (each command on a line of its own, as in
+// "+l\nto .o\n"), then "u" and "q". Returns the file's bytes; the test fails
+// when the editor did not write it.
+std::string editsettings(const std::string& dir, const std::string& keys);
 std::string testsdir();                          // source folder of the tests
 // First line (with its line feed) of the help file's first topic, which the
 // editor shows at start.
