@@ -242,36 +242,60 @@ static long checklines(std::FILE* info)
   }
 }
 
-// Object pass: each module without a marker or a library gets its object
-// file. Whether it has a library is noted for the library pass; a line that
-// changed since the check is passed over.
-static void objectpass(std::FILE* info, std::FILE* opt, long modules, unsigned char* library)
+// Where each module's name line starts, in file order (modules of them).
+static void findlines(std::FILE* info, long modules, long* starts)
 {
   std::rewind(info);
   skipline(info);
   long i = 0;
-  for (long base; i < modules && (base = nameline(info)) != endoffile;) {
-    if (base <= 0)
+  while (i < modules) {
+    long at = std::ftell(info);
+    long base = nameline(info);
+    if (base == endoffile)
+      break;
+    if (base > 0)
+      starts[i++] = at;
+  }
+  for (; i < modules; ++i)
+    starts[i] = -1;  // the file changed since the check: nothing there
+}
+
+// The base name of module i in fn, in link order: the file's order, or the
+// reverse when the translator listed the imported modules first (link
+// reverse off), so that a one-pass linker meets every importer before the
+// modules it imports. 0 for a line that changed since the check.
+static long linkline(std::FILE* info, long modules, const long* starts, long i)
+{
+  long at = starts[on_reverse != 0 ? i : modules - 1 - i];
+  if (at < 0 || std::fseek(info, at, SEEK_SET) != 0)
+    return 0;
+  long base = nameline(info);
+  return base > 0 ? base : 0;
+}
+
+// Object pass: each module without a marker or a library gets its object
+// file. Whether it has a library is noted for the library pass.
+static void objectpass(std::FILE* info, std::FILE* opt, long modules, const long* starts,
+                       unsigned char* library)
+{
+  for (long i = 0; i < modules; ++i) {
+    long base = linkline(info, modules, starts, i);
+    if (base == 0)
       continue;
     library[i] = exist(withext(base, libext()), "") != 0;
     bool noobject = exist(withext(base, noofext), "") != 0;
     if (!noobject && !library[i])
       putline(opt, withext(base, objext()));
-    ++i;
   }
 }
 
 // Library pass: the libraries the object pass found, in the same order.
-static void librarypass(std::FILE* info, std::FILE* opt, long modules,
+static void librarypass(std::FILE* info, std::FILE* opt, long modules, const long* starts,
                         const unsigned char* library)
 {
-  std::rewind(info);
-  skipline(info);
-  long i = 0;
-  for (long base; i < modules && (base = nameline(info)) != endoffile;) {
-    if (base <= 0)
-      continue;
-    if (library[i++])
+  for (long i = 0; i < modules; ++i) {
+    long base = linkline(info, modules, starts, i);
+    if (base > 0 && library[i])
       putline(opt, withext(base, libext()));
   }
 }
@@ -290,9 +314,10 @@ static std::FILE* newfile(const char* name)
   return f;
 }
 
-// The link information file is read three times: to check every line before
-// the option file is touched, for the objects and for the libraries. Whether a
-// module has a library is probed once and kept for the library pass.
+// The link information file is read to check every line before the option
+// file is touched, to find where each module's line starts, then once per
+// pass in link order. Whether a module has a library is probed once and kept
+// for the library pass.
 linkresult linkstring()
 {
   if (!linkcommand())
@@ -307,13 +332,17 @@ linkresult linkstring()
     std::fclose(info);
     return linkrefused;
   }
-  std::size_t flags = static_cast<std::size_t>(modules) + 1;
-  auto* library = static_cast<unsigned char*>(stralloc(flags));
-  if (library == nullptr) {
+  std::size_t count = static_cast<std::size_t>(modules) + 1;
+  auto* library = static_cast<unsigned char*>(stralloc(count));
+  auto* starts = static_cast<long*>(stralloc(count * sizeof(long)));
+  if (library == nullptr || starts == nullptr) {
     std::fclose(info);
+    std::free(library);
+    std::free(starts);
     return linknomemory;
   }
-  std::memset(library, 0, flags);
+  std::memset(library, 0, count);
+  findlines(info, modules, starts);
   char optwork[optworklimit];
   joinstr(optwork, optworklimit, {loptname, ".new"});  // fits: see optworklimit
   std::FILE* opt = newfile(optwork);
@@ -321,14 +350,16 @@ linkresult linkstring()
     std::printf(cantwrite, loptname);
     std::fclose(info);
     std::free(library);
+    std::free(starts);
     return linkrefused;
   }
   putline(opt, objmain());
-  objectpass(info, opt, modules, library);
+  objectpass(info, opt, modules, starts, library);
   addstr(res, reslimit, " ");  // fits: linkcommand keeps room for it
-  librarypass(info, opt, modules, library);
+  librarypass(info, opt, modules, starts, library);
   std::fclose(info);
   std::free(library);
+  std::free(starts);
   if (r47_lib != nullptr)
     putline(opt, r47_lib);
   bool written = std::ferror(opt) == 0;

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 
 char sys_call[syscalllimit];
 int retc = 0;
@@ -61,6 +60,7 @@ static const char separatorinext[] = "Extension %s in %s holds the path separato
 static char* (*const outputs[])() = {codfnam, dclfnam, lstfnam};
 
 static const char linkfailed[] = "\nLinker unsuccessful. \n";
+static const char checkedonly[] = "\n%s checked only (-c) : no C compiler or linker call\n";
 
 void waitp()
 {
@@ -237,7 +237,11 @@ static bool takearg(const char* arg, bool& havesource)
     }
     return true;
   }
-  if (arg[0] != '+' && arg[0] != '-') {
+  if (arg[0] == '+' || arg[0] == '-') {
+    // The translator takes its option letters in place of the settings: so
+    // does the manager, which derives the names of the files it leaves.
+    cmdoption(arg);
+  } else {
     if (std::strlen(arg) >= fnbufflimit || !fnaminit(arg)) {
       std::printf(nametoolong, arg);
       return false;
@@ -299,11 +303,9 @@ static int loadsettings()
     std::printf(" No editor available. Define the environment variable %s.\n", "PQRV_EDIT");
   // An extension is put behind the stem: with the separator in it a derived
   // name would lead to another directory. The built-in ones never hold it.
-  for (const char* ext : {srcfext, codfext, dclfext, intfext, lstfext, objfext, libfext, exefext}) {
-    if (ext != nullptr && std::strchr(ext, pathch()) != nullptr) {
-      std::printf(separatorinext, ext, envfound != nullptr ? envfound : "the settings");
-      return refused;
-    }
+  if (const char* ext = extwithsep()) {
+    std::printf(separatorinext, ext, envfound != nullptr ? envfound : "the settings");
+    return refused;
   }
   return goon;
 }
@@ -387,13 +389,21 @@ static int findsource()
   return goon;
 }
 
+// With the option c off the translator only checks the source and writes no C.
+static bool checkonly()
+{
+  return os_code != 0 && on_code == 0;
+}
+
 // After a failed translation the error lister adds the messages to the
 // listing, which is shown and kept. Something of the listing's name that is
 // no file (a named pipe, on which both would wait for ever) is left alone.
+// After a successful one the listing goes, unless it holds the dump that the
+// option d asked for (the settings give the dump the listing's extension).
 static int translate()
 {
   retc = start("pas= %s\n", sys_call);
-  if (!succeeded(codfnam())) {
+  if (!succeeded(checkonly() ? lstfnam() : codfnam())) {
     if (verbose)
       std::printf("\nPascal Compilation unsuccessful. \n\n");
     bool listing = !notafile(lstfnam());
@@ -407,12 +417,18 @@ static int translate()
   }
   if (verbose)
     std::printf("Pascal Compiler successful\n");
-  removeoutput(lstfext, lstfnam());
+  if (on_dump == 0 || std::strcmp(dmpfext, lstfext) != 0)
+    removeoutput(lstfext, lstfnam());
   return goon;
 }
 
+// A source only checked has no C file: the run ends, built as far as asked.
 static int programormodule()
 {
+  if (checkonly()) {
+    std::printf(checkedonly, filename);
+    return 0;
+  }
   mainprogram = exist(lnkfnam(), "") != 0;
   waitpoint();
   return goon;

@@ -110,6 +110,22 @@ static bool dummyjoin(std::initializer_list<const char*> pieces)
   return joinstr(dummy, dummylimit, pieces);
 }
 
+bool moddir(int place, char* buf, std::size_t size)
+{
+  buf[0] = '\0';
+  const char* usr = std::getenv("PQRV_USR");
+  switch (place) {
+  case 0: return true;
+  case 1: return joinstr(buf, size, {path});
+  case 2: return joinstr(buf, size, {findmod});
+  case 3: return usr != nullptr && joinstr(buf, size, {usr});
+  case 4: return joinstr(buf, size, {std::getenv("HOME"), patch.usrdir});
+  case 5: return sysenv != nullptr && joinstr(buf, size, {sysenv});
+  case 6: return joinstr(buf, size, {patch.sysdir});
+  default: return false;
+  }
+}
+
 char* modfnam(const char* module)
 {
   // The interface file name alone, kept apart: dummy receives every candidate.
@@ -118,17 +134,12 @@ char* modfnam(const char* module)
     return dummy;  // no name that fits: the empty name, which opens nothing
   std::memcpy(iname, dummy, std::strlen(dummy) + 1);
 
-  const char* usr = std::getenv("PQRV_USR");
-  const char* home = std::getenv("HOME");
   // A candidate whose path would not fit dummy is passed over.
-  if ((dummyjoin({iname}) && readable(dummy)) ||
-      (dummyjoin({path, iname}) && readable(dummy)) ||
-      (dummyjoin({findmod, iname}) && readable(dummy)) ||
-      (usr != nullptr && dummyjoin({usr, iname}) && readable(dummy)) ||
-      (dummyjoin({home, patch.usrdir, iname}) && readable(dummy)) ||
-      (sysenv != nullptr && dummyjoin({sysenv, iname}) && readable(dummy)) ||
-      (dummyjoin({patch.sysdir, iname}) && readable(dummy)))
-    return dummy;
+  char dir[dummylimit];
+  for (int place = 0; place < modplaces; ++place) {
+    if (moddir(place, dir, dummylimit) && dummyjoin({dir, iname}) && readable(dummy))
+      return dummy;
+  }
   dummyjoin({iname});
   return dummy;
 }
@@ -177,6 +188,16 @@ char* rtsfnam()
   const char* dir = on_sysrts != 0 ? (sysenv != nullptr ? sysenv : patch.sysdir) : runtime;
   dummyjoin({dir, patch.rtifnam});
   return dummy;
+}
+
+const char* extwithsep()
+{
+  char sep = pathchar();
+  for (const char* ext : {srcfext, codfext, dclfext, intfext, lstfext, dmpfext, objfext, libfext, exefext}) {
+    if (ext != nullptr && std::strchr(ext, sep) != nullptr)
+      return ext;
+  }
+  return nullptr;
 }
 
 char pathch() { return pathchar(); }

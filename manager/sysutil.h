@@ -32,12 +32,24 @@ char* objmain();  // object file
 char* dmpfnam();  // dump
 char* dclinam();  // header, never with the directory
 
+// The places where modfnam looks for an interface file, in its order: the
+// current directory (an empty directory), the source directory, findmod,
+// $PQRV_USR, $HOME with usrdir, $PQRV_SYS, sysdir. The directory of place
+// (0 to modplaces - 1) in buf of size bytes; false, with buf empty, for a place
+// that does not apply (a variable not set) or does not fit.
+constexpr int modplaces = 7;
+bool moddir(int place, char* buf, std::size_t size);
+
 // Results in dummy, valid until the next call of one of these four.
 // A result that would not fit dummy is the empty string, which names no file.
 char* modfnam(const char* module);  // interface file of module, searched for
 char* dclfpath(const char* ipath);  // header beside an interface path
 char* objfnam(const char* ipath);   // object file beside an interface path
 char* rtsfnam();                    // run-time interface file
+
+// The first extension of the settings that holds the path separator, with
+// which a derived name would lead to another directory; null when none does.
+const char* extwithsep();
 
 // Accessors.
 char pathch();

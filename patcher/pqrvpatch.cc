@@ -1,4 +1,4 @@
-// pqrvpatch: shows the patch-area fields of an mqrv or pqrvcfg program file,
+// pqrvpatch: shows the patch-area fields of an mqrv, pqrvcfg or pqrv program file,
 // or changes one of them in the program file itself.
 #include "patchfile.h"
 #include "progfile.h"

@@ -1,17 +1,7 @@
 // Environment file as the compile manager reads it, and its report of exhausted memory.
 #include "mqrvenv.h"
-#include "stralloc.h"
 
-const bool keepcut = false;
-
-// Every string read is an allocation of its own, the empty one included.
-char* emptystring()
-{
-  char* s = static_cast<char*>(stralloc(1));
-  if (s != nullptr)
-    s[0] = '\0';
-  return s;
-}
+const char invalidenv[] = "invalid environment file\n";
 
 void envopen()
 {

@@ -27,6 +27,11 @@ extern const char* runtime;
 extern const char* sysenv;     // $PQRV_SYS as envopen found it, or null
 extern int namelength;
 
+// A translator option of a command line, +x (on) or -x (off) with x one of
+// v l w m c x n f d h t r s, applied to its flag; the tri-state v and c
+// become specified. False, changing nothing, for any other argument.
+bool cmdoption(const char* arg);
+
 // ---- Environment file ---------------------------------------------------
 constexpr int envmark = 0x0A;      // opens every section
 constexpr int maxstring = 254;     // longest storable string (length byte 255)

@@ -30,13 +30,6 @@ std::vector<std::string> lines(const std::string& text)
   return out;
 }
 
-// The build tree's programs first on PATH.
-std::string buildpath()
-{
-  const char* path = std::getenv("PATH");
-  return std::string(BUILD_DIR) + "/bin:" + (path != nullptr ? path : "/usr/bin:/bin");
-}
-
 void copyin(const std::string& from, const TempDir& dir)
 {
   writefile(dir / fs::path(from).filename().string(), readfile(from));
@@ -118,7 +111,7 @@ Built buildmqrv(const CorpusCase& c, const TempDir& dir, const std::vector<std::
     s.argv = {ownprog("mqrv"), "_v"};
     s.argv.insert(s.argv.end(), opts.begin(), opts.end());
     s.argv.push_back(u + ".p");
-    s.env["PATH"] = buildpath();
+    s.env["PATH"] = ownpath();
     s.env["HOME"] = dir.path();
     s.env["PQRV_SYS"] = buildsysdir();
     s.env["PQRV_EDIT"] = "true";

@@ -302,6 +302,30 @@ TEST_F(LinkOptions, ExtensionsOfTheSettings)
   EXPECT_EQ(link("prog\na.obj\nb.obj\n"), "prog.obj\na.obj\nb.lib\n/rt/rts.a\n");
 }
 
+// With link reverse off the translator lists the imported modules before
+// their importers: the option file takes them the other way round, so that
+// a one-pass linker meets each library before the ones it needs.
+TEST_F(LinkOptions, ImportedModulesListedFirstAreWrittenImportersFirst)
+{
+  struct Case {
+    unsigned char reverse;
+    const char* info;
+    const char* options;
+  } cases[] = {
+      {1, "prog\ntop.o\nmid.o\nbase.o\nplain.o\n", "prog.o\nplain.o\ntop.a\nmid.a\nbase.a\n/rt/rts.a\n"},
+      {0, "prog\nplain.o\nbase.o\nmid.o\ntop.o\n", "prog.o\nplain.o\ntop.a\nmid.a\nbase.a\n/rt/rts.a\n"},
+      {0, "prog\na.o\n\nb.o", "prog.o\nb.o\na.o\n/rt/rts.a\n"},
+      {0, "prog\n", "prog.o\n/rt/rts.a\n"},
+  };
+  for (const char* lib : {"top.a", "mid.a", "base.a"})
+    writefile(lib, "");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.info);
+    on_reverse = c.reverse;
+    EXPECT_EQ(link(c.info), c.options);
+  }
+}
+
 TEST_F(LinkOptions, WithoutRunTimeLibraryTheListEndsWithTheModules)
 {
   r47_lib = nullptr;

@@ -334,8 +334,8 @@ TEST(DistributionDisk, ArchiveHoldsTheWholeToolSet)
   EXPECT_EQ(zipmember(zip, "cqrv.hlp"), readfile(helpfile));
   EXPECT_EQ(zipmember(zip, "r47.env"), disksettings(sysdir));
   std::string list = zipmember(zip, "relocate.lst");
-  expectinorder(list, {"\n" + sysdir + "\n", "program bin/mqrv\n", "program bin/pqrvcfg\n",
-                       "settings r47.env\n"});
+  expectinorder(list, {"\n" + sysdir + "\n", "program bin/mqrv\n", "program bin/pqrv\n",
+                       "program bin/pqrvcfg\n", "settings r47.env\n"});
   RunResult r = run({"unzip", "-Z", zip, "bin/mqrv"});
   EXPECT_EQ(r.out.substr(0, 10), "-rwxr-xr-x") << r.out;
 }
@@ -397,7 +397,7 @@ TEST_F(DiskInstall, InstallsFromDriveAOntoDriveC)
   EXPECT_EQ(modeof(c / "PQRV/bin/mqrv"), 0755u);
 
   // The programs and the settings file name the installed system directory.
-  for (const char* program : {"mqrv", "pqrvcfg"}) {
+  for (const char* program : {"mqrv", "pqrvcfg", "pqrv"}) {
     r = run({builtprog("pqrvpatch"), c / ("PQRV/bin/" + std::string(program)), "sysdir"});
     EXPECT_EQ(r.out, installed() + "\n") << program << r.err;
   }

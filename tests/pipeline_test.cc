@@ -3,7 +3,6 @@
 // compiled, linked, run with _x and their output checked; failed builds.
 #include "testutil.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -26,8 +25,7 @@ protected:
     RunSpec s;
     s.argv = {ownprog("mqrv")};
     s.argv.insert(s.argv.end(), args.begin(), args.end());
-    const char* path = std::getenv("PATH");
-    s.env["PATH"] = std::string(BUILD_DIR) + "/bin:" + (path != nullptr ? path : "/usr/bin:/bin");
+    s.env["PATH"] = ownpath();
     s.env["HOME"] = dir.path();
     s.env["PQRV_SYS"] = sys;
     s.env["PQRV_EDIT"] = "true";
@@ -237,7 +235,10 @@ TEST_F(Pipeline, MissingModule)
 {
   writefile("prog.p", "program prog;\nimport absent;\nbegin\nend.\n");
   RunResult r = mqrv({"_v", "prog"});
-  const std::string msg = "no interface file absent.mod of module absent in the current directory, " + sys;
+  // the places of the manager's search: the interface path (built in: the
+  // system directory), the user's directory, $PQRV_SYS
+  const std::string msg = "no interface file absent.mod of module absent in the current directory, " +
+                          ownsysdir() + ", " + dir / "pqrv/, " + sys;
   EXPECT_EQ(r.out, "pqrv: 1 error in prog.p, see the listing prog.lst\n"
                    "prog.p:2:8: " + msg + "\nimport absent;\n       ^\n"
                    "PASCAL-QRV translator, listing of prog.p\n\n    2  import absent;\n"

@@ -1,6 +1,7 @@
 // Black-box runs of the built translator pqrv: its command line, the files
 // it leaves for a program, a module and a failed translation, the listing,
-// warnings, the standard mode and the link information file.
+// warnings, the standard mode, the link information file, and the settings
+// file that gives its options and file names.
 #include "testutil.h"
 
 #include <regex>
@@ -22,7 +23,8 @@ bool verbose(const std::string& out, const std::string& before, const std::strin
 const std::string usage =
     "PASCAL-QRV translator\n"
     "Syntax : pqrv [options] source[.p]\n"
-    "  options +x or -x, x one of v l w m c x n f d h t r s, and +std:\n"
+    "  options +x or -x, x one of v l w m c x n f d h t r s, and +std,\n"
+    "  each in place of its setting in the settings file r47.env:\n"
     "  +l / -l : full listing / listing of the lines with messages only\n"
     "  +x / -x : run-time checks on / off\n"
     "  +std    : standard mode: every use of an extension is an error\n";
@@ -40,13 +42,17 @@ const std::string badlisting = "    3    x := 1;\n"
                                "*** line 5, column 1: expression expected\n"
                                "\n3 errors\n";
 
+// The translator with the test's own system directory built in and HOME in
+// the test's directory, so that no settings file or interface file of the
+// machine takes part.
 class Pqrv : public InTempDir {
 protected:
   RunResult pqrv(const std::vector<std::string>& args, const std::string& sys = "")
   {
     RunSpec s;
-    s.argv = {builtprog("pqrv")};
+    s.argv = {ownprog("pqrv")};
     s.argv.insert(s.argv.end(), args.begin(), args.end());
+    s.env["HOME"] = dir.path();
     if (!sys.empty())
       s.env["PQRV_SYS"] = sys;
     return runprog(s);
@@ -321,7 +327,107 @@ TEST_F(Pqrv, MissingModule)
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(readfile("t.lst"), title + "t.p\n\n    2  import gone;\n"
                                        "*** line 2, column 8: no interface file gone.mod of module gone in the current "
-                                       "directory, /nonexistent/sys/\n\n1 error\n");
+                                       "directory, " + ownsysdir() + ", " + dir / "pqrv/, /nonexistent/sys/\n\n1 error\n");
+}
+
+// The settings file comes from the places where the manager finds it; its
+// option l on gives the full listing.
+TEST_F(Pqrv, SettingsFileWhereTheManagerFindsIt)
+{
+  const std::string listing = title + "t.p\n\n    1  program t;\n    2  begin\n    3  end.\n\nno errors\n";
+  struct {
+    const char* place;
+    const char* folder;    // where the file lies, in the test's directory
+    const char* variable;  // set to that folder
+  } cases[] = {
+    {"current directory", "", nullptr},
+    {"PQRV_USR", "usr/", "PQRV_USR"},
+    {"HOME", "home/pqrv/", nullptr},
+    {"PQRV_SYS", "sys/", "PQRV_SYS"},
+  };
+  for (const auto& c : cases) {
+    TempDir work;
+    writefile(work / "t.p", "program t;\nbegin\nend.\n");
+    makedirs(work / c.folder);
+    editsettings(work / c.folder, "+l\n");
+    RunSpec s;
+    s.argv = {ownprog("pqrv"), "t"};
+    s.cwd = work.path();
+    s.env["HOME"] = work / "home";
+    if (c.variable != nullptr)
+      s.env[c.variable] = work / c.folder;
+    RunResult r = runprog(s);
+    EXPECT_EQ(r.out, "") << c.place;
+    EXPECT_EQ(r.status, 0) << c.place;
+    EXPECT_EQ(readfile(work / "t.lst"), listing) << c.place;
+  }
+}
+
+// Each option of the command line takes the place of its setting; the
+// others keep theirs. The dump goes after the listing, since the settings
+// file gives both the listing's extension.
+TEST_F(Pqrv, CommandLineOptionsOverrideTheSettings)
+{
+  writefile("w.p", "program w(output);\nprocedure p;\nvar unused: integer;\nbegin\nend;\nbegin\n  p\nend.\n");
+  editsettings(dir.path(), "+l\n-w\n+t\n");
+  RunResult r = pqrv({"w"});
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(readfile("w.lst"), title + "w.p\n\n    1  program w(output);\n    2  procedure p;\n"
+                                       "    3  var unused: integer;\n    4  begin\n    5  end;\n    6  begin\n"
+                                       "    7    p\n    8  end.\n\nno errors\n");
+  r = pqrv({"-l", "+w", "w"});
+  EXPECT_EQ(r.out, "w.p:3:5: warning: variable 'unused' is never used\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(readfile("w.lst"), title + "w.p\n\n    3  var unused: integer;\n"
+                                       "--- warning, line 3, column 5: variable 'unused' is never used\n"
+                                       "\nno errors, 1 warning\n");
+  r = pqrv({"-l", "+d", "w"});
+  EXPECT_EQ(r.status, 0);
+  std::string lst = readfile("w.lst");
+  EXPECT_EQ(lst.rfind(title + "w.p\n\n\nno errors\n\n", 0), 0u) << lst;
+  EXPECT_NE(lst.find("unused"), std::string::npos) << lst;
+  EXPECT_FALSE(fileexists("w.dmp"));
+}
+
+// A damaged settings file is read as far as it goes, each section not found
+// said once, as the manager does. Cut before its paths, it still gives the
+// extensions; cut before them (here: empty), every extension is empty and
+// no output may take the source's name.
+TEST_F(Pqrv, DamagedSettingsFile)
+{
+  writefile("t.p", good);
+  std::string settings = editsettings(dir.path(), "+l\n");
+  writefile("r47.env", settings.substr(0, settings.find("\np")));
+  RunResult r = pqrv({"t"});
+  EXPECT_EQ(r.out, "pqrv: invalid environment file\npqrv: invalid environment file\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(fileexists("t.c"));
+  EXPECT_EQ(readfile("t.lst").rfind(title + "t.p\n\n    1  program t(output);\n", 0), 0u);
+
+  writefile("r47.env", "");
+  r = pqrv({"t"});
+  std::string invalid;
+  for (int section = 0; section < 5; ++section)
+    invalid += "pqrv: invalid environment file\n";
+  EXPECT_EQ(r.out, invalid + "pqrv: the settings give the C file the source extension \n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(readfile("t.p"), good);
+}
+
+// An extension with the path separator would lead a derived name into
+// another directory: refused, as the manager refuses it.
+TEST_F(Pqrv, ExtensionWithThePathSeparatorIsRefused)
+{
+  writefile("t.p", good);
+  std::string settings = editsettings(dir.path(), "");
+  std::size_t at = settings.find("\x05.lst");
+  ASSERT_NE(at, std::string::npos);
+  writefile("r47.env", settings.replace(at, 5, "\x05/.ls"));
+  RunResult r = pqrv({"t"});
+  EXPECT_EQ(r.out, "pqrv: the extension /.ls in r47.env holds the path separator\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(listdir(dir.path()), (std::vector<std::string>{"r47.env", "t.p"}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // pqrvpatch as users meet it: listing and changing the patch area of copies of
-// the built mqrv and pqrvcfg, running the patched copies, and every refusal
-// leaving the file exactly as it was.
+// the built mqrv, pqrvcfg and pqrv, running the patched copies, and every
+// refusal leaving the file exactly as it was.
 #include "testutil.h"
 
 #include <filesystem>
@@ -48,17 +48,17 @@ std::string listing(const std::string& sep)
 
 std::string lp(const std::string& s) { return std::string(1, static_cast<char>(s.size() + 1)) + s; }
 
-// A small settings file with the manager's extensions.
-std::string settingsfile()
+// A small settings file with the manager's extensions; a flag list shorter
+// than 20 bytes leaves the others at their built-in values.
+std::string settingsfile(const std::string& flags = std::string(20, '\0'))
 {
-  return std::string("\no") + std::string(20, '\0') + "\ni" + lp("") + lp("") + "\ne" + lp(".c") +
-         lp(".h") + lp(".mod") + lp(".p") + lp(".lst") + lp(".o") + lp(".a") + lp(".exe") +
-         "\np" + lp("") + lp("") + "\nn\x08";
+  return "\no" + flags + "\ni" + lp("") + lp("") + "\ne" + lp(".c") + lp(".h") + lp(".mod") + lp(".p") +
+         lp(".lst") + lp(".o") + lp(".a") + lp(".exe") + "\np" + lp("") + lp("") + "\nn\x08";
 }
 
-TEST(PatchTool, ListsTheFieldsOfBothPrograms)
+TEST(PatchTool, ListsTheFieldsOfEachProgram)
 {
-  const char* cases[][2] = {{"mqrv", "/"}, {"pqrvcfg", "/"}};
+  const char* cases[][2] = {{"mqrv", "/"}, {"pqrvcfg", "/"}, {"pqrv", "/"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c[0]);
     RunResult r = patchtool({builtprog(c[0])});
@@ -73,6 +73,7 @@ TEST(PatchTool, ShowsOneField)
   const char* cases[][3] = {
       {"mqrv", "sysdir", CONFIGURED_SYSDIR}, {"mqrv", "envfnam", "r47.env"},
       {"pqrvcfg", "pathchar", "/"},          {"pqrvcfg", "rtifnam", "r47rts.i"},
+      {"pqrv", "sysdir", CONFIGURED_SYSDIR}, {"pqrv", "linkinfo", "linkinfo.tmp"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c[0]) + " " + c[1]);
@@ -139,6 +140,34 @@ TEST(PatchTool, PatchedEditorFindsHelpAndSettingsInTheNewSystemDirectory)
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(listdir(work.path()), std::vector<std::string>{"cfg.env"});
   EXPECT_EQ(readfile(work / "cfg.env").size(), 91 + newsys.size() * 2);
+}
+
+// The translator takes its settings file, the run-time interface file and
+// the name of the link information file from its patch area.
+TEST(PatchTool, PatchedTranslatorLooksInTheNewSystemDirectory)
+{
+  TempDir dir, work, home;
+  std::string prog = copyprog(dir, "pqrv");
+  std::string newsys = dir / "newsys/";
+  makedirs(newsys);
+  ASSERT_EQ(patchtool({prog, "sysdir", newsys}).status, 0);
+  ASSERT_EQ(patchtool({prog, "linkinfo", "link.inf"}).status, 0);
+  writefile(work / "t.p", "program t;\nbegin\nend.\n");
+
+  // Settings with the option l on: the listing holds every line.
+  writefile(newsys + "r47.env", settingsfile(std::string("\0\1", 2)));
+  RunResult r = run({prog, "t"}, work.path(), std::nullopt, home.path());
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(readfile(work / "t.lst"), "PASCAL-QRV translator, listing of t.p\n\n"
+                                      "    1  program t;\n    2  begin\n    3  end.\n\nno errors\n");
+  EXPECT_EQ(listdir(work.path()), (std::vector<std::string>{"link.inf", "t.c", "t.h", "t.lst", "t.p"}));
+
+  writefile(newsys + "r47rts.i", "version 2\nheader pqrvrts.h\n");
+  r = run({prog, "t"}, work.path(), std::nullopt, home.path());
+  EXPECT_EQ(r.out, "pqrv: the run-time library of " + newsys +
+                       "r47rts.i is of version 2; this translator needs version 1\n");
+  EXPECT_EQ(r.status, 2);
 }
 
 TEST(PatchTool, KeepsTheModeAndThePatchedProgramRuns)

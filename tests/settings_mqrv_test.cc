@@ -297,6 +297,42 @@ const LineCase linecases[] = {
     {"\n", 2, true, "\n"},
 };
 
+// Each option letter of a command line sets its own flag and nothing else;
+// v and c become specified. Anything else is no option and changes nothing.
+TEST_F(ManagerSettings, CommandLineOptionLetters)
+{
+  struct Case {
+    const char* arg;
+    unsigned char* flag;  // null: not an option
+    unsigned char value;
+    unsigned char* specified;
+  } cases[] = {
+      {"+v", &on_verbose, 1, &os_verbose}, {"-v", &on_verbose, 0, &os_verbose},
+      {"+l", &on_list, 1, nullptr},        {"-w", &on_warning, 0, nullptr},
+      {"+m", &on_merge, 1, nullptr},       {"-c", &on_code, 0, &os_code},
+      {"+c", &on_code, 1, &os_code},       {"-x", &on_index, 0, nullptr},
+      {"-n", &on_number, 0, nullptr},      {"+f", &on_fastfor, 1, nullptr},
+      {"+d", &on_dump, 1, nullptr},        {"+h", &on_handling, 1, nullptr},
+      {"+t", &on_terminal, 1, nullptr},    {"-r", &on_rename, 0, nullptr},
+      {"+s", &on_srcdir, 1, nullptr},      {"+i", nullptr, 0, nullptr},
+      {"+y", nullptr, 0, nullptr},         {"+std", nullptr, 0, nullptr},
+      {"+ll", nullptr, 0, nullptr},        {"+", nullptr, 0, nullptr},
+      {"l", nullptr, 0, nullptr},          {"_l", nullptr, 0, nullptr},
+      {"+L", nullptr, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arg);
+    const BlockSnapshot before = takeblock();
+    EXPECT_EQ(cmdoption(c.arg), c.flag != nullptr);
+    for (int i = 0; i < noflags; ++i) {
+      unsigned char* f = flaglist[i];
+      unsigned char expected = f == c.flag ? c.value : f == c.specified ? 1 : before.flags[i];
+      EXPECT_EQ(*f, expected) << "flag " << i;
+      *f = before.flags[i];
+    }
+  }
+}
+
 TEST(R47Fgets, Table)
 {
   for (const LineCase& c : linecases) {

@@ -314,6 +314,28 @@ std::string ownprog(const std::string& name)
   return copy;
 }
 
+std::string ownpath()
+{
+  std::string translator = ownprog("pqrv");
+  const char* path = std::getenv("PATH");
+  return translator.substr(0, translator.rfind('/')) + ":" + BUILD_DIR + "/bin:" +
+         (path != nullptr ? path : "/usr/bin:/bin");
+}
+
+std::string editsettings(const std::string& dir, const std::string& keys)
+{
+  TempDir home;
+  RunSpec s;
+  s.argv = {ownprog("pqrvcfg")};
+  s.cwd = dir;
+  s.env["HOME"] = home.path();
+  s.input = keys + "u\nq\n";
+  RunResult r = runprog(s);
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("File r47.env updated\n"), std::string::npos) << r.out;
+  return readfile(dir + "/r47.env");
+}
+
 std::string firsthelpline(const std::string& helpfile)
 {
   std::string help = readfile(helpfile);

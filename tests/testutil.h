@@ -83,9 +83,19 @@ std::string buildsysdir();                       // <build>/sys/, with its trail
 // trailing '/') made once per test process, so that no run meets the system
 // directory of a package installed on the machine.
 std::string ownsysdir();
-// A copy of the built program (mqrv or pqrvcfg) whose patch area names
+// A copy of the built program (mqrv, pqrvcfg or pqrv) whose patch area names
 // ownsysdir() as its system directory, made once per test process.
 std::string ownprog(const std::string& name);
+// PATH for runs that start the build's programs by name: first the folder of
+// the copies of ownprog, with the translator's among them, then the build's
+// bin/ (the error lister), then the test's own PATH.
+std::string ownpath();
+// Writes the settings file r47.env into the directory dir as a user would:
+// the configuration editor (ownprog) started there, finding no settings file
+// but one already in dir, the keys typed (each command on a line of its own, as in
+// "+l\nto .o\n"), then "u" and "q". Returns the file's bytes; the test fails
+// when the editor did not write it.
+std::string editsettings(const std::string& dir, const std::string& keys);
 std::string testsdir();                          // source folder of the tests
 // First line (with its line feed) of the help file's first topic, which the
 // editor shows at start.

@@ -26,3 +26,7 @@ add_dependencies(eqrv_test eqrv)
 # lister and run-time library.
 pqrv_test(pipeline_test SOURCES pipeline_test.cc)
 add_dependencies(pipeline_test mqrv pqrv eqrv pqrvrt)
+# Every option and setting of the editor, written with the built pqrvcfg and
+# seen in a whole build through mqrv; each case a test of its own.
+pqrv_test(options_test SOURCES options_test.cc)
+add_dependencies(options_test mqrv pqrv eqrv pqrvcfg pqrvrt)

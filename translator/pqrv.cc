@@ -1,9 +1,12 @@
-// pqrv, the PASCAL-QRV translator: reads one source file and writes the C
-// file, the header, the listing and, for a program, the link information
-// file (for a module, its interface file).
+// pqrv, the PASCAL-QRV translator: reads the settings file and one source
+// file and writes the C file, the header, the listing and, for a program,
+// the link information file (for a module, its interface file), under the
+// names the compile manager derives from the same settings.
 #include "diag.h"
 #include "intf.h"
 #include "options.h"
+#include "pqrvenv.h"
+#include "sysutil.h"
 #include "translate.h"
 
 #include <cerrno>
@@ -18,35 +21,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#ifndef PQRV_SYSDIR
-#define PQRV_SYSDIR "/usr/pqrv/sys/"
-#endif
-
 namespace {
-
-const char srcext[] = ".p";
-const char intfext[] = ".mod";
-const char objext[] = ".o";
-const char linkinfo[] = "linkinfo.tmp";
 
 const char usage[] =
   "PASCAL-QRV translator\n"
   "Syntax : pqrv [options] source[.p]\n"
-  "  options +x or -x, x one of v l w m c x n f d h t r s, and +std:\n"
+  "  options +x or -x, x one of v l w m c x n f d h t r s, and +std,\n"
+  "  each in place of its setting in the settings file r47.env:\n"
   "  +l / -l : full listing / listing of the lines with messages only\n"
   "  +x / -x : run-time checks on / off\n"
   "  +std    : standard mode: every use of an extension is an error\n";
-
-struct Opt {
-  char letter;
-  bool Options::*flag;
-};
-const Opt opts[] = {
-  {'v', &Options::verbose}, {'l', &Options::list}, {'w', &Options::warning}, {'m', &Options::merge},
-  {'c', &Options::code}, {'x', &Options::index}, {'n', &Options::number}, {'f', &Options::fastfor},
-  {'d', &Options::dump}, {'h', &Options::handling}, {'t', &Options::terminal}, {'r', &Options::rename},
-  {'s', &Options::srcdir},
-};
 
 // Writes text as the file path: a new file renamed over the old one, so that
 // a failed write leaves no half file.
@@ -75,6 +59,9 @@ bool writeall(const std::string& path, const std::string& text)
   }
   return ok;
 }
+
+// The shortest name length the configuration editor accepts (0 aside).
+constexpr int shortestname = 6;
 
 // The version of the run-time interface this translator writes C for.
 constexpr int rtsversion = 1;
@@ -105,34 +92,104 @@ bool readrts(const std::string& path, Options& opt)
   return true;
 }
 
+// The options of one translation: the settings block, as the settings file
+// and the command line left it. v and c not specified: quiet, and write C.
+// A name length below the editor's shortest, 6, from a file made otherwise,
+// is taken as 6: fewer characters cannot keep enough names apart.
+Options fromsettings()
+{
+  Options opt;
+  opt.verbose = os_verbose != 0 && on_verbose != 0;
+  opt.list = on_list != 0;
+  opt.warning = on_warning != 0;
+  opt.merge = on_merge != 0;
+  opt.code = os_code == 0 || on_code != 0;
+  opt.index = on_index != 0;
+  opt.number = on_number != 0;
+  opt.fastfor = on_fastfor != 0;
+  opt.dump = on_dump != 0;
+  opt.handling = on_handling != 0;
+  opt.terminal = on_terminal != 0;
+  opt.rename = on_rename != 0;
+  opt.srcdir = on_srcdir != 0;
+  opt.include = on_include != 0;
+  opt.includefile = ov_include != nullptr ? ov_include : "";
+  opt.proto = on_prototyp != 0;
+  opt.reverse = on_reverse != 0;
+  opt.namelength = namelength > 0 && namelength < shortestname ? shortestname : namelength;
+  return opt;
+}
+
+// The kind of the first output whose extension is the source extension, or
+// null: such an output would take the place of the source (a damaged
+// settings file reads every extension empty).
+const char* outputsource()
+{
+  const struct {
+    const char* kind;
+    const char* ext;
+  } outputs[] = {{"C", codfext}, {"header", dclfext}, {"listing", lstfext}, {"dump", dmpfext}, {"interface", intfext}};
+  for (const auto& o : outputs)
+    if (std::strcmp(o.ext != nullptr ? o.ext : "", srcfext != nullptr ? srcfext : "") == 0)
+      return o.kind;
+  return nullptr;
+}
+
+// The places of the interface files' search, for the message that none holds one.
+std::string searched()
+{
+  std::string places;
+  std::vector<std::string> seen;
+  char dir[dummylimit];
+  for (int place = 0; place < modplaces; ++place) {
+    if (!moddir(place, dir, sizeof dir) || std::find(seen.begin(), seen.end(), dir) != seen.end())
+      continue;
+    seen.push_back(dir);
+    places += (places.empty() ? "" : ", ") + (dir[0] == '\0' ? std::string("the current directory") : dir);
+  }
+  return places;
+}
+
+// The interface file of an imported module, where the manager's search finds
+// it; its object file is the one the manager links.
+bool findmodule(const std::string& module, IntfSource& src, std::string& err)
+{
+  std::string path = modfnam(module.c_str());
+  if (!path.empty() && readall(path, src.text)) {
+    src.path = path;
+    src.objpath = objfnam(path.c_str());
+    return true;
+  }
+  err = "no interface file " + module + (intfext != nullptr ? intfext : "") + " of module " + module + " in " +
+        searched();
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-  Options opt;
-  std::string source;
   if (argc < 2) {
     std::fputs(usage, stdout);
     return 2;
   }
+  const char* envfound = nullptr;
+  if (!loadenv(envfound)) {
+    std::puts("pqrv: insufficient memory");
+    return 2;
+  }
+  bool standard = false;
+  std::string source;
   for (int i = 1; i < argc; ++i) {
     const char* a = argv[i];
     if (a[0] == '+' || a[0] == '-') {
-      bool on = a[0] == '+';
       if (std::strcmp(a + 1, "std") == 0) {
-        opt.standard = on;
-        continue;
-      }
-      const Opt* found = nullptr;
-      for (const Opt& o : opts)
-        if (a[1] == o.letter && a[2] == '\0')
-          found = &o;
-      if (found == nullptr) {
+        standard = a[0] == '+';
+      } else if (!cmdoption(a)) {
         std::printf("pqrv: unknown option %s\n", a);
         std::fputs(usage, stdout);
         return 2;
       }
-      opt.*(found->flag) = on;
     } else if (!source.empty()) {
       std::printf("pqrv: more than one source file: %s and %s\n", source.c_str(), a);
       return 2;
@@ -145,46 +202,46 @@ int main(int argc, char** argv)
     std::fputs(usage, stdout);
     return 2;
   }
-  std::size_t extlen = std::strlen(srcext);
-  if (source.size() < extlen || source.compare(source.size() - extlen, extlen, srcext) != 0)
-    source += srcext;
-  std::size_t slash = source.rfind('/');
-  std::string srcdir = slash == std::string::npos ? "" : source.substr(0, slash + 1);
-  std::string stem = source.substr(srcdir.size(), source.size() - srcdir.size() - extlen);
+  if (const char* ext = extwithsep()) {
+    std::printf("pqrv: the extension %s in %s holds the path separator\n", ext,
+                envfound != nullptr ? envfound : "the settings");
+    return 2;
+  }
+  if (const char* ext = outputsource()) {
+    std::printf("pqrv: the settings give the %s file the source extension %s\n", ext, srcfext);
+    return 2;
+  }
+  if (!fnaminit(source.c_str())) {
+    std::printf("pqrv: the source name %s is too long\n", source.c_str());
+    return 2;
+  }
+  Options opt = fromsettings();
+  opt.standard = standard;
+  const std::string srcname = srcfnam(), stem = prognam();
   if (stem.empty()) {
-    std::printf("pqrv: no file name in %s\n", source.c_str());
+    std::printf("pqrv: no file name in %s\n", srcname.c_str());
     return 2;
   }
   std::string text;
-  if (!readall(source, text)) {
-    std::printf("pqrv: cannot read the source file %s\n", source.c_str());
+  if (!readall(srcname, text)) {
+    std::printf("pqrv: cannot read the source file %s\n", srcname.c_str());
     return 2;
   }
-  const char* sys = std::getenv("PQRV_SYS");
-  std::string sysdir = sys != nullptr ? sys : PQRV_SYSDIR;
-  std::vector<std::string> dirs = {""};
-  if (!srcdir.empty())
-    dirs.push_back(srcdir);
-  dirs.push_back(sysdir);
-  if (!readrts(sysdir + "r47rts.i", opt))
+  if (!readrts(rtsfnam(), opt))
     return 2;
   auto started = std::chrono::steady_clock::now();
   if (opt.verbose)
-    std::printf("pqrv: translating %s\n", source.c_str());
+    std::printf("pqrv: translating %s\n", srcname.c_str());
 
-  std::string outdir = opt.srcdir ? srcdir : "";
-  std::string cname = outdir + stem + ".c", hname = outdir + stem + ".h", lname = outdir + stem + ".lst";
+  const std::string cname = codfnam(), hname = dclfnam(), lname = lstfnam(), dname = dmpfnam(),
+                    mname = intfnam(), linkinfo = lnkfnam();
   // a C file or link information file left from an earlier run must not
   // pass for the result of this one
   std::remove(cname.c_str());
-  std::remove(linkinfo);
+  std::remove(linkinfo.c_str());
 
-  IntfFinder finder = [&](const std::string& module, IntfSource& src, std::string& err) {
-    return findintf(dirs, intfext, objext, module, src, err);
-  };
-  Translation t = translate(text, source, stem, opt, finder);
+  Translation t = translate(text, srcname, stem, opt, findmodule);
   std::string listingtext = t.listing;
-  std::string dname = outdir + stem + ".dmp";
   if (opt.dump && dname == lname)
     listingtext += "\n" + t.dump;  // the dump file is the listing: it goes after the listing
   else if (opt.dump && !writeall(dname, t.dump))
@@ -197,22 +254,22 @@ int main(int argc, char** argv)
       return a.pos.line != b.pos.line ? a.pos.line < b.pos.line : a.pos.col < b.pos.col;
     });
     for (const Err& e : errs)
-      std::printf("%s:%d:%d: %s%s\n", source.c_str(), e.pos.line, e.pos.col, e.warning ? "warning: " : "", e.msg.c_str());
+      std::printf("%s:%d:%d: %s%s\n", srcname.c_str(), e.pos.line, e.pos.col, e.warning ? "warning: " : "",
+                  e.msg.c_str());
   }
   if (!t.diag.ok()) {
     std::printf("pqrv: %zu error%s in %s, see the listing %s\n", t.diag.nerrors, t.diag.nerrors == 1 ? "" : "s",
-                source.c_str(), lname.c_str());
+                srcname.c_str(), lname.c_str());
     return 1;
   }
   if (!opt.code)
     return 0;
   if (!writeall(hname, t.header))
     return 2;
-  std::string mname = outdir + t.unitname + intfext;
   if (t.ismodule) {
     if (!writeall(mname, t.interface))
       return 2;
-    std::remove(linkinfo);
+    std::remove(linkinfo.c_str());
   } else {
     // one name per line: a line end inside a name would name another file
     for (const std::string& o : t.linked)
@@ -225,14 +282,14 @@ int main(int argc, char** argv)
   }
   // the C file comes last, so that it exists only when everything else was written
   if (!writeall(cname, t.cfile)) {
-    std::remove(linkinfo);
+    std::remove(linkinfo.c_str());
     return 2;
   }
   if (opt.verbose) {
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("pqrv: %s %s translated: %d unit%s, %d lines in %.2f s; %s, %s, %s\n", t.ismodule ? "module" : "program",
                 t.unitname.c_str(), t.units, t.units == 1 ? "" : "s", t.lines, secs, cname.c_str(), hname.c_str(),
-                t.ismodule ? mname.c_str() : linkinfo);
+                t.ismodule ? mname.c_str() : linkinfo.c_str());
   }
   return 0;
 }
