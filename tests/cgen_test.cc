@@ -34,7 +34,7 @@ struct Known {
 };
 
 const Known known[] = {
-  {"prefixes", nullptr, "a local name with the prefix pq_ never gets a C name: Cgen::localname loops for ever"},
+  {nullptr, nullptr, nullptr},  // none known
 };
 
 struct CorpusCase {
@@ -54,7 +54,7 @@ std::vector<CorpusCase> corpuscases(bool faulty)
     std::string prog = f.substr(0, f.size() - 2);
     for (const Setting& s : settings) {
       bool disabled = std::any_of(std::begin(known), std::end(known), [&](const Known& k) {
-        return prog == k.program && (k.setting == nullptr || std::string(k.setting) == s.name);
+        return k.program != nullptr && prog == k.program && (k.setting == nullptr || std::string(k.setting) == s.name);
       });
       if (disabled == faulty)
         all.push_back({prog, &s, disabled});
@@ -114,9 +114,10 @@ INSTANTIATE_TEST_SUITE_P(Corpus, CgenCorpus, ::testing::ValuesIn(corpuscases(fal
 class CgenCorpusFaults : public ::testing::TestWithParam<CorpusCase> {};
 TEST_P(CgenCorpusFaults, DISABLED_CompilesCleanlyAndRuns) { compileandrun(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Corpus, CgenCorpusFaults, ::testing::ValuesIn(corpuscases(true)), casename);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CgenCorpusFaults);  // when no fault is known
 
-// With the option r off, C keywords still get names of their own; other
-// names that C's library uses are kept, with a warning at each.
+// With the option r off, names the C file cannot hold (keywords, what the
+// included headers declare) are renamed all the same, with a warning at each.
 TEST(Cgen, RenameOff)
 {
   Options opt;
@@ -128,8 +129,8 @@ TEST(Cgen, RenameOff)
   RunResult r = ccstrict(dir / "t.c", "-O0", {"-c", "-o", dir / "t.o"});
   EXPECT_EQ(r.status, 0) << r.err;
   t = tr(readfile(std::string(CGEN_CORPUS) + "/pointers.p"), opt, {}, "pointers");
-  EXPECT_EQ(messages(t), std::vector<std::string>{"38:11: warning: the C name free is one that C or its library uses; "
-                                                  "with option -r it is kept, and the C compiler may refuse it"});
+  EXPECT_EQ(messages(t), std::vector<std::string>{"38:11: warning: 'free' is a name that C or its library keeps: "
+                                                  "its C name is free_1, even with option -r"});
 }
 
 std::string cof(const std::string& src, void (*apply)(Options&) = [](Options&) {})

@@ -27,6 +27,8 @@ const char warnanderror[] = "program prog(output);\nprocedure p;\nvar unused: in
                             "  p;\n  x := 1\nend.\n";
 const char forloops[] = "program prog(output);\nvar i, n: integer; s: 1..10;\nbegin\n  n := 5;\n"
                         "  for i := 1 to n do write(i);\n  for s := 1 to 10 do write(s);\n  writeln\nend.\n";
+const char typename_t[] =
+    "program prog(output);\nvar count_t: integer;\nbegin\n  count_t := 3;\n  writeln(count_t)\nend.\n";
 const char printfname[] = "program prog(output);\nvar printf: integer;\nbegin\n  printf := 2;\n  writeln(printf)\nend.\n";
 // Two names that agree in their first eight characters.
 const char longnames[] = "program prog(output);\nvar abcdefgh1, abcdefgh2: integer;\nbegin\n"
@@ -141,11 +143,16 @@ const Case cases[] = {
     {"+r: a name of the C library renamed", "nr\n", {{"prog.p", printfname}}, {}, {"_v", "_x", "prog"}, 0, "2\n", "",
      {},
      {{"prog.c", "static PQ_UNUSED pq_int printf_1;\n"}}},
-    {"-r: kept, with a warning", "-r\n+t\nnr\n", {{"prog.p", printfname}}, {}, {"_v", "_x", "prog"}, 0,
-     "prog.p:2:5: warning: the C name printf is one that C or its library uses; with option -r it is kept, "
-     "and the C compiler may refuse it\n2\n",
+    {"-r: a name of the C library renamed all the same, with a warning", "-r\n+t\nnr\n", {{"prog.p", printfname}}, {},
+     {"_v", "_x", "prog"}, 0,
+     "prog.p:2:5: warning: 'printf' is a name that C or its library keeps: its C name is printf_1, even with option -r\n"
+     "2\n",
      "", {},
-     {{"prog.c", "static PQ_UNUSED pq_int printf;\n"}}},
+     {{"prog.c", "static PQ_UNUSED pq_int printf_1;\n"}}},
+    {"+r: a name ending in _t renamed", "nr\n", {{"prog.p", typename_t}}, {}, {"_v", "_x", "prog"}, 0, "3\n", "", {},
+     {{"prog.c", "static PQ_UNUSED pq_int count__1;\n"}}},
+    {"-r: a name ending in _t kept", "-r\nnr\n", {{"prog.p", typename_t}}, {}, {"_v", "_x", "prog"}, 0, "3\n", "", {},
+     {{"prog.c", "static PQ_UNUSED pq_int count_t;\n"}}},
     {"+s: the outputs beside the source", "+s\n", {{"sub/prog.p", hello}}, {}, {"_v", "_x", "sub/prog"}, 0,
      "hello\n", "", {"lqrv.opt", "r47.env", "sub"},
      {{"sub/prog.h", "Declarations of prog"}}},

@@ -256,10 +256,9 @@ TEST_F(Pqrv, StandardModeRefusesExtensions)
   EXPECT_EQ(pqrv({"+std", "t"}).status, 0);
 }
 
-// Fault: a name that begins with '_' (an extension) makes the translator
-// loop for ever: CNames::make and FieldNames::make try "_x_1", "_x_2", ...,
-// all of them reserved.
-TEST_F(Pqrv, DISABLED_NamesBeginningWithAnUnderscoreEnd)
+// Names that begin with '_' (an extension) get C names of their own: the
+// translation ends.
+TEST_F(Pqrv, NamesBeginningWithAnUnderscoreEnd)
 {
   const char* const srcs[] = {
     "program t(output);\nvar _x: integer;\nbegin _x := 1; writeln(_x) end.\n",

@@ -424,7 +424,7 @@ void Cgen::emitvariantchecks(Type* t)
 
 // ---- Module interfaces and globals ----------------------------------------
 
-void Cgen::imported(Module* m)
+void Cgen::imported(Module* m, Pos at)
 {
   // the C names of what the module exports are its own; the unit's names keep
   // clear of them
@@ -433,7 +433,7 @@ void Cgen::imported(Module* m)
     if (s->kind == SymK::type && s->type != nullptr && s->type->name != s)
       continue;  // another name of a type: its C name is the type's own
     if (!c.empty() && !names_.reserve(c) && diag != nullptr)
-      diag->error({}, "the C name " + c + " of '" + s->name + "' in module " + m->name +
+      diag->error(at, "the C name " + c + " of '" + s->name + "' in module " + m->name +
                           " is already used by another imported module; translate one of them with a greater length of C identifiers");
   }
   pre_.clear();

@@ -24,7 +24,7 @@ public:
 
   // called by the checker, in the order of the source
   void start(bool ismodule, const std::string& unitname);
-  void imported(Module* m);
+  void imported(Module* m, Pos at);
   void globals(const std::vector<Sym*>& vars);
   void forward(Routine* rt);
   void routine(Routine* rt);

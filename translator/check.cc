@@ -219,7 +219,7 @@ void Checker::unit(Parser& parser, Arena& arena, const std::string& stem)
       imports_->names[s->name] = s;
     }
     if (gen_ != nullptr)
-      gen_->imported(m);
+      gen_->imported(m, id.pos);
   }
   linkorder();
   open(ScopeK::unit, unitrt);
