@@ -143,7 +143,7 @@ Built buildfpc(const CorpusCase& c, const TempDir& dir, const std::vector<std::s
   s.argv.push_back(c.stem() + ".p");
   s.env["HOME"] = dir.path();
   s.cwd = dir.path();
-  s.timeout = 30;  // it has been seen to hang on a valid program
+  s.timeout = 15;  // it has been seen to hang on a valid program; it takes well under a second otherwise
   b.log = runprog(s);
   b.exe = dir / c.stem();
   b.ok = b.log.status == 0 && fileexists(b.exe);

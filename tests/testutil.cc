@@ -180,6 +180,9 @@ RunResult runprog(const RunSpec& spec)
 
   pid_t pid = fork();
   if (pid == 0) {
+    // a group of its own, so that a timeout stops what the program started
+    // too (fpc leaves its compiler running when it is killed alone)
+    setpgid(0, 0);
     if (spec.input) {
       dup2(in[0], 0);
     } else {
@@ -196,6 +199,7 @@ RunResult runprog(const RunSpec& spec)
     execvp(argv[0], argv.data());
     _exit(127);
   }
+  setpgid(pid, pid);  // as the child does, whichever comes first
   close(in[0]);
   close(out[1]);
   close(err[1]);
@@ -254,7 +258,7 @@ RunResult runprog(const RunSpec& spec)
     if (fd >= 0)
       close(fd);
   if (timedout)
-    kill(pid, SIGKILL);
+    kill(-pid, SIGKILL);
   int status = 0;
   waitpid(pid, &status, 0);
   if (timedout)
