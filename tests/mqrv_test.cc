@@ -32,10 +32,12 @@ std::string envstr(const std::string& s)
 
 using Names = std::vector<std::string>;
 
+// The manager's built-in extensions in the settings file's order.
+const Names builtinexts = {".c", ".h", ".mod", ".p", ".lst", ".o", ".a", ".exe"};
+
 // A settings file with the manager's built-in values but the two flags given
 // and, when given, the eight extensions in the file's order.
-std::string envfilewith(char srcdir, char remove,
-                        const Names& exts = {".c", ".h", ".mod", ".p", ".lst", ".o", ".a", ".exe"})
+std::string envfilewith(char srcdir, char remove, const Names& exts = builtinexts)
 {
   const char flags[20] = {1, 0, 1, 0, 0, 0, 1, 1, 0, 0, 1, 0, srcdir, remove, 0, 1, 0, 1, 0, 0};
   std::string s = "\no" + std::string(flags, sizeof flags);
@@ -47,6 +49,14 @@ std::string envfilewith(char srcdir, char remove,
   s += "\np" + envstr("/usr/pqrv/sys/") + envstr("/usr/pqrv/sys/") + envstr("") + envstr("");
   s += "\nn\x08\nc\x01\x01\nu\nv\nw\nx\ny\nz";
   return s;
+}
+
+// The built-in settings, with files removed, and one extension changed.
+std::string envwithext(std::size_t slot, const std::string& ext)
+{
+  Names exts = builtinexts;
+  exts.at(slot) = ext;
+  return envfilewith(0, 1, exts);
 }
 
 // A plain run of a helper program in the given directory.
@@ -466,12 +476,6 @@ TEST_F(Mqrv, WithoutRemovalOnlyTheListingGoes)
 // file reads them all empty) never make the manager remove the source.
 TEST_F(Mqrv, SourceIsNeverRemovedAsAnOutput)
 {
-  const Names builtin = {".c", ".h", ".mod", ".p", ".lst", ".o", ".a", ".exe"};
-  auto with = [&](std::size_t slot, const std::string& ext) {
-    Names exts = builtin;
-    exts[slot] = ext;
-    return envfilewith(0, 1, exts);
-  };
   struct Case {
     const char* what;
     std::string env;
@@ -479,8 +483,8 @@ TEST_F(Mqrv, SourceIsNeverRemovedAsAnOutput)
     std::string arg;
   } cases[] = {
       {"empty settings file", "", "module\n", "prog.p"},
-      {"listing extension of the source", with(4, ".p"), "module\n", "prog"},
-      {"C extension of the source", with(0, ".p"), "module\n", "prog"},
+      {"listing extension of the source", envwithext(4, ".p"), "module\n", "prog"},
+      {"C extension of the source", envwithext(0, ".p"), "module\n", "prog"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -634,15 +638,12 @@ TEST_F(Mqrv, SourceNamesWithQuotesBackslashesOrALeadingDashAreBuilt)
 // the run remove ../victim.txt). Such settings are refused as they are read.
 TEST_F(Mqrv, ExtensionWithThePathSeparatorIsRefused)
 {
-  const Names builtin = {".c", ".h", ".mod", ".p", ".lst", ".o", ".a", ".exe"};
   makedirs(dir / "work");
   writefile(dir / "victim.txt", "keep");
-  for (std::size_t slot = 0; slot < builtin.size(); ++slot) {
-    const std::string ext = "/../../victim.txt";
-    SCOPED_TRACE(builtin[slot]);
-    Names exts = builtin;
-    exts[slot] = ext;
-    writefile(dir / "work/r47.env", envfilewith(0, 1, exts));
+  const std::string ext = "/../../victim.txt";
+  for (std::size_t slot = 0; slot < builtinexts.size(); ++slot) {
+    SCOPED_TRACE(builtinexts[slot]);
+    writefile(dir / "work/r47.env", envwithext(slot, ext));
     source("module\n", "work/prog.p");
     std::remove((dir / "log").c_str());
     RunSpec s = spec({"_v", "prog"});
@@ -660,12 +661,6 @@ TEST_F(Mqrv, ExtensionWithThePathSeparatorIsRefused)
 // the source name or from an extension of the settings.
 TEST_F(Mqrv, NameWithABlankIsRefused)
 {
-  const Names builtin = {".c", ".h", ".mod", ".p", ".lst", ".o", ".a", ".exe"};
-  auto with = [&](std::size_t slot, const std::string& ext) {
-    Names exts = builtin;
-    exts[slot] = ext;
-    return envfilewith(0, 1, exts);
-  };
   struct Case {
     const char* what;
     std::string arg;
@@ -674,9 +669,9 @@ TEST_F(Mqrv, NameWithABlankIsRefused)
   } cases[] = {
       {"source name", "my prog", "", "my prog.p"},
       {"source directory", "my dir/prog", "", "my dir/prog.p"},
-      {"object extension", "prog", with(5, ".o -wrapper evil.sh"), "prog.o -wrapper evil.sh"},
-      {"C extension", "prog", with(0, ". c"), "prog. c"},
-      {"executable extension", "prog", with(7, " .exe"), "prog .exe"},
+      {"object extension", "prog", envwithext(5, ".o -wrapper evil.sh"), "prog.o -wrapper evil.sh"},
+      {"C extension", "prog", envwithext(0, ". c"), "prog. c"},
+      {"executable extension", "prog", envwithext(7, " .exe"), "prog .exe"},
   };
   makedirs(dir / "my dir");
   for (const Case& c : cases) {
