@@ -96,6 +96,26 @@ const Rule declarations[] = {
      "begin end;\n"
      "begin q end.\n",
      "5:7: 'n' is declared after its use at line 4 in the same block, where it meant another declaration"},
+    {"a routine's name used in a nested routine before the block declares it",
+     "program p(output);\n"
+     "procedure a; begin end;\n"
+     "procedure q;\n"
+     "  procedure b; begin a end;\n"
+     "  procedure a; begin end;\n"
+     "begin b; a end;\n"
+     "begin q end.\n",
+     "5:13: 'a' is declared after its use at line 4 in the same block, where it meant another declaration"},
+    {"a constant used two blocks down before the block declares it",
+     "program p(output);\n"
+     "const n = 1;\n"
+     "procedure q;\n"
+     "  procedure r;\n"
+     "    procedure s; begin writeln(n) end;\n"
+     "  begin s end;\n"
+     "  procedure n; begin end;\n"
+     "begin r; n end;\n"
+     "begin q end.\n",
+     "7:13: 'n' is declared after its use at line 5 in the same block, where it meant another declaration"},
     {"a forward routine without its block",
      "program p(output);\n"
      "procedure q; forward;\n"

@@ -147,15 +147,13 @@ Sym* Checker::lookup(const std::string& name, Pos p, bool report)
       d_.error(p, "'" + name + "' is not declared");
     return nullptr;
   }
-  // a use from an outer scope: the innermost block may not declare the name
-  // afterwards
-  if (where->kind != ScopeK::with) {
-    Scope* block = scope_;
-    while (block->kind == ScopeK::with)
-      block = block->outer;
-    if (block != where)
-      block->usedbefore.emplace(name, p);
-  }
+  // a use from an outer scope: no block between the use and the
+  // declaration found may declare the name afterwards (a nested routine's
+  // use counts in each enclosing block)
+  if (where->kind != ScopeK::with)
+    for (Scope* block = scope_; block != where; block = block->outer)
+      if (block->kind != ScopeK::with)
+        block->usedbefore.emplace(name, p);
   if (s->kind == SymK::type && s->type == t_.string && where == required_)
     d_.extension(p, "the type string");
   return s;
