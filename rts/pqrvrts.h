@@ -163,6 +163,13 @@ static inline void pq_stack(int line)
   if ((uintptr_t)&here < pq_stacklimit)
     pq_fail(PQ_ESTACK, PQ_SRCNAME, line);
 }
+/* The same for a routine whose locals take size bytes. */
+static inline void pq_stackn(size_t size, int line)
+{
+  char here;
+  if ((uintptr_t)&here < pq_stacklimit + size)
+    pq_fail(PQ_ESTACK, PQ_SRCNAME, line);
+}
 
 /* ---- Checked integer arithmetic -------------------------------------- */
 
