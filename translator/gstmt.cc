@@ -266,6 +266,7 @@ void Cgen::withstmt(Stmt* s)
     Sym* w = s->withsyms[k];
     std::string n = "pq_w" + std::to_string(++withs_);
     w->cname = n;
+    w->withheap = opt_.index && s->withs[k]->kind == Ek::ptrvar;
     temps_.push_back({ctyperef(w->type) + " *", n});
     emit(n + " = " + addr(s->withs[k]) + ";");
   }
