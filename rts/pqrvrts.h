@@ -306,7 +306,8 @@ pq_real pq_arctan(pq_real x);
 
 /* ---- Pointers ----------------------------------------------------------- */
 
-/* new: a zeroed block of size bytes (heap exhausted is an error). tag is a
+/* new: a zeroed block of size bytes (heap exhausted is an error: the heap
+   holds at most a quarter of the machine's memory). tag is a
    value that dispose must be given again (0 for new without tag values;
    the translator derives it from the tag values given). */
 void *pq_new_src(size_t size, unsigned long tag, const char *src, int line);
@@ -337,8 +338,9 @@ static inline void *pq_ptr(void *p, int line)
     return pq_ptr_src(p, PQ_SRCNAME, line);
   return p;
 }
-/* dispose without the checks (option -x): the block is freed at once. */
-void pq_disposenc(void *p);
+/* dispose without the checks (option -x): the block of size bytes is
+   freed at once. */
+void pq_disposenc(void *p, size_t size);
 
 /* ---- Variant records ---------------------------------------------------- */
 

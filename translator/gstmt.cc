@@ -443,7 +443,7 @@ void Cgen::stdproc(Expr* e, Pos p)
     if (opt_.index)
       emit("pq_dispose(" + p + ", sizeof *" + p + ", " + std::to_string(e->val.i) + "ul, " + ln + ");");
     else
-      emit("pq_disposenc(" + p + ");");
+      emit("pq_disposenc(" + p + ", sizeof *" + p + ");");
     return;
   }
   case s_pack:
