@@ -432,7 +432,24 @@ void Cgen::stdproc(Expr* e, Pos p)
     Expr* p0 = e->args[0];
     ensure(p0->type->elem);
     std::string t = ctyperef(p0->type->elem);
-    emit(lval(p0) + " = (" + t + " *)pq_new(sizeof(" + t + "), " + std::to_string(e->val.i) + "ul, " + ln + ");");
+    std::string made = "(" + t + " *)pq_new(sizeof(" + t + "), " + std::to_string(e->val.i) + "ul, " + ln + ")";
+    // the tag fields of the variants named take their values, so that a
+    // field of another variant used is found by the variant checks
+    std::string tags;
+    Type* rec = p0->type->elem;
+    VariantPart* vp = rec->kind == TK::record ? rec->variant : nullptr;
+    for (std::size_t i = 1; i < e->args.size() && vp != nullptr; ++i) {
+      int v = vp->select(e->args[i]->val.i);
+      if (v < 0)
+        break;
+      if (vp->tag != nullptr)
+        tags += " pq_n->" + vp->tag->cname + " = " + std::to_string(e->args[i]->val.i) + ";";
+      vp = vp->variants[static_cast<std::size_t>(v)].sub;
+    }
+    if (tags.empty())
+      emit(lval(p0) + " = " + made + ";");
+    else
+      emit("{ " + t + " *pq_n = " + made + ";" + tags + " " + lval(p0) + " = pq_n; }");
     return;
   }
   case s_dispose: {
