@@ -1599,6 +1599,20 @@ TEST(CheckRecovery, EachErrorOnce)
 
 // Errors in declarations and in statements, in a routine and after it: the
 // checking goes on through every part of the unit.
+// A field missing from a record type is reported at its first use, as an
+// undeclared name is; the same name missing from another record type is
+// reported again.
+TEST(CheckRecovery, MissingFieldOnce)
+{
+  Translation t = tr("program p(output);\ntype r = record i: integer end; s = record k: integer end;\n"
+                     "var x, y: r; z: s;\nbegin\n"
+                     "  x.j := 1;\n  y.j := x.j + 1;\n  z.j := 2\nend.\n");
+  EXPECT_EQ(messages(t), (std::vector<std::string>{
+                             "5:5: the record has no field 'j'",
+                             "7:5: the record has no field 'j'",
+                         }));
+}
+
 TEST(CheckRecovery, ThroughEveryPart)
 {
   Translation t = tr("program p(output);\nconst c = d;\ntype t = 5..1;\nvar v: t; w: nosuch;\n"

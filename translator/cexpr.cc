@@ -492,7 +492,9 @@ Type* Checker::variable(Expr*& e)
     }
     auto it = bt->fieldmap.find(e->name);
     if (it == bt->fieldmap.end()) {
-      d_.error(e->pos, "the record has no field '" + e->name + "'");
+      // reported at its first use in each record type only
+      if (nofield_.insert({bt, e->name}).second)
+        d_.error(e->pos, "the record has no field '" + e->name + "'");
       return nullptr;
     }
     e->kind = Ek::sel;
