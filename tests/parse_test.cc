@@ -369,6 +369,9 @@ TEST(Parse, SyntaxErrors)
     {"program p; begin goto x end.", "1:23: label expected after 'goto'"},
     {"program p; begin x = 1 end.", "1:20: ':=' expected"},
     {"program p; begin x := 1 y := 2 end.", "1:25: ';' expected"},
+    {"program p; begin x := 1 q end.", "1:25: ';' expected"},
+    {"program p; begin x := 1 q(2) end.", "1:25: ';' expected"},
+    {"program p; begin x := 1 3: end.", "1:25: ';' expected"},
     {"program p; begin x := ) end.", "1:23: expression expected"},
     {"program p; begin p(1) := 2 end.", "1:23: a procedure or function call cannot be assigned to"},
     {"program p; begin repeat x := 1 end.", "1:32: 'until' expected"},
@@ -385,6 +388,8 @@ TEST(Parse, SyntaxErrors)
     // one message after each of these, where the recovery once let more through
     {"program p; begin x := x:2 end.", "1:24: ';' or 'end' expected"},
     {"program p; begin x := 2 ** 3 end.", "1:26: expression expected"},
+    {"program p; begin x := 1 shl 2; y := 3 end.", "1:25: ';' or 'end' expected"},
+    {"program p; begin x := a b c end.", "1:25: ';' or 'end' expected"},
     {"program p; var a: array [lo..hi: integer] of integer; begin end.",
      "1:19: a conformant array schema is allowed only for a parameter"},
     {"program p; type r = record case t: (x, y) of x: (); y: () end; begin end.",

@@ -793,6 +793,20 @@ Stmt* Parser::compound(const TkSet& stop)
   return s;
 }
 
+// Whether the token, one that may begin a statement, seems to begin one
+// after a statement that did not end with ';': a name is followed by what
+// may follow it in a statement, a number by the ':' of a label. Else (as
+// in "x := a shl 2") it is a fault within the statement, passed over.
+bool Parser::startsstatement()
+{
+  if (is(Tk::intlit))
+    return peek().kind == Tk::colon;
+  if (!is(Tk::ident))
+    return true;
+  return in(S({Tk::assign, Tk::lparen, Tk::lbrack, Tk::dot, Tk::arrow, Tk::semi, Tk::kend, Tk::kelse, Tk::kuntil}),
+            peek().kind);
+}
+
 void Parser::compound(Stmt* s, const TkSet& stop)
 {
   s->kind = Sk::compound;
@@ -811,7 +825,7 @@ void Parser::sequence(std::vector<Stmt*>& body, const TkSet& stop)
       advance();
       continue;
     }
-    if (in(stmtstart, tok_.kind)) {
+    if (in(stmtstart, tok_.kind) && startsstatement()) {
       // a missing ';' between two statements
       syntax("';' expected");
       continue;
