@@ -1150,6 +1150,28 @@ const Rule labelsAndGoto[] = {
 };
 
 const Rule forStatements[] = {
+    {"a field of a with statement's record as the control variable",
+     "program p(output);\n"
+     "var r: record i: integer end;\n"
+     "begin with r do for i := 1 to 3 do end.\n",
+     "3:21: the control variable of a for statement is a variable declared in this block, not a field of a record"},
+    {"a conformant array's bound as the control variable",
+     "program p(output);\n"
+     "procedure q(a: array [l..h: integer] of integer);\n"
+     "begin for l := 1 to 3 do end;\n"
+     "begin end.\n",
+     "3:11: the control variable of a for statement is a variable declared in this block, not a bound of a conformant array"},
+    {"a constant as the control variable",
+     "program p(output);\n"
+     "const c = 1;\n"
+     "begin for c := 1 to 3 do end.\n",
+     "3:11: the control variable of a for statement is a variable declared in this block, not a constant"},
+    {"the function's own name as the control variable",
+     "program p(output);\n"
+     "function f: integer;\n"
+     "begin for f := 1 to 3 do; f := 1 end;\n"
+     "begin end.\n",
+     "3:11: the control variable of a for statement is a variable declared in this block, not a function"},
     {"the control variable assigned",
      "program p(output);\n"
      "var i: integer;\n"
