@@ -785,7 +785,7 @@ const Rule proceduralParameters[] = {
      "function g(a: integer): real; begin g := 1 end;\n"
      "procedure q(function f(a: integer): integer); begin end;\n"
      "begin q(g) end.\n",
-     "4:9: argument 1 of procedure 'q': the parameters of 'g' do not match those of the formal function 'f'"},
+     "4:9: argument 1 of procedure 'q': the result type of 'g' is real, not integer as that of the formal function 'f'"},
     {"a procedure for a function parameter",
      "program p(output);\n"
      "procedure r(a: integer); begin end;\n"
