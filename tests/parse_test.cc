@@ -397,6 +397,9 @@ TEST(Parse, SyntaxErrors)
     {"program p; type r = record case t: boolean of true: a: integer; false: () end; begin end.",
      "1:53: '(' expected: a variant's fields stand in parentheses"},
     {"program p; begin case i of end end.", "1:28: a case statement has at least one case label and its statement"},
+    {"program p; function f: 1..2; begin end; begin end.", "1:24: the result type of a function is a type identifier"},
+    {"program p; procedure q(function f: array [1..2] of char); begin end; begin end.",
+     "1:36: the result type of a function is a type identifier"},
   };
   for (const Fault& f : faults) {
     std::vector<std::string> all = syntaxerrors(f.src);

@@ -1157,7 +1157,7 @@ void Checker::routinedecl(RoutineDecl* r)
   Sym* s = declare(r->name, SymK::routine);
   *s = *rt->sym;
   rt->sym = s;
-  if (r->isfunc && r->result.name.empty() && !intf_)
+  if (r->isfunc && r->result.name.empty() && !r->badresult && !intf_)
     d_.error(r->name.pos, "the result type of function '" + r->name.name + "' is missing");
   rt_->children.push_back(rt);
   if (intf_)

@@ -354,7 +354,13 @@ void Parser::heading(RoutineDecl* r, bool isparam)
     advance();
     if (!r->isfunc)
       d_.error(tok_.pos, "a procedure has no result type");
-    r->result = ident(stop);
+    if (r->isfunc && !is(Tk::ident) && !is(Tk::semi)) {
+      syntax("the result type of a function is a type identifier");
+      r->badresult = true;
+      skipto(stop | S({Tk::semi}));
+    } else {
+      r->result = ident(stop);
+    }
   } else if (r->isfunc && !isparam && r->hasparams) {
     syntax("':' and the result type expected");
   }
@@ -372,7 +378,7 @@ void Parser::params(RoutineDecl* r)
       g.kind = is(Tk::kfunction) ? ParamGroup::func : ParamGroup::proc;
       g.heading = a_.routine();
       heading(g.heading, true);
-      if (g.kind == ParamGroup::func && g.heading->result.name.empty())
+      if (g.kind == ParamGroup::func && g.heading->result.name.empty() && !g.heading->badresult)
         d_.error(tok_.pos, "':' and the result type of the function parameter expected");
       g.names.push_back(g.heading->name);
     } else {
