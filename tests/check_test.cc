@@ -1635,6 +1635,18 @@ TEST(CheckRecovery, MissingFieldOnce)
                          }));
 }
 
+// A number in another notation ($FF, #65) is one error, the lexer's: the
+// name it leaves is passed over.
+TEST(CheckRecovery, OtherNotationsOnce)
+{
+  Translation t = tr("program p(output);\nvar x: integer; c: char;\nbegin\n"
+                     "  x := $FF + 1;\n  c := #65;\n  writeln(x, c)\nend.\n");
+  EXPECT_EQ(messages(t), (std::vector<std::string>{
+                             "4:8: character '$' not allowed here",
+                             "5:8: character '#' not allowed here",
+                         }));
+}
+
 TEST(CheckRecovery, ThroughEveryPart)
 {
   Translation t = tr("program p(output);\nconst c = d;\ntype t = 5..1;\nvar v: t; w: nosuch;\n"

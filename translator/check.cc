@@ -8,6 +8,7 @@
 #include "stdrt.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -142,8 +143,10 @@ Sym* Checker::lookup(const std::string& name, Pos p, bool report)
   Scope* where = nullptr;
   Sym* s = find(name, &where);
   if (s == nullptr) {
-    // reported at its first use only
-    if (report && undeclared_.insert(name).second)
+    // reported at its first use only; a name made of a character that is not
+    // allowed was reported by the lexer
+    bool lexfault = !name.empty() && !std::isalpha(static_cast<unsigned char>(name[0])) && name[0] != '_';
+    if (report && !lexfault && undeclared_.insert(name).second)
       d_.error(p, "'" + name + "' is not declared");
     return nullptr;
   }
