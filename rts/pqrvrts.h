@@ -104,7 +104,8 @@ enum pq_errcode {
   PQ_ESIGILL,    /* "illegal instruction (signal SIGILL)" */
   PQ_ESTRLEN,    /* "string longer than 255 characters" */
   PQ_EPACK,      /* "pack or unpack beyond the end of an array" */
-  PQ_EFORLIMIT   /* "for loop bound out of the range of its control variable" */
+  PQ_EFORLIMIT,  /* "for loop bound out of the range of its control variable" */
+  PQ_EWHOLE      /* "variable made by new with tag values assigned as a whole" */
 };
 #define PQ_ERRSTATUS 1
 
@@ -337,6 +338,13 @@ static inline void *pq_ptr(void *p, int line)
   if (!PQ_LIKELY(p != 0 && *(const uint64_t *)((const char *)p - PQ_HEAPHEADER) == PQ_LIVEMARK))
     return pq_ptr_src(p, PQ_SRCNAME, line);
   return p;
+}
+/* pq_ptr for a record assigned as a whole, to or from p^: a block made by
+   new with tag values is an error too. */
+void *pq_ptrw_src(void *p, const char *src, int line);
+static inline void *pq_ptrw(void *p, int line)
+{
+  return pq_ptrw_src(p, PQ_SRCNAME, line);
 }
 /* dispose without the checks (option -x): the block of size bytes is
    freed at once. */

@@ -153,6 +153,14 @@ void *pq_ptr_src(void *p, const char *src, int line)
   return p;
 }
 
+void *pq_ptrw_src(void *p, const char *src, int line)
+{
+  pq_ptr_src(p, src, line);
+  if (hdr(p)->h.tag != 0)
+    pq_fail(PQ_EWHOLE, pqi_src, line);
+  return p;
+}
+
 void pq_disposenc(void *p, size_t size)
 {
   if (p == 0)

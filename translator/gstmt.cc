@@ -101,6 +101,18 @@ void Cgen::assign(Stmt* s)
   Expr* lhs = s->lhs;
   Type* lt = lhs->kind == Ek::result ? lhs->rt->result : lhs->type;
   std::string target = lval(lhs);
+  // a record with variants made by new with tag values cannot be assigned
+  // as a whole, neither to nor from
+  bool tagged = opt_.index && lt != nullptr && lt->kind == TK::record && lt->variant != nullptr;
+  auto whole = [&](Expr* e) {
+    return "(*(" + ctyperef(e->type) + " *)pq_ptrw(" + rval(e->base) + ", " + line(e->pos) + "))";
+  };
+  if (tagged && lhs->kind == Ek::ptrvar)
+    target = whole(lhs);
+  if (tagged && s->rhs->kind == Ek::ptrvar && s->rhs->type == lt) {
+    emit(target + " = " + whole(s->rhs) + ";");
+    return;
+  }
   std::string extra;
   if (lhs->kind == Ek::result && opt_.index) {
     Routine* r = lhs->rt;
