@@ -807,7 +807,8 @@ void Cgen::genroutine(Routine* rt)
       files.push_back(v);
     if (inframe(v))
       continue;
-    std::string ct = ctype(v->type);
+    // as the globals: a variable set but never read is no warning of C's
+    std::string ct = "PQ_UNUSED " + ctype(v->type);
     bool scalar = v->type->kind != TK::array && v->type->kind != TK::record && v->type->kind != TK::set &&
                   v->type->kind != TK::file && v->type->kind != TK::string;
     std::string init = v->cname + (scalar ? " = 0" : " = {0}");
