@@ -104,7 +104,8 @@ enum pq_errcode {
   PQ_ESIGILL,    /* "illegal instruction (signal SIGILL)" */
   PQ_ESTRLEN,    /* "string longer than 255 characters" */
   PQ_EPACK,      /* "pack or unpack beyond the end of an array" */
-  PQ_EFORLIMIT   /* "for loop bound out of the range of its control variable" */
+  PQ_EFORLIMIT,  /* "for loop bound out of the range of its control variable" */
+  PQ_EWHOLE      /* "variable made by new with tag values assigned as a whole" */
 };
 #define PQ_ERRSTATUS 1
 
@@ -161,6 +162,13 @@ static inline void pq_stack(int line)
 {
   char here;
   if ((uintptr_t)&here < pq_stacklimit)
+    pq_fail(PQ_ESTACK, PQ_SRCNAME, line);
+}
+/* The same for a routine whose locals take size bytes. */
+static inline void pq_stackn(size_t size, int line)
+{
+  char here;
+  if ((uintptr_t)&here < pq_stacklimit + size)
     pq_fail(PQ_ESTACK, PQ_SRCNAME, line);
 }
 
@@ -299,7 +307,8 @@ pq_real pq_arctan(pq_real x);
 
 /* ---- Pointers ----------------------------------------------------------- */
 
-/* new: a zeroed block of size bytes (heap exhausted is an error). tag is a
+/* new: a zeroed block of size bytes (heap exhausted is an error: the heap
+   holds at most a quarter of the machine's memory). tag is a
    value that dispose must be given again (0 for new without tag values;
    the translator derives it from the tag values given). */
 void *pq_new_src(size_t size, unsigned long tag, const char *src, int line);
@@ -330,8 +339,16 @@ static inline void *pq_ptr(void *p, int line)
     return pq_ptr_src(p, PQ_SRCNAME, line);
   return p;
 }
-/* dispose without the checks (option -x): the block is freed at once. */
-void pq_disposenc(void *p);
+/* pq_ptr for a record assigned as a whole, to or from p^: a block made by
+   new with tag values is an error too. */
+void *pq_ptrw_src(void *p, const char *src, int line);
+static inline void *pq_ptrw(void *p, int line)
+{
+  return pq_ptrw_src(p, PQ_SRCNAME, line);
+}
+/* dispose without the checks (option -x): the block of size bytes is
+   freed at once. */
+void pq_disposenc(void *p, size_t size);
 
 /* ---- Variant records ---------------------------------------------------- */
 

@@ -55,9 +55,10 @@ static const char *const messages[] = {
   "string longer than 255 characters",
   "pack or unpack beyond the end of an array",
   "for loop bound out of the range of its control variable",
+  "variable made by new with tag values assigned as a whole",
 };
 #define NMESSAGES (sizeof messages / sizeof messages[0])
-_Static_assert(NMESSAGES == PQ_EFORLIMIT + 1, "one text for each error code");
+_Static_assert(NMESSAGES == PQ_EWHOLE + 1, "one text for each error code");
 
 /* Longest message written; a longer file name is cut. */
 #define MSGMAX 4096

@@ -3,6 +3,7 @@
 #include "rtsint.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 /* Marks in a block's header. A disposed block keeps DEAD while it waits
    in the quarantine; after it is freed its memory may be reused, so a
@@ -57,6 +58,37 @@ static void freeoldest(void)
   free(b);
 }
 
+/* The heap holds at most 1/HEAPSHARE of the machine's memory: a program
+   that allocates without end is stopped with "heap exhausted" before the
+   system runs out of memory and kills it without a word (the system lets
+   allocations far beyond its memory succeed). heapused counts the blocks
+   made and not yet disposed, with their headers and the C library's own
+   (MALLOCCOST, in its units of MALLOCUNIT). */
+#define HEAPSHARE 4
+#define MALLOCCOST 8
+#define MALLOCUNIT 16
+static size_t heaplimit, heapused;
+
+static size_t cost(size_t size)
+{
+  return (sizeof(header) + payload(size) + MALLOCCOST + MALLOCUNIT - 1) / MALLOCUNIT * MALLOCUNIT;
+}
+
+static size_t findheaplimit(void)
+{
+  long pages = sysconf(_SC_PHYS_PAGES);
+  long pagesize = sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || pagesize <= 0 || (size_t)pages > SIZE_MAX / (size_t)pagesize)
+    return SIZE_MAX;
+  return (size_t)pages / HEAPSHARE * (size_t)pagesize;
+}
+
+static void released(size_t size)
+{
+  size_t n = cost(size);
+  heapused = n < heapused ? heapused - n : 0;
+}
+
 _Static_assert(sizeof(header) == PQ_HEAPHEADER, "the header's size is known to the translated code");
 
 static header *hdr(void *p)
@@ -67,7 +99,9 @@ static header *hdr(void *p)
 void *pq_new_src(size_t size, unsigned long tag, const char *src, int line)
 {
   pqi_src = src;
-  if (size > SIZE_MAX - sizeof(header))
+  if (heaplimit == 0)
+    heaplimit = findheaplimit();
+  if (size > SIZE_MAX / 2 || cost(size) > heaplimit - heapused)
     pq_fail(PQ_EHEAP, pqi_src, line);
   header *b = calloc(1, sizeof(header) + payload(size));
   /* Memory held by the quarantine is given back before giving up. */
@@ -80,7 +114,7 @@ void *pq_new_src(size_t size, unsigned long tag, const char *src, int line)
     pq_fail(PQ_EHEAP, pqi_src, line);
   b->h.mark = LIVE;
   b->h.tag = tag;
-  (void)size;
+  heapused += cost(size);
   return b + 1;
 }
 
@@ -95,6 +129,7 @@ void pq_dispose_src(void *p, size_t size, unsigned long tag, const char *src, in
   if (b->h.tag != tag)
     pq_fail(PQ_ETAG, pqi_src, line);
   b->h.mark = DEAD;
+  released(size);
   deadof(b)->size = payload(size);
   deadof(b)->next = 0;
   if (qlast != 0)
@@ -118,10 +153,19 @@ void *pq_ptr_src(void *p, const char *src, int line)
   return p;
 }
 
-void pq_disposenc(void *p)
+void *pq_ptrw_src(void *p, const char *src, int line)
+{
+  pq_ptr_src(p, src, line);
+  if (hdr(p)->h.tag != 0)
+    pq_fail(PQ_EWHOLE, pqi_src, line);
+  return p;
+}
+
+void pq_disposenc(void *p, size_t size)
 {
   if (p == 0)
     return;
+  released(size);
   header *b = hdr(p);
   b->h.mark = 0;
   free(b);

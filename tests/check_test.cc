@@ -96,6 +96,26 @@ const Rule declarations[] = {
      "begin end;\n"
      "begin q end.\n",
      "5:7: 'n' is declared after its use at line 4 in the same block, where it meant another declaration"},
+    {"a routine's name used in a nested routine before the block declares it",
+     "program p(output);\n"
+     "procedure a; begin end;\n"
+     "procedure q;\n"
+     "  procedure b; begin a end;\n"
+     "  procedure a; begin end;\n"
+     "begin b; a end;\n"
+     "begin q end.\n",
+     "5:13: 'a' is declared after its use at line 4 in the same block, where it meant another declaration"},
+    {"a constant used two blocks down before the block declares it",
+     "program p(output);\n"
+     "const n = 1;\n"
+     "procedure q;\n"
+     "  procedure r;\n"
+     "    procedure s; begin writeln(n) end;\n"
+     "  begin s end;\n"
+     "  procedure n; begin end;\n"
+     "begin r; n end;\n"
+     "begin q end.\n",
+     "7:13: 'n' is declared after its use at line 5 in the same block, where it meant another declaration"},
     {"a forward routine without its block",
      "program p(output);\n"
      "procedure q; forward;\n"
@@ -765,7 +785,7 @@ const Rule proceduralParameters[] = {
      "function g(a: integer): real; begin g := 1 end;\n"
      "procedure q(function f(a: integer): integer); begin end;\n"
      "begin q(g) end.\n",
-     "4:9: argument 1 of procedure 'q': the parameters of 'g' do not match those of the formal function 'f'"},
+     "4:9: argument 1 of procedure 'q': the result type of 'g' is real, not integer as that of the formal function 'f'"},
     {"a procedure for a function parameter",
      "program p(output);\n"
      "procedure r(a: integer); begin end;\n"
@@ -1130,6 +1150,28 @@ const Rule labelsAndGoto[] = {
 };
 
 const Rule forStatements[] = {
+    {"a field of a with statement's record as the control variable",
+     "program p(output);\n"
+     "var r: record i: integer end;\n"
+     "begin with r do for i := 1 to 3 do end.\n",
+     "3:21: the control variable of a for statement is a variable declared in this block, not a field of a record"},
+    {"a conformant array's bound as the control variable",
+     "program p(output);\n"
+     "procedure q(a: array [l..h: integer] of integer);\n"
+     "begin for l := 1 to 3 do end;\n"
+     "begin end.\n",
+     "3:11: the control variable of a for statement is a variable declared in this block, not a bound of a conformant array"},
+    {"a constant as the control variable",
+     "program p(output);\n"
+     "const c = 1;\n"
+     "begin for c := 1 to 3 do end.\n",
+     "3:11: the control variable of a for statement is a variable declared in this block, not a constant"},
+    {"the function's own name as the control variable",
+     "program p(output);\n"
+     "function f: integer;\n"
+     "begin for f := 1 to 3 do; f := 1 end;\n"
+     "begin end.\n",
+     "3:11: the control variable of a for statement is a variable declared in this block, not a function"},
     {"the control variable assigned",
      "program p(output);\n"
      "var i: integer;\n"
@@ -1579,6 +1621,32 @@ TEST(CheckRecovery, EachErrorOnce)
 
 // Errors in declarations and in statements, in a routine and after it: the
 // checking goes on through every part of the unit.
+// A field missing from a record type is reported at its first use, as an
+// undeclared name is; the same name missing from another record type is
+// reported again.
+TEST(CheckRecovery, MissingFieldOnce)
+{
+  Translation t = tr("program p(output);\ntype r = record i: integer end; s = record k: integer end;\n"
+                     "var x, y: r; z: s;\nbegin\n"
+                     "  x.j := 1;\n  y.j := x.j + 1;\n  z.j := 2\nend.\n");
+  EXPECT_EQ(messages(t), (std::vector<std::string>{
+                             "5:5: the record has no field 'j'",
+                             "7:5: the record has no field 'j'",
+                         }));
+}
+
+// A number in another notation ($FF, #65) is one error, the lexer's: the
+// name it leaves is passed over.
+TEST(CheckRecovery, OtherNotationsOnce)
+{
+  Translation t = tr("program p(output);\nvar x: integer; c: char;\nbegin\n"
+                     "  x := $FF + 1;\n  c := #65;\n  writeln(x, c)\nend.\n");
+  EXPECT_EQ(messages(t), (std::vector<std::string>{
+                             "4:8: character '$' not allowed here",
+                             "5:8: character '#' not allowed here",
+                         }));
+}
+
 TEST(CheckRecovery, ThroughEveryPart)
 {
   Translation t = tr("program p(output);\nconst c = d;\ntype t = 5..1;\nvar v: t; w: nosuch;\n"

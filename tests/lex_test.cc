@@ -151,8 +151,11 @@ TEST(Lex, CharactersThatAreNotAllowed)
 {
   const Case cases[] = {
     {"a ! b", "a b | 1:3: character '!' not allowed here"},
-    {"a?b#c", "a b c | 1:2: character '?' not allowed here | 1:4: character '#' not allowed here"},
-    {"x \"y\"", "x y | 1:3: character '\"' not allowed here | 1:5: character '\"' not allowed here"},
+    // the letters and digits right after one are taken with it as a name
+    // that the checker passes over (one message for $FF or #65)
+    {"a?b#c", "a ?b #c | 1:2: character '?' not allowed here | 1:4: character '#' not allowed here"},
+    {"x := $FF + #65", "x ':=' $ff '+' #65 | 1:6: character '$' not allowed here | 1:12: character '#' not allowed here"},
+    {"x \"y\"", "x \"y | 1:3: character '\"' not allowed here | 1:5: character '\"' not allowed here"},
     {"a \x01 b", "a b | 1:3: character with code 1 not allowed here"},
     {"x \xc3\xa9 y", "x y | 1:3: character with code 195 not allowed here | 1:4: character with code 169 not allowed here"},
     {"a } b", "a b | 1:3: character '}' not allowed here"},

@@ -369,6 +369,9 @@ TEST(Parse, SyntaxErrors)
     {"program p; begin goto x end.", "1:23: label expected after 'goto'"},
     {"program p; begin x = 1 end.", "1:20: ':=' expected"},
     {"program p; begin x := 1 y := 2 end.", "1:25: ';' expected"},
+    {"program p; begin x := 1 q end.", "1:25: ';' expected"},
+    {"program p; begin x := 1 q(2) end.", "1:25: ';' expected"},
+    {"program p; begin x := 1 3: end.", "1:25: ';' expected"},
     {"program p; begin x := ) end.", "1:23: expression expected"},
     {"program p; begin p(1) := 2 end.", "1:23: a procedure or function call cannot be assigned to"},
     {"program p; begin repeat x := 1 end.", "1:32: 'until' expected"},
@@ -385,6 +388,8 @@ TEST(Parse, SyntaxErrors)
     // one message after each of these, where the recovery once let more through
     {"program p; begin x := x:2 end.", "1:24: ';' or 'end' expected"},
     {"program p; begin x := 2 ** 3 end.", "1:26: expression expected"},
+    {"program p; begin x := 1 shl 2; y := 3 end.", "1:25: ';' or 'end' expected"},
+    {"program p; begin x := a b c end.", "1:25: ';' or 'end' expected"},
     {"program p; var a: array [lo..hi: integer] of integer; begin end.",
      "1:19: a conformant array schema is allowed only for a parameter"},
     {"program p; type r = record case t: (x, y) of x: (); y: () end; begin end.",
@@ -392,6 +397,9 @@ TEST(Parse, SyntaxErrors)
     {"program p; type r = record case t: boolean of true: a: integer; false: () end; begin end.",
      "1:53: '(' expected: a variant's fields stand in parentheses"},
     {"program p; begin case i of end end.", "1:28: a case statement has at least one case label and its statement"},
+    {"program p; function f: 1..2; begin end; begin end.", "1:24: the result type of a function is a type identifier"},
+    {"program p; procedure q(function f: array [1..2] of char); begin end; begin end.",
+     "1:36: the result type of a function is a type identifier"},
   };
   for (const Fault& f : faults) {
     std::vector<std::string> all = syntaxerrors(f.src);

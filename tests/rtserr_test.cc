@@ -55,6 +55,7 @@ TEST(RtsErr, Messages)
       {"PQ_ESTRLEN", "string longer than 255 characters"},
       {"PQ_EPACK", "pack or unpack beyond the end of an array"},
       {"PQ_EFORLIMIT", "for loop bound out of the range of its control variable"},
+      {"PQ_EWHOLE", "variable made by new with tag values assigned as a whole"},
   };
   std::vector<RtsCase> cases;
   for (const auto& t : texts)

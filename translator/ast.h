@@ -175,6 +175,7 @@ struct RoutineDecl {
   bool hasparams = false;          // a parameter list was written
   std::vector<ParamGroup> params;
   Ident result;                    // function: the result type's name (empty: not written)
+  bool badresult = false;          // a result type written, but not as a name (already reported)
   bool forward = false;            // the directive forward
   Block* block = nullptr;          // null for forward headings and parameter headings
   std::string cname;               // interface files: the C name mark

@@ -383,6 +383,11 @@ void Checker::arg(const Param& p, Expr*& a, const std::string& what)
       d_.error(a->pos, what + ": '" + a->name + "' is not a " + kind);
       return;
     }
+    if (p.sig->isfunc && p.sig->result != nullptr && s->rt->result != nullptr && p.sig->result != s->rt->result) {
+      d_.error(a->pos, what + ": the result type of '" + a->name + "' is " + tname(s->rt->result) + ", not " +
+                           tname(p.sig->result) + " as that of the formal function '" + p.sig->name + "'");
+      return;
+    }
     if (!congruent(p.sig, s->rt)) {
       d_.error(a->pos, what + ": the parameters of '" + a->name + "' do not match those of the formal " + kind +
                            " '" + p.sig->name + "'");
@@ -492,7 +497,9 @@ Type* Checker::variable(Expr*& e)
     }
     auto it = bt->fieldmap.find(e->name);
     if (it == bt->fieldmap.end()) {
-      d_.error(e->pos, "the record has no field '" + e->name + "'");
+      // reported at its first use in each record type only
+      if (nofield_.insert({bt, e->name}).second)
+        d_.error(e->pos, "the record has no field '" + e->name + "'");
       return nullptr;
     }
     e->kind = Ek::sel;

@@ -741,6 +741,32 @@ void Cgen::genroutine(Routine* rt)
     unused.pop_back();
     pro += "  " + unused + "\n";
   }
+  // The stack check comes before the locals are set, with the size of the
+  // large ones, so that a frame larger than the stack's margin is found
+  // before it is written.
+  std::string big;
+  auto addbig = [&big](const std::string& size) { big += (big.empty() ? "" : " + ") + size; };
+  if (rt->frame)
+    addbig("sizeof(" + frametype(rt) + ")");
+  // a large value parameter: the caller's copy of it for the next call
+  // (recursion) is to fit too
+  for (Param& p : rt->params)
+    if (p.sym != nullptr && p.type != nullptr && p.kind == ParamGroup::value &&
+        (p.type->kind == TK::array || p.type->kind == TK::record || p.type->kind == TK::set))
+      addbig("sizeof(" + ctype(p.type) + ")");
+  for (Param& p : rt->params)
+    if (p.sym != nullptr && p.type != nullptr && p.type->kind == TK::conformant && p.kind == ParamGroup::value) {
+      std::string count;
+      for (Type* c = p.type; c->kind == TK::conformant; c = c->elem)
+        count += " * (size_t)(" + localname(c->hibound) + " - " + localname(c->lobound) + " + 1)";
+      addbig("sizeof(" + ctype(p.type) + ")" + count);
+    }
+  for (Sym* v : rt->vars)
+    if (v->type != nullptr && !inframe(v) &&
+        (v->type->kind == TK::array || v->type->kind == TK::record || v->type->kind == TK::set))
+      addbig("sizeof(" + ctype(v->type) + ")");
+  if (opt_.index)
+    pro += big.empty() ? "  pq_stack(" + line(rt->pos) + ");\n" : "  pq_stackn(" + big + ", " + line(rt->pos) + ");\n";
   if (rt->frame) {
     pro += "  " + frametype(rt) + " pq_fr = {0};\n";
     if (rt->level >= 2)
@@ -781,7 +807,8 @@ void Cgen::genroutine(Routine* rt)
       files.push_back(v);
     if (inframe(v))
       continue;
-    std::string ct = ctype(v->type);
+    // as the globals: a variable set but never read is no warning of C's
+    std::string ct = "PQ_UNUSED " + ctype(v->type);
     bool scalar = v->type->kind != TK::array && v->type->kind != TK::record && v->type->kind != TK::set &&
                   v->type->kind != TK::file && v->type->kind != TK::string;
     std::string init = v->cname + (scalar ? " = 0" : " = {0}");
@@ -800,8 +827,6 @@ void Cgen::genroutine(Routine* rt)
     if (opt_.index)
       pro += "  int pq_rs = 0;\n";
   }
-  if (opt_.index)
-    pro += "  pq_stack(" + line(rt->pos) + ");\n";
   if (opt_.handling)
     pro += "  pq_atsrc = PQ_SRCNAME;\n";
   if (rt->nonlocaltargets > 0) {

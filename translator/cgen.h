@@ -154,7 +154,7 @@ private:
   };
   Conf confval(Expr* e, Type* schema);
   std::string elemindex(Expr* e, Type* at);
-  std::string vfield(Expr* base, Field* f, const std::string& baseaddr);
+  std::string vfield(Expr* base, Field* f, const std::string& baseaddr, Pos at = Pos{});
   // statements (gstmt.cc)
   void stmt(Stmt* s);
   void assign(Stmt* s);

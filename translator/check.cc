@@ -8,6 +8,7 @@
 #include "stdrt.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -142,20 +143,20 @@ Sym* Checker::lookup(const std::string& name, Pos p, bool report)
   Scope* where = nullptr;
   Sym* s = find(name, &where);
   if (s == nullptr) {
-    // reported at its first use only
-    if (report && undeclared_.insert(name).second)
+    // reported at its first use only; a name made of a character that is not
+    // allowed was reported by the lexer
+    bool lexfault = !name.empty() && !std::isalpha(static_cast<unsigned char>(name[0])) && name[0] != '_';
+    if (report && !lexfault && undeclared_.insert(name).second)
       d_.error(p, "'" + name + "' is not declared");
     return nullptr;
   }
-  // a use from an outer scope: the innermost block may not declare the name
-  // afterwards
-  if (where->kind != ScopeK::with) {
-    Scope* block = scope_;
-    while (block->kind == ScopeK::with)
-      block = block->outer;
-    if (block != where)
-      block->usedbefore.emplace(name, p);
-  }
+  // a use from an outer scope: no block between the use and the
+  // declaration found may declare the name afterwards (a nested routine's
+  // use counts in each enclosing block)
+  if (where->kind != ScopeK::with)
+    for (Scope* block = scope_; block != where; block = block->outer)
+      if (block->kind != ScopeK::with)
+        block->usedbefore.emplace(name, p);
   if (s->kind == SymK::type && s->type == t_.string && where == required_)
     d_.extension(p, "the type string");
   return s;
@@ -1159,7 +1160,7 @@ void Checker::routinedecl(RoutineDecl* r)
   Sym* s = declare(r->name, SymK::routine);
   *s = *rt->sym;
   rt->sym = s;
-  if (r->isfunc && r->result.name.empty() && !intf_)
+  if (r->isfunc && r->result.name.empty() && !r->badresult && !intf_)
     d_.error(r->name.pos, "the result type of function '" + r->name.name + "' is missing");
   rt_->children.push_back(rt);
   if (intf_)

@@ -11,6 +11,7 @@
 #include "types.h"
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,7 @@ private:
   std::vector<Type*> pendingptrs_;    // pointer types of the current type part, domain still unknown
   std::vector<Module*> loading_;      // interfaces being read: finds import cycles
   std::unordered_set<std::string> undeclared_;  // names reported as not declared
+  std::set<std::pair<const Type*, std::string>> nofield_;  // fields reported as missing from their record type
   struct Goto {
     int label;
     Pos pos;

@@ -319,7 +319,18 @@ void Checker::forstmt(Stmt* s)
   Sym* ctl = entirevar(v);
   bool ok = vt != nullptr;
   if (ok && ctl == nullptr) {
-    d_.error(v->pos, "the control variable of a for statement is a variable");
+    std::string what = "this";
+    if (v->kind == Ek::fcall)
+      what = "a function";
+    else if (v->kind == Ek::withfield)
+      what = "a field of a record";
+    else if (v->kind == Ek::result)
+      what = "the result of a function";
+    else if (v->kind == Ek::constant)
+      what = "a constant";
+    else if (v->kind == Ek::var && v->sym != nullptr && v->sym->kind == SymK::boundid)
+      what = "a bound of a conformant array";
+    d_.error(v->pos, "the control variable of a for statement is a variable declared in this block, not " + what);
     ok = false;
   }
   if (ok && (ctl->owner != rt_ || (ctl->store != Store::local && ctl->store != Store::global))) {

@@ -136,8 +136,14 @@ std::string Cgen::lval(Expr* e)
       return r->resultsym != nullptr && r->resultsym->captured ? "pq_fr.pq_res" : "pq_res";
     return upto(r) + "->pq_res";
   }
-  case Ek::withfield:
-    return vfield(nullptr, e->fld, e->sym->cname);
+  case Ek::withfield: {
+    // the record of with p^: p is checked again at each use of a field, as
+    // a dispose in the with statement leaves it dangling
+    std::string w = e->sym->cname;
+    if (e->sym->withheap)
+      w = "((" + ctyperef(e->sym->type) + " *)pq_ptr(" + w + ", " + line(e->pos) + "))";
+    return vfield(nullptr, e->fld, w, e->pos);
+  }
   case Ek::sel:
     return vfield(e->base, e->fld, "");
   case Ek::elem:
@@ -178,7 +184,7 @@ std::string Cgen::fileptr(Expr* e)
   return addr(e);
 }
 
-std::string Cgen::vfield(Expr* base, Field* f, const std::string& withptr)
+std::string Cgen::vfield(Expr* base, Field* f, const std::string& withptr, Pos at)
 {
   auto check = [&](const std::string& recptr) -> std::string {
     if (!opt_.index || f->vpart == nullptr)
@@ -187,7 +193,7 @@ std::string Cgen::vfield(Expr* base, Field* f, const std::string& withptr)
     auto it = variantchecks_.find({f->vpart, f->variant});
     if (it == variantchecks_.end())
       return "";
-    return it->second + "(" + recptr + ", " + line(base != nullptr ? base->pos : Pos{}) + ")->";
+    return it->second + "(" + recptr + ", " + line(base != nullptr ? base->pos : at) + ")->";
   };
   if (base == nullptr) {
     std::string c = check(withptr);

@@ -101,6 +101,18 @@ void Cgen::assign(Stmt* s)
   Expr* lhs = s->lhs;
   Type* lt = lhs->kind == Ek::result ? lhs->rt->result : lhs->type;
   std::string target = lval(lhs);
+  // a record with variants made by new with tag values cannot be assigned
+  // as a whole, neither to nor from
+  bool tagged = opt_.index && lt != nullptr && lt->kind == TK::record && lt->variant != nullptr;
+  auto whole = [&](Expr* e) {
+    return "(*(" + ctyperef(e->type) + " *)pq_ptrw(" + rval(e->base) + ", " + line(e->pos) + "))";
+  };
+  if (tagged && lhs->kind == Ek::ptrvar)
+    target = whole(lhs);
+  if (tagged && s->rhs->kind == Ek::ptrvar && s->rhs->type == lt) {
+    emit(target + " = " + whole(s->rhs) + ";");
+    return;
+  }
   std::string extra;
   if (lhs->kind == Ek::result && opt_.index) {
     Routine* r = lhs->rt;
@@ -266,6 +278,7 @@ void Cgen::withstmt(Stmt* s)
     Sym* w = s->withsyms[k];
     std::string n = "pq_w" + std::to_string(++withs_);
     w->cname = n;
+    w->withheap = opt_.index && s->withs[k]->kind == Ek::ptrvar;
     temps_.push_back({ctyperef(w->type) + " *", n});
     emit(n + " = " + addr(s->withs[k]) + ";");
   }
@@ -431,7 +444,24 @@ void Cgen::stdproc(Expr* e, Pos p)
     Expr* p0 = e->args[0];
     ensure(p0->type->elem);
     std::string t = ctyperef(p0->type->elem);
-    emit(lval(p0) + " = (" + t + " *)pq_new(sizeof(" + t + "), " + std::to_string(e->val.i) + "ul, " + ln + ");");
+    std::string made = "(" + t + " *)pq_new(sizeof(" + t + "), " + std::to_string(e->val.i) + "ul, " + ln + ")";
+    // the tag fields of the variants named take their values, so that a
+    // field of another variant used is found by the variant checks
+    std::string tags;
+    Type* rec = p0->type->elem;
+    VariantPart* vp = rec->kind == TK::record ? rec->variant : nullptr;
+    for (std::size_t i = 1; i < e->args.size() && vp != nullptr; ++i) {
+      int v = vp->select(e->args[i]->val.i);
+      if (v < 0)
+        break;
+      if (vp->tag != nullptr)
+        tags += " pq_n->" + vp->tag->cname + " = " + std::to_string(e->args[i]->val.i) + ";";
+      vp = vp->variants[static_cast<std::size_t>(v)].sub;
+    }
+    if (tags.empty())
+      emit(lval(p0) + " = " + made + ";");
+    else
+      emit("{ " + t + " *pq_n = " + made + ";" + tags + " " + lval(p0) + " = pq_n; }");
     return;
   }
   case s_dispose: {
@@ -442,7 +472,7 @@ void Cgen::stdproc(Expr* e, Pos p)
     if (opt_.index)
       emit("pq_dispose(" + p + ", sizeof *" + p + ", " + std::to_string(e->val.i) + "ul, " + ln + ");");
     else
-      emit("pq_disposenc(" + p + ");");
+      emit("pq_disposenc(" + p + ", sizeof *" + p + ");");
     return;
   }
   case s_pack:

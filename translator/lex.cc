@@ -233,6 +233,14 @@ void Lexer::symbol(Token& t)
   else
     std::snprintf(buf, sizeof buf, "character with code %u not allowed here", u);
   d_.error(t.pos, buf);
+  // letters and digits right after it ($FF, #65) belong to it: one name
+  // that no declaration can have, which the checker passes over in silence
+  if (isletter(ch(i_)) || isdigit_(ch(i_))) {
+    t.text = std::string(1, c);
+    while (isletter(ch(i_)) || isdigit_(ch(i_)) || ch(i_) == '_')
+      t.text += lower(src_[i_++]);
+    t.kind = Tk::ident;
+  }
 }
 
 Token Lexer::next()

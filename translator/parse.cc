@@ -354,7 +354,13 @@ void Parser::heading(RoutineDecl* r, bool isparam)
     advance();
     if (!r->isfunc)
       d_.error(tok_.pos, "a procedure has no result type");
-    r->result = ident(stop);
+    if (r->isfunc && !is(Tk::ident) && !is(Tk::semi)) {
+      syntax("the result type of a function is a type identifier");
+      r->badresult = true;
+      skipto(stop | S({Tk::semi}));
+    } else {
+      r->result = ident(stop);
+    }
   } else if (r->isfunc && !isparam && r->hasparams) {
     syntax("':' and the result type expected");
   }
@@ -372,7 +378,7 @@ void Parser::params(RoutineDecl* r)
       g.kind = is(Tk::kfunction) ? ParamGroup::func : ParamGroup::proc;
       g.heading = a_.routine();
       heading(g.heading, true);
-      if (g.kind == ParamGroup::func && g.heading->result.name.empty())
+      if (g.kind == ParamGroup::func && g.heading->result.name.empty() && !g.heading->badresult)
         d_.error(tok_.pos, "':' and the result type of the function parameter expected");
       g.names.push_back(g.heading->name);
     } else {
@@ -793,6 +799,20 @@ Stmt* Parser::compound(const TkSet& stop)
   return s;
 }
 
+// Whether the token, one that may begin a statement, seems to begin one
+// after a statement that did not end with ';': a name is followed by what
+// may follow it in a statement, a number by the ':' of a label. Else (as
+// in "x := a shl 2") it is a fault within the statement, passed over.
+bool Parser::startsstatement()
+{
+  if (is(Tk::intlit))
+    return peek().kind == Tk::colon;
+  if (!is(Tk::ident))
+    return true;
+  return in(S({Tk::assign, Tk::lparen, Tk::lbrack, Tk::dot, Tk::arrow, Tk::semi, Tk::kend, Tk::kelse, Tk::kuntil}),
+            peek().kind);
+}
+
 void Parser::compound(Stmt* s, const TkSet& stop)
 {
   s->kind = Sk::compound;
@@ -811,7 +831,7 @@ void Parser::sequence(std::vector<Stmt*>& body, const TkSet& stop)
       advance();
       continue;
     }
-    if (in(stmtstart, tok_.kind)) {
+    if (in(stmtstart, tok_.kind) && startsstatement()) {
       // a missing ';' between two statements
       syntax("';' expected");
       continue;

@@ -94,6 +94,7 @@ private:
   // statements
   Stmt* statement(const TkSet& stop);
   void sequence(std::vector<Stmt*>& body, const TkSet& stop);
+  bool startsstatement();
   Stmt* compound(const TkSet& stop);
   void compound(Stmt* s, const TkSet& stop);
   void casestmt(Stmt* s, const TkSet& stop);

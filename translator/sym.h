@@ -49,6 +49,7 @@ struct Sym {
   bool assigned = false;        // for the warnings
   bool used = false;
   bool withrec = false;         // the record of a with statement (cname: its pointer)
+  bool withheap = false;        // that record is p^, checked at each use (with index checks)
   bool progparam = false;       // a program parameter
   int progindex = 0;            // its number among the file parameters (from 1)
 };
