@@ -776,6 +776,7 @@ void Cgen::genroutine(Routine* rt)
   }
   std::vector<Sym*> files;
   std::vector<std::pair<std::string, std::string>> locals;  // C type, declarators
+  std::string unset;  // a local variable may be set and never read, or never used at all
   for (Sym* v : rt->vars) {
     if (v->type == nullptr)
       continue;
@@ -787,6 +788,7 @@ void Cgen::genroutine(Routine* rt)
     bool scalar = v->type->kind != TK::array && v->type->kind != TK::record && v->type->kind != TK::set &&
                   v->type->kind != TK::file && v->type->kind != TK::string;
     std::string init = v->cname + (scalar ? " = 0" : " = {0}");
+    unset += "(void)" + v->cname + "; ";
     auto same = std::find_if(locals.begin(), locals.end(), [&](const auto& l) { return l.first == ct; });
     if (same != locals.end())
       same->second += ", " + init;
@@ -795,6 +797,10 @@ void Cgen::genroutine(Routine* rt)
   }
   for (const auto& l : locals)
     pro += "  " + l.first + (l.first.back() == '*' ? "" : " ") + l.second + ";\n";
+  if (!unset.empty()) {
+    unset.pop_back();
+    pro += "  " + unset + "\n";
+  }
   bool resframe = rt->isfunc && rt->resultsym != nullptr && rt->resultsym->captured;
   if (rt->isfunc && !resframe) {
     bool scalar = rt->result == nullptr || rt->result->kind != TK::string;

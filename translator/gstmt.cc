@@ -267,7 +267,8 @@ void Cgen::withstmt(Stmt* s)
     std::string n = "pq_w" + std::to_string(++withs_);
     w->cname = n;
     temps_.push_back({ctyperef(w->type) + " *", n});
-    emit(n + " = " + addr(s->withs[k]) + ";");
+    // the statement may use no field of the record
+    emit(n + " = " + addr(s->withs[k]) + "; (void)" + n + ";");
   }
   stmt(s->then);
 }
