@@ -744,7 +744,8 @@ void Cgen::genroutine(Routine* rt)
     pro += "  " + unused + "\n";
   }
   if (rt->frame) {
-    pro += "  " + frametype(rt) + " pq_fr = {0};\n";
+    // unused when no nested routine is ever called
+    pro += "  " + frametype(rt) + " pq_fr = {0}; (void)pq_fr;\n";
     if (rt->level >= 2)
       pro += "  pq_fr.pq_up = pq_up;\n";
   }

@@ -1,5 +1,6 @@
-{ Local variables set and never read, or never used at all, and with
-  statements that use no field of their record: the C must not warn. }
+{ Local variables set and never read, or never used at all, with
+  statements that use no field of their record, and a routine whose nested
+  routine is never called: the C must not warn. }
 program unset(output);
 type pair = record a, b: integer end;
 var x: pair;
@@ -13,8 +14,18 @@ begin
   with r do b := 2
 end;
 
+procedure outer;
+var shared: integer;
+  procedure nevercalled;
+  begin
+    shared := 1
+  end;
+begin
+end;
+
 begin
   setonly;
+  outer;
   with x do a := 1;
   with x do begin end;
   with x, x do writeln(a:1)
