@@ -68,10 +68,13 @@ void Cgen::start(bool ismodule, const std::string& unitname)
   out_ += "/* C translation of " + srcname_ + " by the PASCAL-QRV translator */\n";
   out_ += "#define PQ_SRCNAME " + cstring(srcname_) + "\n";
   // a Pascal program may well recurse without end: that is found at run time;
-  // and it may well compare a subrange or char with a bound its C type cannot pass
+  // and it may well compare a subrange or char with a bound its C type cannot
+  // pass; clang also counts a checked accessor of a variant never used
   out_ += "#if defined(__GNUC__) && !defined(__clang__)\n#pragma GCC diagnostic ignored \"-Wpragmas\"\n"
           "#pragma GCC diagnostic ignored \"-Winfinite-recursion\"\n"
-          "#pragma GCC diagnostic ignored \"-Wtype-limits\"\n#endif\n";
+          "#pragma GCC diagnostic ignored \"-Wtype-limits\"\n"
+          "#elif defined(__clang__)\n#pragma clang diagnostic ignored \"-Winfinite-recursion\"\n"
+          "#pragma clang diagnostic ignored \"-Wunused-function\"\n#endif\n";
   out_ += "#include " + cstring(opt_.rtsheader) + "\n";
   if (opt_.include && !opt_.includefile.empty())
     out_ += "#include " + cstring(opt_.includefile) + "\n";
