@@ -69,10 +69,13 @@ void Cgen::start(bool ismodule, const std::string& unitname)
   out_ += "#define PQ_SRCNAME " + cstring(srcname_) + "\n";
   // a Pascal program may well recurse without end: that is found at run time;
   // and it may well compare a subrange or char with a bound its C type cannot
-  // pass; clang also counts a checked accessor of a variant never used
+  // pass; it may name a routine like a built-in function of gcc (a static
+  // function of the file, so it is the one called); clang also counts a
+  // checked accessor of a variant never used
   out_ += "#if defined(__GNUC__) && !defined(__clang__)\n#pragma GCC diagnostic ignored \"-Wpragmas\"\n"
           "#pragma GCC diagnostic ignored \"-Winfinite-recursion\"\n"
           "#pragma GCC diagnostic ignored \"-Wtype-limits\"\n"
+          "#pragma GCC diagnostic ignored \"-Wbuiltin-declaration-mismatch\"\n"
           "#elif defined(__clang__)\n#pragma clang diagnostic ignored \"-Winfinite-recursion\"\n"
           "#pragma clang diagnostic ignored \"-Wunused-function\"\n#endif\n";
   out_ += "#include " + cstring(opt_.rtsheader) + "\n";
@@ -875,7 +878,9 @@ void Cgen::mainbody(Routine* unit, Stmt* body)
   depth_ = 1;
   for (Stmt* s : body->body)
     stmt(s);
-  std::string pro = "  pq_init(argc, argv, ";
+  // main's parameters are named in the run-time library's space, so that a
+  // global Pascal variable argc or argv is not hidden in the main program
+  std::string pro = "  pq_init(pq_argc, pq_argv, ";
   std::string o;
   if (opt_.handling)
     o += "PQ_OPT_SIGNALS";
@@ -898,7 +903,7 @@ void Cgen::mainbody(Routine* unit, Stmt* body)
     sw += " default: break; }\n";
     pro += sw;
   }
-  std::string code = "int main(int argc, char **argv)\n{\n" + end_function() + pro + body_;
+  std::string code = "int main(int pq_argc, char **pq_argv)\n{\n" + end_function() + pro + body_;
   code += "  return pq_done();\n}\n";
   out_ += pre_ + code;
   pre_.clear();
