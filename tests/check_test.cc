@@ -451,11 +451,6 @@ const Rule expressions[] = {
      "var s: set of 0..100;\n"
      "begin s := [5000] end.\n",
      "3:13: a set member is one of the values 0..4095, not 5000"},
-    {"a set member outside the base type",
-     "program p(output);\n"
-     "var s: set of 0..10;\n"
-     "begin s := [20] end.\n",
-     "3:13: assignment: set member 20 is outside 0..10"},
     {"an integer indexed",
      "program p(output);\n"
      "var x: integer;\n"
@@ -466,11 +461,6 @@ const Rule expressions[] = {
      "var a: array [1..3] of integer;\n"
      "begin a['x'] := 1 end.\n",
      "3:9: index of type char for an array indexed by 1..3"},
-    {"a constant index out of range",
-     "program p(output);\n"
-     "var a: array [1..3] of integer;\n"
-     "begin a[4] := 1 end.\n",
-     "3:9: index 4 is outside 1..3"},
     {"a field of an integer",
      "program p(output);\n"
      "var x: integer;\n"
@@ -558,11 +548,6 @@ const Rule expressions[] = {
      "var p, q: ^integer;\n"
      "begin if p < q then end.\n",
      "3:12: operator '<' is not defined for ^integer and ^integer"},
-    {"a constant outside a subrange",
-     "program p(output);\n"
-     "var s: 1..10;\n"
-     "begin s := 11 end.\n",
-     "3:12: assignment: the value 11 is outside 1..10"},
     {"arithmetic on an enumeration",
      "program p(output);\n"
      "type e = (a, b);\n"
@@ -1197,11 +1182,6 @@ const Rule forStatements[] = {
      "var i: integer;\n"
      "begin for i := 'a' to 3 do end.\n",
      "3:16: the bound of a for statement is of type char, the control variable of type integer"},
-    {"constant bounds outside the control variable's range",
-     "program p(output);\n"
-     "var s: 1..5;\n"
-     "begin for s := 1 to 10 do end.\n",
-     "3:16: the bounds of the for statement are outside the range 1..5 of its control variable"},
     {"a field as the control variable",
      "program p(output);\n"
      "var a: record i: integer end;\n"
@@ -1593,6 +1573,30 @@ TEST(CheckRecovery, ThroughEveryPart)
                              "7:10: the result of function 'f' is never assigned",
                              "10:3: procedure 'q' takes 1 argument, not 2",
                          }));
+}
+
+// A constant outside the range it must lie in is an error only when its
+// statement is executed (a run-time check finds it then): a warning, and the
+// program is translated.
+TEST(CheckWarnings, ConstantsOutOfRange)
+{
+  const struct {
+    const char* src;
+    const char* warning;
+  } cases[] = {
+    {"program p(output);\nvar s: set of 0..10;\nbegin s := [20] end.\n",
+     "3:13: warning: assignment: set member 20 is outside 0..10"},
+    {"program p(output);\nvar a: array [1..3] of integer;\nbegin a[4] := 1 end.\n", "3:9: warning: index 4 is outside 1..3"},
+    {"program p(output);\nvar s: 1..10;\nbegin s := 11 end.\n", "3:12: warning: assignment: the value 11 is outside 1..10"},
+    {"program p(output);\nvar s: 1..5;\nbegin for s := 1 to 10 do end.\n",
+     "3:16: warning: the bounds of the for statement are outside the range 1..5 of its control variable"},
+  };
+  for (const auto& c : cases) {
+    Translation t = tr(c.src);
+    EXPECT_EQ(messages(t), std::vector<std::string>{c.warning}) << c.src;
+    EXPECT_TRUE(t.diag.ok()) << c.src;
+    EXPECT_NE(t.cfile, "") << c.src;
+  }
 }
 
 // At the limit of errors the translation stops with a last message.

@@ -246,8 +246,9 @@ void Checker::convert(Expr*& e, Type* to, const std::string& what)
     toreal(e);
     return;
   case Assign::range:
+    // an error only when it is executed, which a run-time check finds
     if (e->kind == Ek::constant && (e->val.i < to->lo || e->val.i > to->hi))
-      d_.error(e->pos, what + ": the value " + valuetext(to, e->val.i) + " is outside " + rangetext(to));
+      d_.warning(e->pos, what + ": the value " + valuetext(to, e->val.i) + " is outside " + rangetext(to));
     return;
   case Assign::setconv: {
     if (e->kind == Ek::setcons)
@@ -256,8 +257,8 @@ void Checker::convert(Expr*& e, Type* to, const std::string& what)
         Expr* hi = a->kind == Ek::range ? a->right : a;
         if (lo->kind == Ek::constant && hi->kind == Ek::constant && lo->val.i <= hi->val.i &&
             to->index != nullptr && (lo->val.i < to->index->lo || hi->val.i > to->index->hi))
-          d_.error(a->pos, what + ": set member " + valuetext(to->index, lo->val.i < to->index->lo ? lo->val.i : hi->val.i) +
-                               " is outside " + rangetext(to->index));
+          d_.warning(a->pos, what + ": set member " + valuetext(to->index, lo->val.i < to->index->lo ? lo->val.i : hi->val.i) +
+                                 " is outside " + rangetext(to->index));
       }
     Expr* c = node(Ek::setconv, e->pos);
     c->left = e;
@@ -471,7 +472,7 @@ Type* Checker::variable(Expr*& e)
         if (it != nullptr && !compatible(it, ct->index))
           d_.error(a->pos, "index of type " + tname(it) + " for an array indexed by " + tname(ct->index));
         else if (a->kind == Ek::constant && ct->kind == TK::array && (a->val.i < ct->index->lo || a->val.i > ct->index->hi))
-          d_.error(a->pos, "index " + valuetext(ct->index, a->val.i) + " is outside " + rangetext(ct->index));
+          d_.warning(a->pos, "index " + valuetext(ct->index, a->val.i) + " is outside " + rangetext(ct->index));
         x->type = ct->elem;
       } else {
         d_.error(a->pos, "only an array can be indexed, not a value of type " + tname(ct));

@@ -222,7 +222,7 @@ std::string Cgen::elemindex(Expr* e, Type* at)
   std::string b = lval(e->base);
   int64_t lo = at->index->lo, hi = at->index->hi;
   std::string off;
-  if (ix->kind == Ek::constant) {
+  if (ix->kind == Ek::constant && ix->val.i >= lo && ix->val.i <= hi) {
     off = std::to_string(ix->val.i - lo);
   } else {
     std::string i = intval(ix);
@@ -636,7 +636,7 @@ std::string Cgen::closure(Expr* a)
 std::string Cgen::convto(Expr* e, Type* to)
 {
   if (to != nullptr && isordinal(to) && e->type != nullptr && isordinal(e->type) && opt_.index &&
-      e->kind != Ek::constant && (e->type->lo < to->lo || e->type->hi > to->hi))
+      (e->kind == Ek::constant ? e->val.i < to->lo || e->val.i > to->hi : e->type->lo < to->lo || e->type->hi > to->hi))
     return "pq_rng(" + intval(e) + ", " + constantint(to->lo) + ", " + constantint(to->hi) + ", " + line(e->pos) + ")";
   return rval(e);
 }
