@@ -476,31 +476,6 @@ const Rule expressions[] = {
      "var x: integer;\n"
      "begin x^ := 1 end.\n",
      "3:8: '^' follows a pointer or a file, not a value of type integer"},
-    {"a constant division by zero",
-     "program p(output);\n"
-     "var x: integer;\n"
-     "begin x := 1 div 0 end.\n",
-     "3:14: division by zero"},
-    {"a constant mod by zero",
-     "program p(output);\n"
-     "var x: integer;\n"
-     "begin x := 5 mod 0 end.\n",
-     "3:14: 'mod' with a divisor of zero or less"},
-    {"a constant mod by a negative number",
-     "program p(output);\n"
-     "var x: integer;\n"
-     "begin x := 5 mod -2 end.\n",
-     "3:14: 'mod' with a divisor of zero or less"},
-    {"a constant overflow",
-     "program p(output);\n"
-     "var x: integer;\n"
-     "begin x := maxint + 1 end.\n",
-     "3:19: integer overflow in a constant expression"},
-    {"a constant real division by zero",
-     "program p(output);\n"
-     "var r: real;\n"
-     "begin r := 1.0 / 0 end.\n",
-     "3:16: division by zero"},
     {"a constant assigned to",
      "program p(output);\n"
      "const c = 1;\n"
@@ -840,37 +815,11 @@ const Rule standardRoutines[] = {
      "var c: char;\n"
      "begin c := chr('a') end.\n",
      "3:16: 'chr' takes an integer, not char"},
-    {"chr of a constant beyond the characters",
-     "program p(output);\n"
-     "var c: char;\n"
-     "begin c := chr(256) end.\n",
-     "3:16: 'chr' of 256: characters have the codes 0..255"},
     {"odd of a real",
      "program p(output);\n"
      "var b: boolean;\n"
      "begin b := odd(1.5) end.\n",
      "3:16: 'odd' takes an integer, not real"},
-    {"succ of the last value",
-     "program p(output);\n"
-     "type e = (a, b);\n"
-     "var x: e;\n"
-     "begin x := succ(b) end.\n",
-     "4:12: 'succ' of b does not exist in e"},
-    {"pred of the first value",
-     "program p(output);\n"
-     "var x: boolean;\n"
-     "begin x := pred(false) end.\n",
-     "3:12: 'pred' of false does not exist in boolean"},
-    {"sqrt of a negative constant",
-     "program p(output);\n"
-     "var r: real;\n"
-     "begin r := sqrt(-1) end.\n",
-     "3:17: 'sqrt' of a negative number"},
-    {"ln of zero",
-     "program p(output);\n"
-     "var r: real;\n"
-     "begin r := ln(0) end.\n",
-     "3:15: 'ln' of a number not greater than zero"},
     {"eof of an integer",
      "program p(output);\n"
      "var x: integer;\n"
@@ -1575,10 +1524,10 @@ TEST(CheckRecovery, ThroughEveryPart)
                          }));
 }
 
-// A constant outside the range it must lie in is an error only when its
-// statement is executed (a run-time check finds it then): a warning, and the
-// program is translated.
-TEST(CheckWarnings, ConstantsOutOfRange)
+// A constant outside the range it must lie in, and an operation on constants
+// that has no value, are errors only when their statement is executed (a
+// run-time check finds them then): a warning, and the program is translated.
+TEST(CheckWarnings, ErrorsOnlyWhenExecuted)
 {
   const struct {
     const char* src;
@@ -1590,6 +1539,28 @@ TEST(CheckWarnings, ConstantsOutOfRange)
     {"program p(output);\nvar s: 1..10;\nbegin s := 11 end.\n", "3:12: warning: assignment: the value 11 is outside 1..10"},
     {"program p(output);\nvar s: 1..5;\nbegin for s := 1 to 10 do end.\n",
      "3:16: warning: the bounds of the for statement are outside the range 1..5 of its control variable"},
+    {"program p(output);\nvar x: integer;\nbegin x := 1 div 0 end.\n",
+     "3:14: warning: division by zero"},
+    {"program p(output);\nvar x: integer;\nbegin x := 5 mod 0 end.\n",
+     "3:14: warning: 'mod' with a divisor of zero or less"},
+    {"program p(output);\nvar x: integer;\nbegin x := 5 mod -2 end.\n",
+     "3:14: warning: 'mod' with a divisor of zero or less"},
+    {"program p(output);\nvar x: integer;\nbegin x := maxint + 1 end.\n",
+     "3:19: warning: integer overflow in a constant expression"},
+    {"program p(output);\nvar r: real;\nbegin r := 1.0 / 0 end.\n",
+     "3:16: warning: division by zero"},
+    {"program p(output);\nvar c: char;\nbegin c := chr(256) end.\n",
+     "3:16: warning: 'chr' of 256: characters have the codes 0..255"},
+    {"program p(output);\ntype e = (a, b);\nvar x: e;\nbegin x := succ(b) end.\n",
+     "4:12: warning: 'succ' of b does not exist in e"},
+    {"program p(output);\nvar x: boolean;\nbegin x := pred(false) end.\n",
+     "3:12: warning: 'pred' of false does not exist in boolean"},
+    {"program p(output);\nvar r: real;\nbegin r := sqrt(-1) end.\n",
+     "3:17: warning: 'sqrt' of a negative number"},
+    {"program p(output);\nvar r: real;\nbegin r := ln(0) end.\n",
+     "3:15: warning: 'ln' of a number not greater than zero"},
+    {"program p(output);\nvar x: integer;\nbegin x := -(-maxint - 1) end.\n",
+     "3:12: warning: integer overflow in a constant expression"},
   };
   for (const auto& c : cases) {
     Translation t = tr(c.src);

@@ -591,13 +591,18 @@ Type* Checker::unop(Expr*& e)
   }
   Type* rt = isreal(t) ? t_.real : t_.integer;
   if (e->left->kind == Ek::constant) {
+    if (e->op == Tk::minus && !isreal(t) && e->left->val.i == INT64_MIN) {
+      // -(-maxint - 1): left to the run-time check, as an error only when executed
+      d_.warning(e->pos, "integer overflow in a constant expression");
+      return rt;
+    }
     e->kind = Ek::constant;
     e->val = e->left->val;
     if (e->op == Tk::minus) {
       if (isreal(t))
         e->val.r = -e->val.r;
       else
-        e->val.i = -e->val.i;  // no overflow: the smallest constant is -maxint
+        e->val.i = -e->val.i;
     }
     return rt;
   }
@@ -739,7 +744,7 @@ void Checker::fold(Expr* e)
     case Tk::star: over = __builtin_mul_overflow(a, b, &v); break;
     case Tk::kdiv:
       if (b == 0) {
-        d_.error(e->pos, "division by zero");
+        d_.warning(e->pos, "division by zero");
         return;
       }
       if (a == INT64_MIN && b == -1)
@@ -749,7 +754,7 @@ void Checker::fold(Expr* e)
       break;
     case Tk::kmod:
       if (b <= 0) {
-        d_.error(e->pos, "'mod' with a divisor of zero or less");
+        d_.warning(e->pos, "'mod' with a divisor of zero or less");
         return;
       }
       v = a % b;
@@ -759,7 +764,7 @@ void Checker::fold(Expr* e)
     default: return;
     }
     if (over) {
-      d_.error(e->pos, "integer overflow in a constant expression");
+      d_.warning(e->pos, "integer overflow in a constant expression");
       return;
     }
     e->kind = Ek::constant;
@@ -774,7 +779,7 @@ void Checker::fold(Expr* e)
     case Tk::star: v = a * b; break;
     case Tk::slash:
       if (b == 0) {
-        d_.error(e->pos, "division by zero");
+        d_.warning(e->pos, "division by zero");
         return;
       }
       v = a / b;
