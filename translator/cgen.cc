@@ -324,7 +324,11 @@ std::string Cgen::ctype(Type* t)
     ensure(t);
     return t->cname;
   case TK::set: return settype(t->setwords > 0 ? t->setwords : 1);
-  case TK::file: return "pq_file";
+  case TK::file:
+    // the buffer variable and the component's size need its definition
+    if (t->elem != nullptr)
+      ctype(t->elem);
+    return "pq_file";
   case TK::pointer: return ctyperef(t->elem) + " *";
   case TK::string: return "pq_str";
   case TK::nil: return "void *";
