@@ -635,6 +635,12 @@ void Cgen::declareall(Routine* rt)
   }
   for (Routine* c : rt->children)
     declareall(c);
+  // nested routines come in the order of their headings: after a forward
+  // heading, a routine may call a sibling whose code comes later
+  if (std::any_of(rt->children.begin(), rt->children.end(), [](const Routine* c) { return c->forward; }))
+    for (Routine* c : rt->children)
+      if (c->children.empty())
+        pre_ += signature(c, true) + ";\n";
   // routines come before their parents in the C file: a routine with
   // children needs its prototype, since they may call it
   if (rt->level >= 2 && !rt->children.empty())
