@@ -156,12 +156,12 @@ TEST(Cgen, OptionsInTheC)
   EXPECT_TRUE(has(c, "#define PQ_SRCNAME \"t.p\"\n")) << c;
   EXPECT_TRUE(has(c, "#line 4 \"t.p\"\n  i = 1;\n")) << c;
   EXPECT_TRUE(has(c, "pq_add(i, 1, 5)")) << c;
-  EXPECT_TRUE(has(c, "pq_init(argc, argv, PQ_OPT_STACK);")) << c;
+  EXPECT_TRUE(has(c, "pq_init(pq_argc, pq_argv, PQ_OPT_STACK);")) << c;
   EXPECT_FALSE(has(c, "/* 4:")) << c;
   // x off: no checks
   c = cof(small, [](Options& o) { o.index = false; });
   EXPECT_TRUE(has(c, "i = (i + 1);")) << c;
-  EXPECT_TRUE(has(c, "pq_init(argc, argv, 0);")) << c;
+  EXPECT_TRUE(has(c, "pq_init(pq_argc, pq_argv, 0);")) << c;
   // n off: no line marks, and no lines in run-time errors
   c = cof(small, [](Options& o) { o.number = false; });
   EXPECT_FALSE(has(c, "#line")) << c;
@@ -172,7 +172,7 @@ TEST(Cgen, OptionsInTheC)
   EXPECT_TRUE(has(c, "  /* 5: i := i + 1; writeln(i) */\n")) << c;
   // h on: signals reported as run-time errors, at the line last reached
   c = cof(small, [](Options& o) { o.handling = true; });
-  EXPECT_TRUE(has(c, "pq_init(argc, argv, PQ_OPT_SIGNALS | PQ_OPT_STACK);")) << c;
+  EXPECT_TRUE(has(c, "pq_init(pq_argc, pq_argv, PQ_OPT_SIGNALS | PQ_OPT_STACK);")) << c;
   EXPECT_TRUE(has(c, "pq_atline = 4;")) << c;
   // an include file in every C file
   c = cof(small, [](Options& o) {

@@ -471,11 +471,6 @@ const Rule expressions[] = {
      "var s: set of 0..100;\n"
      "begin s := [5000] end.\n",
      "3:13: a set member is one of the values 0..4095, not 5000"},
-    {"a set member outside the base type",
-     "program p(output);\n"
-     "var s: set of 0..10;\n"
-     "begin s := [20] end.\n",
-     "3:13: assignment: set member 20 is outside 0..10"},
     {"an integer indexed",
      "program p(output);\n"
      "var x: integer;\n"
@@ -486,11 +481,6 @@ const Rule expressions[] = {
      "var a: array [1..3] of integer;\n"
      "begin a['x'] := 1 end.\n",
      "3:9: index of type char for an array indexed by 1..3"},
-    {"a constant index out of range",
-     "program p(output);\n"
-     "var a: array [1..3] of integer;\n"
-     "begin a[4] := 1 end.\n",
-     "3:9: index 4 is outside 1..3"},
     {"a field of an integer",
      "program p(output);\n"
      "var x: integer;\n"
@@ -506,31 +496,6 @@ const Rule expressions[] = {
      "var x: integer;\n"
      "begin x^ := 1 end.\n",
      "3:8: '^' follows a pointer or a file, not a value of type integer"},
-    {"a constant division by zero",
-     "program p(output);\n"
-     "var x: integer;\n"
-     "begin x := 1 div 0 end.\n",
-     "3:14: division by zero"},
-    {"a constant mod by zero",
-     "program p(output);\n"
-     "var x: integer;\n"
-     "begin x := 5 mod 0 end.\n",
-     "3:14: 'mod' with a divisor of zero or less"},
-    {"a constant mod by a negative number",
-     "program p(output);\n"
-     "var x: integer;\n"
-     "begin x := 5 mod -2 end.\n",
-     "3:14: 'mod' with a divisor of zero or less"},
-    {"a constant overflow",
-     "program p(output);\n"
-     "var x: integer;\n"
-     "begin x := maxint + 1 end.\n",
-     "3:19: integer overflow in a constant expression"},
-    {"a constant real division by zero",
-     "program p(output);\n"
-     "var r: real;\n"
-     "begin r := 1.0 / 0 end.\n",
-     "3:16: division by zero"},
     {"a constant assigned to",
      "program p(output);\n"
      "const c = 1;\n"
@@ -578,11 +543,6 @@ const Rule expressions[] = {
      "var p, q: ^integer;\n"
      "begin if p < q then end.\n",
      "3:12: operator '<' is not defined for ^integer and ^integer"},
-    {"a constant outside a subrange",
-     "program p(output);\n"
-     "var s: 1..10;\n"
-     "begin s := 11 end.\n",
-     "3:12: assignment: the value 11 is outside 1..10"},
     {"arithmetic on an enumeration",
      "program p(output);\n"
      "type e = (a, b);\n"
@@ -875,37 +835,11 @@ const Rule standardRoutines[] = {
      "var c: char;\n"
      "begin c := chr('a') end.\n",
      "3:16: 'chr' takes an integer, not char"},
-    {"chr of a constant beyond the characters",
-     "program p(output);\n"
-     "var c: char;\n"
-     "begin c := chr(256) end.\n",
-     "3:16: 'chr' of 256: characters have the codes 0..255"},
     {"odd of a real",
      "program p(output);\n"
      "var b: boolean;\n"
      "begin b := odd(1.5) end.\n",
      "3:16: 'odd' takes an integer, not real"},
-    {"succ of the last value",
-     "program p(output);\n"
-     "type e = (a, b);\n"
-     "var x: e;\n"
-     "begin x := succ(b) end.\n",
-     "4:12: 'succ' of b does not exist in e"},
-    {"pred of the first value",
-     "program p(output);\n"
-     "var x: boolean;\n"
-     "begin x := pred(false) end.\n",
-     "3:12: 'pred' of false does not exist in boolean"},
-    {"sqrt of a negative constant",
-     "program p(output);\n"
-     "var r: real;\n"
-     "begin r := sqrt(-1) end.\n",
-     "3:17: 'sqrt' of a negative number"},
-    {"ln of zero",
-     "program p(output);\n"
-     "var r: real;\n"
-     "begin r := ln(0) end.\n",
-     "3:15: 'ln' of a number not greater than zero"},
     {"eof of an integer",
      "program p(output);\n"
      "var x: integer;\n"
@@ -1239,11 +1173,6 @@ const Rule forStatements[] = {
      "var i: integer;\n"
      "begin for i := 'a' to 3 do end.\n",
      "3:16: the bound of a for statement is of type char, the control variable of type integer"},
-    {"constant bounds outside the control variable's range",
-     "program p(output);\n"
-     "var s: 1..5;\n"
-     "begin for s := 1 to 10 do end.\n",
-     "3:16: the bounds of the for statement are outside the range 1..5 of its control variable"},
     {"a field as the control variable",
      "program p(output);\n"
      "var a: record i: integer end;\n"
@@ -1661,6 +1590,52 @@ TEST(CheckRecovery, ThroughEveryPart)
                              "7:10: the result of function 'f' is never assigned",
                              "10:3: procedure 'q' takes 1 argument, not 2",
                          }));
+}
+
+// A constant outside the range it must lie in, and an operation on constants
+// that has no value, are errors only when their statement is executed (a
+// run-time check finds them then): a warning, and the program is translated.
+TEST(CheckWarnings, ErrorsOnlyWhenExecuted)
+{
+  const struct {
+    const char* src;
+    const char* warning;
+  } cases[] = {
+    {"program p(output);\nvar s: set of 0..10;\nbegin s := [20] end.\n",
+     "3:13: warning: assignment: set member 20 is outside 0..10"},
+    {"program p(output);\nvar a: array [1..3] of integer;\nbegin a[4] := 1 end.\n", "3:9: warning: index 4 is outside 1..3"},
+    {"program p(output);\nvar s: 1..10;\nbegin s := 11 end.\n", "3:12: warning: assignment: the value 11 is outside 1..10"},
+    {"program p(output);\nvar s: 1..5;\nbegin for s := 1 to 10 do end.\n",
+     "3:16: warning: the bounds of the for statement are outside the range 1..5 of its control variable"},
+    {"program p(output);\nvar x: integer;\nbegin x := 1 div 0 end.\n",
+     "3:14: warning: division by zero"},
+    {"program p(output);\nvar x: integer;\nbegin x := 5 mod 0 end.\n",
+     "3:14: warning: 'mod' with a divisor of zero or less"},
+    {"program p(output);\nvar x: integer;\nbegin x := 5 mod -2 end.\n",
+     "3:14: warning: 'mod' with a divisor of zero or less"},
+    {"program p(output);\nvar x: integer;\nbegin x := maxint + 1 end.\n",
+     "3:19: warning: integer overflow in a constant expression"},
+    {"program p(output);\nvar r: real;\nbegin r := 1.0 / 0 end.\n",
+     "3:16: warning: division by zero"},
+    {"program p(output);\nvar c: char;\nbegin c := chr(256) end.\n",
+     "3:16: warning: 'chr' of 256: characters have the codes 0..255"},
+    {"program p(output);\ntype e = (a, b);\nvar x: e;\nbegin x := succ(b) end.\n",
+     "4:12: warning: 'succ' of b does not exist in e"},
+    {"program p(output);\nvar x: boolean;\nbegin x := pred(false) end.\n",
+     "3:12: warning: 'pred' of false does not exist in boolean"},
+    {"program p(output);\nvar r: real;\nbegin r := sqrt(-1) end.\n",
+     "3:17: warning: 'sqrt' of a negative number"},
+    {"program p(output);\nvar r: real;\nbegin r := ln(0) end.\n",
+     "3:15: warning: 'ln' of a number not greater than zero"},
+    {"program p(output);\nvar x: integer;\nbegin x := -(-maxint - 1) end.\n",
+     "3:12: warning: integer overflow in a constant expression"},
+  };
+  for (const auto& c : cases) {
+    Translation t = tr(c.src);
+    EXPECT_EQ(messages(t), std::vector<std::string>{c.warning}) << c.src;
+    EXPECT_TRUE(t.diag.ok()) << c.src;
+    EXPECT_NE(t.cfile, "") << c.src;
+  }
 }
 
 // At the limit of errors the translation stops with a last message.

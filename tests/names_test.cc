@@ -23,7 +23,7 @@ TEST(Names, ReservedInC)
     {"__y", false, true},        {"size_t", false, true},   {"my_t", false, true},    {"jmp_buf", false, true},
     {"count", false, false},     {"pq", false, false},      {"pqx", false, false},    {"x_", false, false},
     {"t", false, false},         {"integer", false, false}, {"writeln", false, false}, {"Int", false, false},
-    {"m_t_x", false, false},
+    {"m_t_x", false, false},     {"strcasecmp_l", false, true}, {"strncasecmp_l", false, true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ckeyword(c.name), c.keyword) << c.name;

@@ -246,8 +246,9 @@ void Checker::convert(Expr*& e, Type* to, const std::string& what)
     toreal(e);
     return;
   case Assign::range:
+    // an error only when it is executed, which a run-time check finds
     if (e->kind == Ek::constant && (e->val.i < to->lo || e->val.i > to->hi))
-      d_.error(e->pos, what + ": the value " + valuetext(to, e->val.i) + " is outside " + rangetext(to));
+      d_.warning(e->pos, what + ": the value " + valuetext(to, e->val.i) + " is outside " + rangetext(to));
     return;
   case Assign::setconv: {
     if (e->kind == Ek::setcons)
@@ -256,8 +257,8 @@ void Checker::convert(Expr*& e, Type* to, const std::string& what)
         Expr* hi = a->kind == Ek::range ? a->right : a;
         if (lo->kind == Ek::constant && hi->kind == Ek::constant && lo->val.i <= hi->val.i &&
             to->index != nullptr && (lo->val.i < to->index->lo || hi->val.i > to->index->hi))
-          d_.error(a->pos, what + ": set member " + valuetext(to->index, lo->val.i < to->index->lo ? lo->val.i : hi->val.i) +
-                               " is outside " + rangetext(to->index));
+          d_.warning(a->pos, what + ": set member " + valuetext(to->index, lo->val.i < to->index->lo ? lo->val.i : hi->val.i) +
+                                 " is outside " + rangetext(to->index));
       }
     Expr* c = node(Ek::setconv, e->pos);
     c->left = e;
@@ -476,7 +477,7 @@ Type* Checker::variable(Expr*& e)
         if (it != nullptr && !compatible(it, ct->index))
           d_.error(a->pos, "index of type " + tname(it) + " for an array indexed by " + tname(ct->index));
         else if (a->kind == Ek::constant && ct->kind == TK::array && (a->val.i < ct->index->lo || a->val.i > ct->index->hi))
-          d_.error(a->pos, "index " + valuetext(ct->index, a->val.i) + " is outside " + rangetext(ct->index));
+          d_.warning(a->pos, "index " + valuetext(ct->index, a->val.i) + " is outside " + rangetext(ct->index));
         x->type = ct->elem;
       } else {
         d_.error(a->pos, "only an array can be indexed, not a value of type " + tname(ct));
@@ -597,13 +598,18 @@ Type* Checker::unop(Expr*& e)
   }
   Type* rt = isreal(t) ? t_.real : t_.integer;
   if (e->left->kind == Ek::constant) {
+    if (e->op == Tk::minus && !isreal(t) && e->left->val.i == INT64_MIN) {
+      // -(-maxint - 1): left to the run-time check, as an error only when executed
+      d_.warning(e->pos, "integer overflow in a constant expression");
+      return rt;
+    }
     e->kind = Ek::constant;
     e->val = e->left->val;
     if (e->op == Tk::minus) {
       if (isreal(t))
         e->val.r = -e->val.r;
       else
-        e->val.i = -e->val.i;  // no overflow: the smallest constant is -maxint
+        e->val.i = -e->val.i;
     }
     return rt;
   }
@@ -745,7 +751,7 @@ void Checker::fold(Expr* e)
     case Tk::star: over = __builtin_mul_overflow(a, b, &v); break;
     case Tk::kdiv:
       if (b == 0) {
-        d_.error(e->pos, "division by zero");
+        d_.warning(e->pos, "division by zero");
         return;
       }
       if (a == INT64_MIN && b == -1)
@@ -755,7 +761,7 @@ void Checker::fold(Expr* e)
       break;
     case Tk::kmod:
       if (b <= 0) {
-        d_.error(e->pos, "'mod' with a divisor of zero or less");
+        d_.warning(e->pos, "'mod' with a divisor of zero or less");
         return;
       }
       v = a % b;
@@ -765,7 +771,7 @@ void Checker::fold(Expr* e)
     default: return;
     }
     if (over) {
-      d_.error(e->pos, "integer overflow in a constant expression");
+      d_.warning(e->pos, "integer overflow in a constant expression");
       return;
     }
     e->kind = Ek::constant;
@@ -780,7 +786,7 @@ void Checker::fold(Expr* e)
     case Tk::star: v = a * b; break;
     case Tk::slash:
       if (b == 0) {
-        d_.error(e->pos, "division by zero");
+        d_.warning(e->pos, "division by zero");
         return;
       }
       v = a / b;

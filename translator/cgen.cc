@@ -67,9 +67,17 @@ void Cgen::start(bool ismodule, const std::string& unitname)
   }
   out_ += "/* C translation of " + srcname_ + " by the PASCAL-QRV translator */\n";
   out_ += "#define PQ_SRCNAME " + cstring(srcname_) + "\n";
-  // a Pascal program may well recurse without end: that is found at run time
+  // a Pascal program may well recurse without end: that is found at run time;
+  // and it may well compare a subrange or char with a bound its C type cannot
+  // pass; it may name a routine like a built-in function of gcc (a static
+  // function of the file, so it is the one called); clang also counts a
+  // checked accessor of a variant never used
   out_ += "#if defined(__GNUC__) && !defined(__clang__)\n#pragma GCC diagnostic ignored \"-Wpragmas\"\n"
-          "#pragma GCC diagnostic ignored \"-Winfinite-recursion\"\n#endif\n";
+          "#pragma GCC diagnostic ignored \"-Winfinite-recursion\"\n"
+          "#pragma GCC diagnostic ignored \"-Wtype-limits\"\n"
+          "#pragma GCC diagnostic ignored \"-Wbuiltin-declaration-mismatch\"\n"
+          "#elif defined(__clang__)\n#pragma clang diagnostic ignored \"-Winfinite-recursion\"\n"
+          "#pragma clang diagnostic ignored \"-Wunused-function\"\n#endif\n";
   out_ += "#include " + cstring(opt_.rtsheader) + "\n";
   if (opt_.include && !opt_.includefile.empty())
     out_ += "#include " + cstring(opt_.includefile) + "\n";
@@ -316,7 +324,11 @@ std::string Cgen::ctype(Type* t)
     ensure(t);
     return t->cname;
   case TK::set: return settype(t->setwords > 0 ? t->setwords : 1);
-  case TK::file: return "pq_file";
+  case TK::file:
+    // the buffer variable and the component's size need its definition
+    if (t->elem != nullptr)
+      ctype(t->elem);
+    return "pq_file";
   case TK::pointer: return ctyperef(t->elem) + " *";
   case TK::string: return "pq_str";
   case TK::nil: return "void *";
@@ -623,6 +635,12 @@ void Cgen::declareall(Routine* rt)
   }
   for (Routine* c : rt->children)
     declareall(c);
+  // nested routines come in the order of their headings: after a forward
+  // heading, a routine may call a sibling whose code comes later
+  if (std::any_of(rt->children.begin(), rt->children.end(), [](const Routine* c) { return c->forward; }))
+    for (Routine* c : rt->children)
+      if (c->children.empty())
+        pre_ += signature(c, true) + ";\n";
   // routines come before their parents in the C file: a routine with
   // children needs its prototype, since they may call it
   if (rt->level >= 2 && !rt->children.empty())
@@ -768,7 +786,8 @@ void Cgen::genroutine(Routine* rt)
   if (opt_.index)
     pro += big.empty() ? "  pq_stack(" + line(rt->pos) + ");\n" : "  pq_stackn(" + big + ", " + line(rt->pos) + ");\n";
   if (rt->frame) {
-    pro += "  " + frametype(rt) + " pq_fr = {0};\n";
+    // unused when no nested routine is ever called
+    pro += "  " + frametype(rt) + " pq_fr = {0}; (void)pq_fr;\n";
     if (rt->level >= 2)
       pro += "  pq_fr.pq_up = pq_up;\n";
   }
@@ -800,6 +819,7 @@ void Cgen::genroutine(Routine* rt)
   }
   std::vector<Sym*> files;
   std::vector<std::pair<std::string, std::string>> locals;  // C type, declarators
+  std::string unset;  // a local variable may be set and never read, or never used at all
   for (Sym* v : rt->vars) {
     if (v->type == nullptr)
       continue;
@@ -812,6 +832,7 @@ void Cgen::genroutine(Routine* rt)
     bool scalar = v->type->kind != TK::array && v->type->kind != TK::record && v->type->kind != TK::set &&
                   v->type->kind != TK::file && v->type->kind != TK::string;
     std::string init = v->cname + (scalar ? " = 0" : " = {0}");
+    unset += "(void)" + v->cname + "; ";
     auto same = std::find_if(locals.begin(), locals.end(), [&](const auto& l) { return l.first == ct; });
     if (same != locals.end())
       same->second += ", " + init;
@@ -820,6 +841,10 @@ void Cgen::genroutine(Routine* rt)
   }
   for (const auto& l : locals)
     pro += "  " + l.first + (l.first.back() == '*' ? "" : " ") + l.second + ";\n";
+  if (!unset.empty()) {
+    unset.pop_back();
+    pro += "  " + unset + "\n";
+  }
   bool resframe = rt->isfunc && rt->resultsym != nullptr && rt->resultsym->captured;
   if (rt->isfunc && !resframe) {
     bool scalar = rt->result == nullptr || rt->result->kind != TK::string;
@@ -888,7 +913,9 @@ void Cgen::mainbody(Routine* unit, Stmt* body)
   depth_ = 1;
   for (Stmt* s : body->body)
     stmt(s);
-  std::string pro = "  pq_init(argc, argv, ";
+  // main's parameters are named in the run-time library's space, so that a
+  // global Pascal variable argc or argv is not hidden in the main program
+  std::string pro = "  pq_init(pq_argc, pq_argv, ";
   std::string o;
   if (opt_.handling)
     o += "PQ_OPT_SIGNALS";
@@ -911,7 +938,7 @@ void Cgen::mainbody(Routine* unit, Stmt* body)
     sw += " default: break; }\n";
     pro += sw;
   }
-  std::string code = "int main(int argc, char **argv)\n{\n" + end_function() + pro + body_;
+  std::string code = "int main(int pq_argc, char **pq_argv)\n{\n" + end_function() + pro + body_;
   code += "  return pq_done();\n}\n";
   out_ += pre_ + code;
   pre_.clear();

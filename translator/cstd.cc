@@ -168,7 +168,7 @@ Type* Checker::stdfunc(Expr*& e, int id)
         int64_t v = a->val.i, r = 0;
         bool over = id == s_abs ? v == INT64_MIN : __builtin_mul_overflow(v, v, &r);
         if (over) {
-          d_.error(e->pos, "integer overflow in a constant expression");
+          d_.warning(e->pos, "integer overflow in a constant expression");
           return t_.integer;
         }
         e->val.i = id == s_abs ? (v < 0 ? -v : v) : r;
@@ -194,9 +194,9 @@ Type* Checker::stdfunc(Expr*& e, int id)
       return bad("an integer or a real");
     toreal(a);
     if (cons && id == s_sqrt && a->val.r < 0)
-      d_.error(a->pos, "'sqrt' of a negative number");
+      d_.warning(a->pos, "'sqrt' of a negative number");
     if (cons && id == s_ln && a->val.r <= 0)
-      d_.error(a->pos, "'ln' of a number not greater than zero");
+      d_.warning(a->pos, "'ln' of a number not greater than zero");
     return t_.real;
   case s_trunc:
   case s_round:
@@ -216,7 +216,7 @@ Type* Checker::stdfunc(Expr*& e, int id)
       return bad("an integer");
     if (cons) {
       if (a->val.i < 0 || a->val.i > 255) {
-        d_.error(a->pos, "'chr' of " + std::to_string(a->val.i) + ": characters have the codes 0..255");
+        d_.warning(a->pos, "'chr' of " + std::to_string(a->val.i) + ": characters have the codes 0..255");
         return t_.chr;
       }
       e->val.i = a->val.i;
@@ -232,7 +232,7 @@ Type* Checker::stdfunc(Expr*& e, int id)
       int64_t v = a->val.i;
       bool over = id == s_succ ? v >= h->hi : v <= h->lo;
       if (over) {
-        d_.error(e->pos, name + " of " + valuetext(h, v) + " does not exist in " + tname(h));
+        d_.warning(e->pos, name + " of " + valuetext(h, v) + " does not exist in " + tname(h));
         return h;
       }
       e->val.i = id == s_succ ? v + 1 : v - 1;

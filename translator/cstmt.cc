@@ -364,8 +364,9 @@ void Checker::forstmt(Stmt* s)
       s->cond->type != nullptr && isordinal(s->rhs->type)) {
     int64_t a = s->rhs->val.i, b = s->cond->val.i;
     bool runs = s->down ? a >= b : a <= b;
+    // an error only when the statement is executed, which a run-time check finds
     if (runs && (a < vt->lo || a > vt->hi || b < vt->lo || b > vt->hi))
-      d_.error(s->rhs->pos, "the bounds of the for statement are outside the range " + rangetext(vt) +
+      d_.warning(s->rhs->pos, "the bounds of the for statement are outside the range " + rangetext(vt) +
                                 " of its control variable");
   }
   if (ok) {

@@ -228,7 +228,7 @@ std::string Cgen::elemindex(Expr* e, Type* at)
   std::string b = lval(e->base);
   int64_t lo = at->index->lo, hi = at->index->hi;
   std::string off;
-  if (ix->kind == Ek::constant) {
+  if (ix->kind == Ek::constant && ix->val.i >= lo && ix->val.i <= hi) {
     off = std::to_string(ix->val.i - lo);
   } else {
     std::string i = intval(ix);
@@ -327,7 +327,7 @@ std::string Cgen::rval(Expr* e)
       return rval(e->left);
     if (isreal(e->type))
       return "(-" + rval(e->left) + ")";
-    if (opt_.index)
+    if (opt_.index || e->left->kind == Ek::constant)  // a constant left alone overflows
       return "pq_neg(" + intval(e->left) + ", " + line(e->pos) + ")";
     return "(-" + intval(e->left) + ")";
   }
@@ -372,12 +372,14 @@ std::string Cgen::binop(Expr* e)
     return "(" + l + " " + cop(op) + " " + r + ")";
   }
   std::string l = intval(e->left), r = intval(e->right);
+  // two constants the checker left alone overflow: checked even without the checks
+  bool checked = opt_.index || (e->left->kind == Ek::constant && e->right->kind == Ek::constant);
   switch (op) {
   case Tk::kdiv: return "pq_div(" + l + ", " + r + ", " + ln + ")";
   case Tk::kmod: return "pq_mod(" + l + ", " + r + ", " + ln + ")";
-  case Tk::plus: return opt_.index ? "pq_add(" + l + ", " + r + ", " + ln + ")" : "(" + l + " + " + r + ")";
-  case Tk::minus: return opt_.index ? "pq_sub(" + l + ", " + r + ", " + ln + ")" : "(" + l + " - " + r + ")";
-  case Tk::star: return opt_.index ? "pq_mul(" + l + ", " + r + ", " + ln + ")" : "(" + l + " * " + r + ")";
+  case Tk::plus: return checked ? "pq_add(" + l + ", " + r + ", " + ln + ")" : "(" + l + " + " + r + ")";
+  case Tk::minus: return checked ? "pq_sub(" + l + ", " + r + ", " + ln + ")" : "(" + l + " - " + r + ")";
+  case Tk::star: return checked ? "pq_mul(" + l + ", " + r + ", " + ln + ")" : "(" + l + " * " + r + ")";
   default: return "0";
   }
 }
@@ -642,7 +644,7 @@ std::string Cgen::closure(Expr* a)
 std::string Cgen::convto(Expr* e, Type* to)
 {
   if (to != nullptr && isordinal(to) && e->type != nullptr && isordinal(e->type) && opt_.index &&
-      e->kind != Ek::constant && (e->type->lo < to->lo || e->type->hi > to->hi))
+      (e->kind == Ek::constant ? e->val.i < to->lo || e->val.i > to->hi : e->type->lo < to->lo || e->type->hi > to->hi))
     return "pq_rng(" + intval(e) + ", " + constantint(to->lo) + ", " + constantint(to->hi) + ", " + line(e->pos) + ")";
   return rval(e);
 }
@@ -766,7 +768,9 @@ std::string Cgen::scall(Expr* e)
     Type* h = hostof(e->type);
     std::string v = intval(e->args[0]);
     const char* op = e->stdid == s_succ ? " + 1" : " - 1";
-    if (!opt_.index)
+    // of a constant, left alone by the checker: beyond the end of its type
+    bool beyond = e->args[0]->kind == Ek::constant;
+    if (!opt_.index && !(beyond && h->kind == TK::integer))
       return "(" + v + op + ")";
     if (h->kind == TK::integer)
       return std::string(e->stdid == s_succ ? "pq_add(" : "pq_sub(") + v + ", 1, " + ln + ")";

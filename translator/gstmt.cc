@@ -280,7 +280,8 @@ void Cgen::withstmt(Stmt* s)
     w->cname = n;
     w->withheap = opt_.index && s->withs[k]->kind == Ek::ptrvar;
     temps_.push_back({ctyperef(w->type) + " *", n});
-    emit(n + " = " + addr(s->withs[k]) + ";");
+    // the statement may use no field of the record
+    emit(n + " = " + addr(s->withs[k]) + "; (void)" + n + ";");
   }
   stmt(s->then);
 }

@@ -26,7 +26,7 @@ const char* const library[] = {
   "strerror_r", "memccpy", "strcasecmp", "strncasecmp", "bcopy", "bzero", "bcmp", "index", "rindex", "ffs",
   "explicit_bzero", "mempcpy", "strsep", "strcasestr", "strverscmp", "strfry", "memfrob", "basename",
   "rawmemchr", "memmem", "memrchr", "strchrnul", "ffsl", "ffsll", "strcoll_l", "strxfrm_l", "strerror_l",
-  "locale_t",
+  "strcasecmp_l", "strncasecmp_l", "locale_t",
   // setjmp.h
   "jmp_buf", "setjmp", "longjmp", "sigjmp_buf", "sigsetjmp", "siglongjmp", "_setjmp", "_longjmp",
   // names the compiler itself knows
