@@ -116,6 +116,10 @@ TEST(Lex, StringsAndComments)
     {"'a b'x", "\"a b\" x"},
     {"'open\nx", "\"open\"! x | 1:1: character string not closed on its line"},
     {"'open", "\"open\"! | 1:1: character string not closed on its line"},
+    // a string broken across two lines takes the rest up to the apostrophe
+    // on the next line: one message, nothing after it
+    {"'open\n  rest') x", "\"open\"! ')' x | 1:1: character string not closed on its line"},
+    {"'open\nx\n'y", "\"open\"! x \"y\"! | 1:1: character string not closed on its line | 3:1: character string not closed on its line"},
     {"a { comment } b (* comment *) c", "a b c"},
     // either opening mark is closed by either closing mark; comments do not nest
     {"a { mixed *) b (* mixed } c", "a b c"},
@@ -155,7 +159,9 @@ TEST(Lex, CharactersThatAreNotAllowed)
     // that the checker passes over (one message for $FF or #65)
     {"a?b#c", "a ?b #c | 1:2: character '?' not allowed here | 1:4: character '#' not allowed here"},
     {"x := $FF + #65", "x ':=' $ff '+' #65 | 1:6: character '$' not allowed here | 1:12: character '#' not allowed here"},
-    {"x \"y\"", "x \"y | 1:3: character '\"' not allowed here | 1:5: character '\"' not allowed here"},
+    // a string between double quotes is one fault, with nothing after it
+    {"x \"y z\" w", "x \"y z\"! w | 1:3: character '\"' not allowed here"},
+    {"x \"y\nz\"", "x \"y z | 1:3: character '\"' not allowed here | 2:2: character '\"' not allowed here"},
     {"a \x01 b", "a b | 1:3: character with code 1 not allowed here"},
     {"x \xc3\xa9 y", "x y | 1:3: character with code 195 not allowed here | 1:4: character with code 169 not allowed here"},
     {"a } b", "a b | 1:3: character '}' not allowed here"},

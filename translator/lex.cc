@@ -183,6 +183,14 @@ void Lexer::string(Token& t)
     if (!more() || src_[i_] == '\n') {
       d_.error(t.pos, "character string not closed on its line");
       t.bad = true;
+      // a string broken across two lines: its rest, up to the apostrophe on
+      // the next line, belongs to it, so that the rest gives no more messages
+      std::size_t end = more() ? src_.find('\n', i_ + 1) : i_;
+      std::size_t quote = more() ? src_.find('\'', i_ + 1) : std::string::npos;
+      if (quote != std::string::npos && (end == std::string::npos || quote < end)) {
+        newline();
+        i_ = quote + 1;
+      }
       return;
     }
     char c = src_[i_++];
@@ -233,6 +241,18 @@ void Lexer::symbol(Token& t)
   else
     std::snprintf(buf, sizeof buf, "character with code %u not allowed here", u);
   d_.error(t.pos, buf);
+  // a string written between double quotes: the whole of it is the fault
+  if (c == '"') {
+    std::size_t close = src_.find('"', i_);
+    std::size_t end = src_.find('\n', i_);
+    if (close != std::string::npos && (end == std::string::npos || close < end)) {
+      t.text = src_.substr(i_, close - i_);
+      i_ = close + 1;
+      t.kind = Tk::strlit;
+      t.bad = true;
+      return;
+    }
+  }
   // letters and digits right after it ($FF, #65) belong to it: one name
   // that no declaration can have, which the checker passes over in silence
   if (isletter(ch(i_)) || isdigit_(ch(i_))) {
