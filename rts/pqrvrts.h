@@ -13,6 +13,7 @@
 #include <stdint.h>
 #include <string.h>
 #include <setjmp.h>
+#include <float.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -105,7 +106,8 @@ enum pq_errcode {
   PQ_ESTRLEN,    /* "string longer than 255 characters" */
   PQ_EPACK,      /* "pack or unpack beyond the end of an array" */
   PQ_EFORLIMIT,  /* "for loop bound out of the range of its control variable" */
-  PQ_EWHOLE      /* "variable made by new with tag values assigned as a whole" */
+  PQ_EWHOLE,     /* "variable made by new with tag values assigned as a whole" */
+  PQ_EREAL       /* "real result out of range" */
 };
 #define PQ_ERRSTATUS 1
 
@@ -254,6 +256,15 @@ static inline pq_real pq_rabs(pq_real a)
 static inline pq_real pq_rsqr(pq_real a)
 {
   return a * a;
+}
+
+/* A real result with the checks: beyond the largest real (an infinity) it
+   is an error, not a value. */
+static inline pq_real pq_rres(pq_real r, int line)
+{
+  if (r > DBL_MAX || r < -DBL_MAX)
+    pq_fail(PQ_EREAL, PQ_SRCNAME, line);
+  return r;
 }
 
 /* ---- Range checks ------------------------------------------------------- */

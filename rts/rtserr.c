@@ -56,9 +56,10 @@ static const char *const messages[] = {
   "pack or unpack beyond the end of an array",
   "for loop bound out of the range of its control variable",
   "variable made by new with tag values assigned as a whole",
+  "real result out of range",
 };
 #define NMESSAGES (sizeof messages / sizeof messages[0])
-_Static_assert(NMESSAGES == PQ_EWHOLE + 1, "one text for each error code");
+_Static_assert(NMESSAGES == PQ_EREAL + 1, "one text for each error code");
 
 /* Longest message written; a longer file name is cut. */
 #define MSGMAX 4096

@@ -56,6 +56,7 @@ TEST(RtsErr, Messages)
       {"PQ_EPACK", "pack or unpack beyond the end of an array"},
       {"PQ_EFORLIMIT", "for loop bound out of the range of its control variable"},
       {"PQ_EWHOLE", "variable made by new with tag values assigned as a whole"},
+      {"PQ_EREAL", "real result out of range"},
   };
   std::vector<RtsCase> cases;
   for (const auto& t : texts)

@@ -793,6 +793,11 @@ void Checker::fold(Expr* e)
       break;
     default: return;
     }
+    if (!std::isfinite(v)) {
+      // left to the run-time check, as an error only when executed
+      d_.warning(e->pos, "real result out of range in a constant expression");
+      return;
+    }
     e->kind = Ek::constant;
     e->val.r = v;
     return;

@@ -178,7 +178,12 @@ Type* Checker::stdfunc(Expr*& e, int id)
     }
     if (isreal(t)) {
       if (cons) {
-        e->val.r = id == s_abs ? std::fabs(a->val.r) : a->val.r * a->val.r;
+        double v = id == s_abs ? std::fabs(a->val.r) : a->val.r * a->val.r;
+        if (!std::isfinite(v)) {
+          d_.warning(e->pos, "real result out of range in a constant expression");
+          return t_.real;
+        }
+        e->val.r = v;
         return constant(t_.real);
       }
       return t_.real;

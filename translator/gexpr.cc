@@ -367,9 +367,8 @@ std::string Cgen::binop(Expr* e)
   }
   if (isreal(t)) {
     std::string l = rval(e->left), r = rval(e->right);
-    if (op == Tk::slash)
-      return "pq_rdiv(" + l + ", " + r + ", " + ln + ")";
-    return "(" + l + " " + cop(op) + " " + r + ")";
+    std::string v = op == Tk::slash ? "pq_rdiv(" + l + ", " + r + ", " + ln + ")" : "(" + l + " " + cop(op) + " " + r + ")";
+    return opt_.index ? "pq_rres(" + v + ", " + ln + ")" : v;
   }
   std::string l = intval(e->left), r = intval(e->right);
   // two constants the checker left alone overflow: checked even without the checks
@@ -750,11 +749,11 @@ std::string Cgen::scall(Expr* e)
     return opt_.index ? "pq_abs(" + intval(e->args[0]) + ", " + ln + ")" : "pq_iabs(" + intval(e->args[0]) + ")";
   case s_sqr:
     if (isreal(e->type))
-      return "pq_rsqr(" + arg(0) + ")";
+      return opt_.index ? "pq_rres(pq_rsqr(" + arg(0) + "), " + ln + ")" : "pq_rsqr(" + arg(0) + ")";
     return opt_.index ? "pq_sqr(" + intval(e->args[0]) + ", " + ln + ")" : "pq_isqr(" + intval(e->args[0]) + ")";
   case s_sin: return "pq_sin(" + arg(0) + ")";
   case s_cos: return "pq_cos(" + arg(0) + ")";
-  case s_exp: return "pq_exp(" + arg(0) + ")";
+  case s_exp: return opt_.index ? "pq_rres(pq_exp(" + arg(0) + "), " + ln + ")" : "pq_exp(" + arg(0) + ")";
   case s_arctan: return "pq_arctan(" + arg(0) + ")";
   case s_ln: return "pq_ln(" + arg(0) + ", " + ln + ")";
   case s_sqrt: return "pq_sqrt(" + arg(0) + ", " + ln + ")";
