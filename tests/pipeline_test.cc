@@ -2,6 +2,7 @@
 // translator, error lister and run-time library: programs translated,
 // compiled, linked, run with _x and their output checked; failed builds.
 #include "testutil.h"
+#include "tmuxpane.h"
 
 #include <string>
 #include <vector>
@@ -256,3 +257,26 @@ TEST_F(Pipeline, RunTimeErrorOfTheBuiltProgram)
 }
 
 }  // namespace
+
+// ---- In a real terminal ----
+
+// A program that writes a prompt before its first read shows the prompt
+// before it waits, and reads what is typed line by line.
+TEST_F(Pipeline, PromptIsShownBeforeTheProgramWaitsInATerminal)
+{
+  ASSERT_TRUE(havetmux()) << "tmux is needed (scripts/deps installs it)";
+  writefile("ask.p", "program ask(input, output);\nvar n, m: integer;\nbegin\n"
+                     "  write('First number? ');\n  read(n);\n"
+                     "  write('Second number? ');\n  readln(m);\n"
+                     "  writeln('sum: ', n + m:1);\n  write('Press RETURN ');\n  readln;\n  writeln('done')\nend.\n");
+  ASSERT_EQ(mqrv({"ask"}).status, 0);
+  Tmux tmux(dir / "tmux.sock", "program");
+  ASSERT_TRUE(tmux.start("cd '" + dir.path() + "' && ./ask.exe; echo \"exit status $?\"; sleep 60", 80, 25));
+  ASSERT_TRUE(tmux.waitfor({"First number?"})) << tmux.shown();
+  ASSERT_TRUE(tmux.type("20"));
+  ASSERT_TRUE(tmux.waitfor({"First number? 20", "Second number?"})) << tmux.shown();
+  ASSERT_TRUE(tmux.type("22"));
+  ASSERT_TRUE(tmux.waitfor({"Second number? 22", "sum: 42", "Press RETURN"})) << tmux.shown();
+  ASSERT_TRUE(tmux.type(""));
+  EXPECT_TRUE(tmux.waitfor({"Press RETURN", "done", "exit status 0"})) << tmux.shown();
+}

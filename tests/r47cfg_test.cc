@@ -17,6 +17,7 @@
 #include "r47hlp.h"
 #include "stralloc.h"
 #include "testutil.h"
+#include "tmuxpane.h"
 
 namespace {
 
@@ -690,68 +691,6 @@ TEST(Loading, PlaceTooLongForTheFileNameIsPassedOver)
 
 namespace {
 
-// A tmux server of its own, on a socket in the test's directory, killed at the end.
-class Tmux {
-public:
-  explicit Tmux(const std::string& socket) : socket_(socket) {}
-  ~Tmux() { run({"kill-server"}); }
-  RunResult run(const std::vector<std::string>& args) const
-  {
-    RunSpec spec;
-    spec.argv = {"tmux", "-f", "/dev/null", "-S", socket_};
-    spec.argv.insert(spec.argv.end(), args.begin(), args.end());
-    spec.env["TMUX"] = std::nullopt;
-    spec.timeout = 10;
-    return runprog(spec);
-  }
-  // The visible lines of the pane, without the empty ones at the bottom.
-  std::vector<std::string> screen() const
-  {
-    std::vector<std::string> lines;
-    std::string text = run({"capture-pane", "-p", "-t", "editor"}).out;
-    std::size_t start = 0;
-    while (start < text.size()) {
-      std::size_t end = text.find('\n', start);
-      if (end == std::string::npos)
-        end = text.size();
-      lines.push_back(text.substr(start, end - start));
-      start = end + 1;
-    }
-    while (!lines.empty() && lines.back().empty())
-      lines.pop_back();
-    return lines;
-  }
-  // Waits until the last lines of the screen are these; false after 10 seconds.
-  bool waitfor(const std::vector<std::string>& last) const
-  {
-    for (int i = 0; i < 200; ++i) {
-      std::vector<std::string> s = screen();
-      if (s.size() >= last.size() &&
-          std::equal(last.begin(), last.end(), s.end() - static_cast<long>(last.size())))
-        return true;
-      usleep(50 * 1000);
-    }
-    return false;
-  }
-  std::string shown() const
-  {
-    std::string all;
-    for (const std::string& line : screen())
-      all += line + "\n";
-    return all;
-  }
-
-private:
-  std::string socket_;
-};
-
-bool havetmux()
-{
-  RunSpec spec;
-  spec.argv = {"tmux", "-V"};
-  return runprog(spec).status == 0;
-}
-
 const std::string mainq = "Command (o/n/t/i/r/h/d/u/e/q/k/+/-) or ? for help :";
 const std::string typeq = "Enter first character (s/c/d/i/h/o/l/e) or ? for help :";
 
@@ -781,9 +720,7 @@ void terminalrun(const std::string& input, const std::vector<Step>& steps)
   const std::string command = "cd '" + root / "cwd" + "' && PQRV_SYS='" + root / "sys/" +
                               "' '" + ownprog("pqrvcfg") + "'" + redirect +
                               "; echo \"exit status $?\"; sleep 60";
-  ASSERT_EQ(tmux.run({"new-session", "-d", "-s", "editor", "-x", "200", "-y", "60", command})
-                .status,
-            0);
+  ASSERT_TRUE(tmux.start(command, 200, 60));
   bool first = true;
   for (const Step& step : steps) {
     SCOPED_TRACE("typed: \"" + step.keys + "\"");
@@ -791,11 +728,7 @@ void terminalrun(const std::string& input, const std::vector<Step>& steps)
       std::string line = step.keys + "\n";
       ASSERT_EQ(write(fifo, line.data(), line.size()), static_cast<ssize_t>(line.size()));
     } else if (!first) {
-      std::vector<std::string> keys = {"send-keys", "-t", "editor"};
-      if (!step.keys.empty())
-        keys.insert(keys.end(), {"-l", step.keys});
-      ASSERT_EQ(tmux.run(keys).status, 0);
-      ASSERT_EQ(tmux.run({"send-keys", "-t", "editor", "Enter"}).status, 0);
+      ASSERT_TRUE(tmux.type(step.keys));
     }
     first = false;
     ASSERT_TRUE(tmux.waitfor(step.shows)) << tmux.shown();
@@ -824,9 +757,7 @@ TEST(Terminal, StartUpFitsAScreenOf25LinesOf80Columns)
   Tmux tmux(root / "tmux.sock");
   const std::string command = "cd '" + root / "cwd" + "' && PQRV_SYS='" + root / "sys/" +
                               "' '" + ownprog("pqrvcfg") + "'; sleep 60";
-  ASSERT_EQ(tmux.run({"new-session", "-d", "-s", "editor", "-x", "80", "-y", "25", command})
-                .status,
-            0);
+  ASSERT_TRUE(tmux.start(command, 80, 25));
   ASSERT_TRUE(tmux.waitfor({mainq})) << tmux.shown();
   std::vector<std::string> screen = tmux.screen();
   ASSERT_FALSE(screen.empty());
