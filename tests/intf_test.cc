@@ -250,6 +250,11 @@ TEST(Intf, DamagedInterfaceFiles)
      "2:8: interface file m.mod, line 2: 'p' is declared twice in this block (first at line 2)"},
     {"module m;\nimport m;\nend.\n", "2:8: modules import each other: m"},
     {"module m;\nfunction f {=m_f: integer;\nend.\n", "2:8: interface file m.mod, line 2: C name mark not closed"},
+    // the C name is written into the C file as it stands
+    {"module m;\nvar total {=m_\x01total}: integer;\nend.\n",
+     "2:8: interface file m.mod, line 2: C name mark without a C identifier"},
+    {"module m;\nprocedure p {=m_p(); system(\"x\")};\nend.\n",
+     "2:8: interface file m.mod, line 2: C name mark without a C identifier"},
   };
   for (const auto& c : cases) {
     Translation t = tr("program p(output);\nimport m;\nbegin end.\n", Options(), {{"m", c.text}});

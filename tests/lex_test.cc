@@ -196,6 +196,12 @@ TEST(Lex, CNameMarksInInterfaceFiles)
             "'procedure' p {=m_p} ';' 'var' v {=m_v} ':' integer ';'");
   EXPECT_EQ(tokens("a {=} b", true), "a {=} b");
   EXPECT_EQ(tokens("a {=open", true), "a | 1:3: C name mark not closed");
+  // what a mark holds is written into the C file: a C identifier or nothing
+  EXPECT_EQ(tokens(std::string("a {=\0x} b", 9), true), "a {=}! b | 1:3: C name mark without a C identifier");
+  EXPECT_EQ(tokens("a {=x y} {=1x} {=x;} b", true),
+            "a {=}! {=}! {=}! b | 1:3: C name mark without a C identifier | 1:10: C name mark without a C identifier | "
+            "1:16: C name mark without a C identifier");
+  EXPECT_EQ(tokens("a {=_x9} b", true), "a {=_x9} b");
 }
 
 TEST(Lex, TokenNamesInMessages)

@@ -315,6 +315,15 @@ Token Lexer::next()
       t.kind = Tk::cname;
       t.text = src_.substr(i_ + 2, end - i_ - 2);
       i_ = end + 1;
+      // the name goes into the C file as it stands: only a C identifier will do
+      bool ident = t.text.empty() || !isdigit_(t.text[0]);
+      for (char k : t.text)
+        ident = ident && (isletter(k) || isdigit_(k) || k == '_');
+      if (!ident) {
+        d_.error(t.pos, "C name mark without a C identifier");
+        t.text.clear();
+        t.bad = true;
+      }
       return t;
     }
     symbol(t);

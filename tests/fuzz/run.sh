@@ -15,7 +15,7 @@ if [ "${#targets[@]}" -eq 0 ]; then
   for t in build/fuzz/fuzz/fuzz_*; do targets+=("$(basename "$t")"); done
 fi
 
-findings=build/fuzz/findings
+findings="$PWD/build/fuzz/findings"  # absolute: a target may change its directory
 mkdir -p "$findings"
 status=0
 for t in "${targets[@]}"; do
