@@ -998,6 +998,24 @@ const Rule standardRoutines[] = {
 };
 
 const Rule labelsAndGoto[] = {
+    {"a label beyond 9999, declared and used",
+     "program p(output);\n"
+     "label 10000;\n"
+     "begin 10000: goto 10000 end.\n",
+     "2:7: a label is a number from 0 to 9999"},
+    {"a label beyond 9999 used, not declared",
+     "program p(output);\n"
+     "begin 12345: end.\n",
+     "2:7: a label is a number from 0 to 9999"},
+    {"a goto to a label beyond 9999",
+     "program p(output);\n"
+     "begin goto 10000 end.\n",
+     "2:12: a label is a number from 0 to 9999"},
+    {"a label beyond 9999 on two statements",
+     "program p(output);\n"
+     "label 10000;\n"
+     "begin 10000: ; 20000: end.\n",
+     "2:7: a label is a number from 0 to 9999"},
     {"a label not declared at its statement",
      "program p(output);\n"
      "begin 1: end.\n",

@@ -471,6 +471,8 @@ void Checker::linkorder()
 void Checker::labels(Block* b)
 {
   for (const LabelDecl& l : b->labels) {
+    if (l.value == badlabel && rt_->labels.count(badlabel) != 0)
+      continue;  // refused by the parser
     if (rt_->labels.count(l.value) != 0) {
       d_.error(l.pos, "label " + std::to_string(l.value) + " is declared twice");
       continue;
@@ -1240,6 +1242,8 @@ void Checker::endroutine(Routine* rt)
   }
   for (auto& e : rt->labels) {
     Label& l = e.second;
+    if (l.value == badlabel)
+      continue;  // refused where it is declared
     if (!l.defined && l.used)
       continue;  // reported at the goto
     if (!l.defined)

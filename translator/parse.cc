@@ -269,7 +269,7 @@ void Parser::labelpart(Block* b)
     if (is(Tk::intlit)) {
       if (tok_.ival > 9999)
         d_.error(tok_.pos, "a label is a number from 0 to 9999");
-      l.value = static_cast<int>(std::min<int64_t>(tok_.ival, 10000));
+      l.value = static_cast<int>(std::min<int64_t>(tok_.ival, badlabel));
       advance();
       b->labels.push_back(l);
     } else {
@@ -866,9 +866,7 @@ Stmt* Parser::statement(const TkSet& stop)
     ~Depth() { --d; }
   } depth(stmtdepth_);
   if (is(Tk::intlit)) {
-    if (tok_.ival > 9999)
-      d_.error(tok_.pos, "a label is a number from 0 to 9999");
-    s->label = static_cast<int>(std::min<int64_t>(tok_.ival, 10000));
+    s->label = static_cast<int>(std::min<int64_t>(tok_.ival, badlabel));  // refused by the checker
     s->labelpos = tok_.pos;
     advance();
     expect(Tk::colon, stop | stmtresume);
@@ -953,7 +951,7 @@ Stmt* Parser::statement(const TkSet& stop)
     s->kind = Sk::gotos;
     advance();
     if (is(Tk::intlit)) {
-      s->target = static_cast<int>(std::min<int64_t>(tok_.ival, 10000));
+      s->target = static_cast<int>(std::min<int64_t>(tok_.ival, badlabel));
       s->rhs = nullptr;
       s->labelpos = s->label >= 0 ? s->labelpos : tok_.pos;
       s->otherpos = tok_.pos;
