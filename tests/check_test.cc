@@ -33,6 +33,17 @@ const Intfs modules = {
 };
 
 const Rule declarations[] = {
+    {"a directive other than forward",
+     "program p(output);\n"
+     "procedure q; external;\n"
+     "begin q end.\n",
+     "2:14: 'forward' is the only directive, not 'external'"},
+    {"a function's block given by another directive after forward",
+     "program p(output);\n"
+     "function f(n: integer): integer; forward;\n"
+     "function f; extern;\n"
+     "begin writeln(f(1)) end.\n",
+     "3:13: 'forward' is the only directive, not 'extern'"},
     {"a variable declared twice",
      "program p(output);\n"
      "var a: integer; a: real;\n"

@@ -1145,7 +1145,7 @@ void Checker::routinedecl(RoutineDecl* r)
   // the block of a routine declared forward
   auto old = scope_->names.find(r->name.name);
   if (old != scope_->names.end() && old->second->kind == SymK::routine && old->second->rt->forward &&
-      !old->second->rt->defined && !r->forward && r->block != nullptr) {
+      !old->second->rt->defined && !r->forward && (r->block != nullptr || !intf_)) {
     Routine* rt = old->second->rt;
     if (r->hasparams || !r->result.name.empty()) {
       d_.extension(r->pos, "the parameters of a forward routine repeated at its block");
@@ -1155,7 +1155,8 @@ void Checker::routinedecl(RoutineDecl* r)
     }
     rt->defined = true;
     rt->decl = r;
-    block(rt, r->block);
+    if (r->block != nullptr)  // else a directive refused by the parser
+      block(rt, r->block);
     return;
   }
   Routine* rt = heading(r, false);
@@ -1172,6 +1173,8 @@ void Checker::routinedecl(RoutineDecl* r)
     return;
   }
   rt->defined = true;
+  if (r->block == nullptr)
+    return;  // a directive other than forward, refused by the parser
   block(rt, r->block);
 }
 

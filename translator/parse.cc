@@ -416,6 +416,13 @@ RoutineDecl* Parser::routine()
     expect(Tk::semi, declstart);
     return r;
   }
+  if (is(Tk::ident) && peek().kind == Tk::semi) {
+    // another directive: the routine is left without a block, and the checker says nothing more of it
+    d_.error(tok_.pos, "'forward' is the only directive, not '" + tok_.text + "'");
+    advance();
+    advance();
+    return r;
+  }
   r->block = block();
   expect(Tk::semi, declstart | S({Tk::kbegin}));
   return r;
