@@ -637,6 +637,52 @@ const Rule statements[] = {
      "var r: record a: integer end;\n"
      "begin with (r) do a := 1 end.\n",
      "3:12: with takes record variables, not expressions"},
+    // what follows a selector of something that is not a variable says nothing more
+    {"nil dereferenced",
+     "program p(output);\n"
+     "var i: integer;\n"
+     "begin i := nil^ end.\n",
+     "3:15: '^' follows a variable, not nil"},
+    {"a function's result dereferenced in a with statement",
+     "program p(output);\n"
+     "function f(n: integer): integer; begin f := n end;\n"
+     "begin with f(9)^ do end.\n",
+     "3:16: '^' follows a variable, not a function call"},
+    {"a field of a function's result",
+     "program p(output);\n"
+     "type r = record a: integer end; pr = ^r;\n"
+     "var i: integer;\n"
+     "function f(n: integer): pr; begin f := nil end;\n"
+     "begin i := f(1).a + 1 end.\n",
+     "5:16: '.' follows a variable, not a function call"},
+    {"an expression in parentheses indexed",
+     "program p(output);\n"
+     "var a: array [1..2] of integer;\n"
+     "begin a[1] := (a)[2] end.\n",
+     "3:18: '[' follows a variable, not an expression in parentheses"},
+    {"with a function's pointer result",
+     "program p(output);\n"
+     "type r = record a: integer end; pr = ^r;\n"
+     "function f(n: integer): pr; begin f := nil end;\n"
+     "begin with f(2) do a := 1 end.\n",
+     "4:12: with takes record variables, not pr"},
+    {"a function's result dereferenced in an expression",
+     "program p(output);\n"
+     "type r = record a: integer end; pr = ^r;\n"
+     "var i: integer;\n"
+     "function f(n: integer): pr; begin f := nil end;\n"
+     "begin i := f(1)^.a + 1 end.\n",
+     "5:16: '^' follows a variable, not a function call"},
+    {"with a pointer to a record, its fields used",
+     "program p(output);\n"
+     "type r = record a: integer end;\n"
+     "var q: ^r;\n"
+     "begin new(q); with q do a := 1 end.\n",
+     "4:20: with takes record variables, not ^r"},
+    {"with nil",
+     "program p(output);\n"
+     "begin with nil do end.\n",
+     "2:12: with takes record variables, not the type of nil"},
 };
 
 const Rule calls[] = {

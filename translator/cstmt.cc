@@ -398,10 +398,13 @@ void Checker::withstmt(Stmt* s)
       continue;
     if (t->kind != TK::record) {
       d_.error(start(r), "with takes record variables, not " + tname(t));
-      continue;
-    }
-    if (!isvariable(r))
+      // a pointer to a record: its fields are still known in it, so that their uses say nothing more
+      if (t->kind != TK::pointer || t->elem == nullptr || t->elem->kind != TK::record)
+        continue;
+      t = t->elem;
+    } else if (!isvariable(r)) {
       d_.error(start(r), "with takes record variables, not expressions");  // its fields are still known in it
+    }
     Sym* w = s_.sym();
     w->kind = SymK::var;
     w->withrec = true;
