@@ -107,7 +107,8 @@ enum pq_errcode {
   PQ_EPACK,      /* "pack or unpack beyond the end of an array" */
   PQ_EFORLIMIT,  /* "for loop bound out of the range of its control variable" */
   PQ_EWHOLE,     /* "variable made by new with tag values assigned as a whole" */
-  PQ_EREAL       /* "real result out of range" */
+  PQ_EREAL,      /* "real result out of range" */
+  PQ_ETAGSET     /* "tag field of a variable made by new with tag values set to another variant" */
 };
 #define PQ_ERRSTATUS 1
 
@@ -356,6 +357,16 @@ void *pq_ptrw_src(void *p, const char *src, int line);
 static inline void *pq_ptrw(void *p, int line)
 {
   return pq_ptrw_src(p, PQ_SRCNAME, line);
+}
+/* Before the tag field of the variant part at depth (0: the record's own)
+   of the record p^ is set: changed says whether the new value selects
+   another variant than the old one; that is an error when new gave the
+   variant of that part. */
+void pq_tagset_src(void *p, int depth, int changed, const char *src, int line);
+static inline void pq_tagset(void *p, int depth, int changed, int line)
+{
+  if (changed)
+    pq_tagset_src(p, depth, changed, PQ_SRCNAME, line);
 }
 /* dispose without the checks (option -x): the block of size bytes is
    freed at once. */

@@ -57,9 +57,10 @@ static const char *const messages[] = {
   "for loop bound out of the range of its control variable",
   "variable made by new with tag values assigned as a whole",
   "real result out of range",
+  "tag field of a variable made by new with tag values set to another variant",
 };
 #define NMESSAGES (sizeof messages / sizeof messages[0])
-_Static_assert(NMESSAGES == PQ_EREAL + 1, "one text for each error code");
+_Static_assert(NMESSAGES == PQ_ETAGSET + 1, "one text for each error code");
 
 /* Longest message written; a longer file name is cut. */
 #define MSGMAX 4096

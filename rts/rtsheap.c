@@ -161,6 +161,18 @@ void *pq_ptrw_src(void *p, const char *src, int line)
   return p;
 }
 
+/* new's tag holds one digit of base 64 for each variant part it was given
+   a variant of, the record's own first. */
+void pq_tagset_src(void *p, int depth, int changed, const char *src, int line)
+{
+  pqi_src = src;
+  int given = 0;
+  for (unsigned long t = hdr(p)->h.tag; t != 0; t /= 64)
+    ++given;
+  if (changed && depth < given)
+    pq_fail(PQ_ETAGSET, pqi_src, line);
+}
+
 void pq_disposenc(void *p, size_t size)
 {
   if (p == 0)

@@ -33,6 +33,17 @@ const Intfs modules = {
 };
 
 const Rule declarations[] = {
+    {"a directive other than forward",
+     "program p(output);\n"
+     "procedure q; external;\n"
+     "begin q end.\n",
+     "2:14: 'forward' is the only directive, not 'external'"},
+    {"a function's block given by another directive after forward",
+     "program p(output);\n"
+     "function f(n: integer): integer; forward;\n"
+     "function f; extern;\n"
+     "begin writeln(f(1)) end.\n",
+     "3:13: 'forward' is the only directive, not 'extern'"},
     {"a variable declared twice",
      "program p(output);\n"
      "var a: integer; a: real;\n"
@@ -626,6 +637,52 @@ const Rule statements[] = {
      "var r: record a: integer end;\n"
      "begin with (r) do a := 1 end.\n",
      "3:12: with takes record variables, not expressions"},
+    // what follows a selector of something that is not a variable says nothing more
+    {"nil dereferenced",
+     "program p(output);\n"
+     "var i: integer;\n"
+     "begin i := nil^ end.\n",
+     "3:15: '^' follows a variable, not nil"},
+    {"a function's result dereferenced in a with statement",
+     "program p(output);\n"
+     "function f(n: integer): integer; begin f := n end;\n"
+     "begin with f(9)^ do end.\n",
+     "3:16: '^' follows a variable, not a function call"},
+    {"a field of a function's result",
+     "program p(output);\n"
+     "type r = record a: integer end; pr = ^r;\n"
+     "var i: integer;\n"
+     "function f(n: integer): pr; begin f := nil end;\n"
+     "begin i := f(1).a + 1 end.\n",
+     "5:16: '.' follows a variable, not a function call"},
+    {"an expression in parentheses indexed",
+     "program p(output);\n"
+     "var a: array [1..2] of integer;\n"
+     "begin a[1] := (a)[2] end.\n",
+     "3:18: '[' follows a variable, not an expression in parentheses"},
+    {"with a function's pointer result",
+     "program p(output);\n"
+     "type r = record a: integer end; pr = ^r;\n"
+     "function f(n: integer): pr; begin f := nil end;\n"
+     "begin with f(2) do a := 1 end.\n",
+     "4:12: with takes record variables, not pr"},
+    {"a function's result dereferenced in an expression",
+     "program p(output);\n"
+     "type r = record a: integer end; pr = ^r;\n"
+     "var i: integer;\n"
+     "function f(n: integer): pr; begin f := nil end;\n"
+     "begin i := f(1)^.a + 1 end.\n",
+     "5:16: '^' follows a variable, not a function call"},
+    {"with a pointer to a record, its fields used",
+     "program p(output);\n"
+     "type r = record a: integer end;\n"
+     "var q: ^r;\n"
+     "begin new(q); with q do a := 1 end.\n",
+     "4:20: with takes record variables, not ^r"},
+    {"with nil",
+     "program p(output);\n"
+     "begin with nil do end.\n",
+     "2:12: with takes record variables, not the type of nil"},
 };
 
 const Rule calls[] = {
@@ -998,6 +1055,24 @@ const Rule standardRoutines[] = {
 };
 
 const Rule labelsAndGoto[] = {
+    {"a label beyond 9999, declared and used",
+     "program p(output);\n"
+     "label 10000;\n"
+     "begin 10000: goto 10000 end.\n",
+     "2:7: a label is a number from 0 to 9999"},
+    {"a label beyond 9999 used, not declared",
+     "program p(output);\n"
+     "begin 12345: end.\n",
+     "2:7: a label is a number from 0 to 9999"},
+    {"a goto to a label beyond 9999",
+     "program p(output);\n"
+     "begin goto 10000 end.\n",
+     "2:12: a label is a number from 0 to 9999"},
+    {"a label beyond 9999 on two statements",
+     "program p(output);\n"
+     "label 10000;\n"
+     "begin 10000: ; 20000: end.\n",
+     "2:7: a label is a number from 0 to 9999"},
     {"a label not declared at its statement",
      "program p(output);\n"
      "begin 1: end.\n",

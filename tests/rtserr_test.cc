@@ -57,6 +57,7 @@ TEST(RtsErr, Messages)
       {"PQ_EFORLIMIT", "for loop bound out of the range of its control variable"},
       {"PQ_EWHOLE", "variable made by new with tag values assigned as a whole"},
       {"PQ_EREAL", "real result out of range"},
+      {"PQ_ETAGSET", "tag field of a variable made by new with tag values set to another variant"},
   };
   std::vector<RtsCase> cases;
   for (const auto& t : texts)

@@ -198,6 +198,10 @@ struct VarDecl {
   std::vector<std::string> cnames; // interface files
 };
 
+// The value kept for a label written beyond 9999: refused where it is
+// declared, and said nothing more of where it is used.
+constexpr int badlabel = 10000;
+
 struct LabelDecl {
   int value = 0;
   Pos pos;

@@ -158,6 +158,7 @@ private:
   // statements (gstmt.cc)
   void stmt(Stmt* s);
   void assign(Stmt* s);
+  bool tagassign(Stmt* s);
   void assignvalue(const std::string& target, Type* tt, Expr* value);
   void forstmt(Stmt* s);
   void casestmt(Stmt* s);

@@ -471,6 +471,8 @@ void Checker::linkorder()
 void Checker::labels(Block* b)
 {
   for (const LabelDecl& l : b->labels) {
+    if (l.value == badlabel && rt_->labels.count(badlabel) != 0)
+      continue;  // refused by the parser
     if (rt_->labels.count(l.value) != 0) {
       d_.error(l.pos, "label " + std::to_string(l.value) + " is declared twice");
       continue;
@@ -1143,7 +1145,7 @@ void Checker::routinedecl(RoutineDecl* r)
   // the block of a routine declared forward
   auto old = scope_->names.find(r->name.name);
   if (old != scope_->names.end() && old->second->kind == SymK::routine && old->second->rt->forward &&
-      !old->second->rt->defined && !r->forward && r->block != nullptr) {
+      !old->second->rt->defined && !r->forward && (r->block != nullptr || !intf_)) {
     Routine* rt = old->second->rt;
     if (r->hasparams || !r->result.name.empty()) {
       d_.extension(r->pos, "the parameters of a forward routine repeated at its block");
@@ -1153,7 +1155,8 @@ void Checker::routinedecl(RoutineDecl* r)
     }
     rt->defined = true;
     rt->decl = r;
-    block(rt, r->block);
+    if (r->block != nullptr)  // else a directive refused by the parser
+      block(rt, r->block);
     return;
   }
   Routine* rt = heading(r, false);
@@ -1170,6 +1173,8 @@ void Checker::routinedecl(RoutineDecl* r)
     return;
   }
   rt->defined = true;
+  if (r->block == nullptr)
+    return;  // a directive other than forward, refused by the parser
   block(rt, r->block);
 }
 
@@ -1240,6 +1245,8 @@ void Checker::endroutine(Routine* rt)
   }
   for (auto& e : rt->labels) {
     Label& l = e.second;
+    if (l.value == badlabel)
+      continue;  // refused where it is declared
     if (!l.defined && l.used)
       continue;  // reported at the goto
     if (!l.defined)

@@ -16,6 +16,11 @@ void Checker::condition(Expr*& e, const char* what)
 void Checker::definelabel(Stmt* s)
 {
   auto it = rt_->labels.find(s->label);
+  if (s->label == badlabel) {
+    if (it == rt_->labels.end())
+      d_.error(s->labelpos, "a label is a number from 0 to 9999");
+    return;  // else refused where it is declared
+  }
   if (it == rt_->labels.end()) {
     d_.error(s->labelpos, "label " + std::to_string(s->label) + " is not declared in this block");
     return;
@@ -212,6 +217,8 @@ void Checker::gotostmt(Stmt* s)
     auto it = r->labels.find(s->target);
     if (it == r->labels.end())
       continue;
+    if (s->target == badlabel)
+      return;  // refused where it is declared
     Label& l = it->second;
     l.used = true;
     s->targetrt = r;
@@ -227,7 +234,10 @@ void Checker::gotostmt(Stmt* s)
     }
     return;
   }
-  d_.error(s->otherpos, "label " + std::to_string(s->target) + " is not declared");
+  if (s->target == badlabel)
+    d_.error(s->otherpos, "a label is a number from 0 to 9999");
+  else
+    d_.error(s->otherpos, "label " + std::to_string(s->target) + " is not declared");
 }
 
 void Checker::resolvegotos(Routine* rt)
@@ -388,10 +398,13 @@ void Checker::withstmt(Stmt* s)
       continue;
     if (t->kind != TK::record) {
       d_.error(start(r), "with takes record variables, not " + tname(t));
-      continue;
-    }
-    if (!isvariable(r))
+      // a pointer to a record: its fields are still known in it, so that their uses say nothing more
+      if (t->kind != TK::pointer || t->elem == nullptr || t->elem->kind != TK::record)
+        continue;
+      t = t->elem;
+    } else if (!isvariable(r)) {
       d_.error(start(r), "with takes record variables, not expressions");  // its fields are still known in it
+    }
     Sym* w = s_.sym();
     w->kind = SymK::var;
     w->withrec = true;

@@ -4,6 +4,7 @@
 #include "stdrt.h"
 
 #include <algorithm>
+#include <functional>
 
 std::string Cgen::cond(Expr* e)
 {
@@ -96,8 +97,69 @@ void Cgen::nested(Stmt* s)
   --depth_;
 }
 
+// The tag field of a record reached through a pointer (p^.t, or t in with
+// p^) is set only after the check that new, given that part's variant,
+// did not fix it otherwise: true when this is such an assignment.
+bool Cgen::tagassign(Stmt* s)
+{
+  Expr* lhs = s->lhs;
+  if (!opt_.index || lhs->fld == nullptr || !lhs->fld->istag)
+    return false;
+  std::string ptr;
+  Type* rec = nullptr;
+  if (lhs->kind == Ek::sel && lhs->base->kind == Ek::ptrvar) {
+    rec = lhs->base->type;
+    ptr = rval(lhs->base->base);
+  } else if (lhs->kind == Ek::withfield && lhs->sym->withheap) {
+    rec = lhs->sym->type;
+    ptr = lhs->sym->cname;
+  } else {
+    return false;
+  }
+  // the variant part that the field tags, and its depth
+  VariantPart* vp = nullptr;
+  std::function<void(VariantPart*)> find = [&](VariantPart* v) {
+    if (v == nullptr || vp != nullptr)
+      return;
+    if (v->tag == lhs->fld)
+      vp = v;
+    for (Variant& x : v->variants)
+      find(x.sub);
+  };
+  find(rec->variant);
+  if (vp == nullptr)
+    return false;
+  int depth = 0;
+  for (VariantPart* v = vp->parent; v != nullptr; v = v->parent)
+    ++depth;
+  auto selected = [&](const std::string& x) {
+    std::string sel = "-1";
+    for (std::size_t i = vp->variants.size(); i-- > 0;) {
+      std::string one;
+      for (auto& l : vp->variants[i].labels)
+        one += (one.empty() ? "" : " || ") +
+               (l.first == l.second ? x + " == " + std::to_string(l.first)
+                                    : "(" + x + " >= " + std::to_string(l.first) + " && " + x + " <= " +
+                                          std::to_string(l.second) + ")");
+      if (!one.empty())
+        sel = "(" + one + " ? " + std::to_string(i) + " : " + sel + ")";
+    }
+    return sel;
+  };
+  ensure(rec);
+  std::string t = ctyperef(rec);
+  std::string ln = line(lhs->pos);
+  std::string field = vfield(nullptr, lhs->fld, "pq_b", lhs->pos);
+  emit("{ " + t + " *pq_b = (" + t + " *)pq_ptr(" + ptr + ", " + ln + "); " + ctype(lhs->type) + " pq_t = " +
+       convto(s->rhs, lhs->type) + "; pq_tagset(pq_b, " + std::to_string(depth) + ", " + selected(field) +
+       " != " + selected("pq_t") + ", " + ln + "); " + field + " = pq_t; }");
+  return true;
+}
+
 void Cgen::assign(Stmt* s)
 {
+  if (tagassign(s))
+    return;
   Expr* lhs = s->lhs;
   Type* lt = lhs->kind == Ek::result ? lhs->rt->result : lhs->type;
   std::string target = lval(lhs);

@@ -269,7 +269,7 @@ void Parser::labelpart(Block* b)
     if (is(Tk::intlit)) {
       if (tok_.ival > 9999)
         d_.error(tok_.pos, "a label is a number from 0 to 9999");
-      l.value = static_cast<int>(std::min<int64_t>(tok_.ival, 10000));
+      l.value = static_cast<int>(std::min<int64_t>(tok_.ival, badlabel));
       advance();
       b->labels.push_back(l);
     } else {
@@ -414,6 +414,13 @@ RoutineDecl* Parser::routine()
     r->forward = true;
     advance();
     expect(Tk::semi, declstart);
+    return r;
+  }
+  if (is(Tk::ident) && peek().kind == Tk::semi) {
+    // another directive: the routine is left without a block, and the checker says nothing more of it
+    d_.error(tok_.pos, "'forward' is the only directive, not '" + tok_.text + "'");
+    advance();
+    advance();
     return r;
   }
   r->block = block();
@@ -866,9 +873,7 @@ Stmt* Parser::statement(const TkSet& stop)
     ~Depth() { --d; }
   } depth(stmtdepth_);
   if (is(Tk::intlit)) {
-    if (tok_.ival > 9999)
-      d_.error(tok_.pos, "a label is a number from 0 to 9999");
-    s->label = static_cast<int>(std::min<int64_t>(tok_.ival, 10000));
+    s->label = static_cast<int>(std::min<int64_t>(tok_.ival, badlabel));  // refused by the checker
     s->labelpos = tok_.pos;
     advance();
     expect(Tk::colon, stop | stmtresume);
@@ -953,7 +958,7 @@ Stmt* Parser::statement(const TkSet& stop)
     s->kind = Sk::gotos;
     advance();
     if (is(Tk::intlit)) {
-      s->target = static_cast<int>(std::min<int64_t>(tok_.ival, 10000));
+      s->target = static_cast<int>(std::min<int64_t>(tok_.ival, badlabel));
       s->rhs = nullptr;
       s->labelpos = s->label >= 0 ? s->labelpos : tok_.pos;
       s->otherpos = tok_.pos;
@@ -1068,13 +1073,13 @@ void Parser::withstmt(Stmt* s, const TkSet& stop)
   advance();
   TkSet wstop = stop | stmtfollow | S({Tk::kdo, Tk::comma});
   for (;;) {
-    if (is(Tk::ident)) {
+    if (is(Tk::ident) && peek().kind != Tk::lparen) {
       Expr* e = node(Ek::ident, tok_.pos);
       e->name = tok_.text;
       advance();
       s->withs.push_back(variable(e, wstop));
-    } else if (is(Tk::lparen)) {
-      // "(r)": an expression, which the checker refuses as a record variable
+    } else if (is(Tk::lparen) || is(Tk::ident) || is(Tk::knil)) {
+      // "(r)", "f(x)", nil: expressions, which the checker refuses as record variables
       Expr* e = factor(wstop);
       if (e != nullptr)
         s->withs.push_back(e);
@@ -1189,7 +1194,7 @@ Expr* Parser::factor(const TkSet& stop)
   case Tk::knil:
     e = node(Ek::nil, tok_.pos);
     advance();
-    return e;
+    return novariable(e, "nil", stop);
   case Tk::ident:
     e = node(Ek::ident, tok_.pos);
     e->name = tok_.text;
@@ -1197,7 +1202,7 @@ Expr* Parser::factor(const TkSet& stop)
     if (is(Tk::lparen)) {
       e->kind = Ek::call;
       actuals(e, stop);
-      return e;
+      return novariable(e, "a function call", stop);
     }
     return variable(e, stop);
   case Tk::lparen: {
@@ -1211,7 +1216,7 @@ Expr* Parser::factor(const TkSet& stop)
       e->paren = true;
       ++e->height;
     }
-    return e;
+    return novariable(e, "an expression in parentheses", stop);
   }
   case Tk::knot: {
     Expr* u = node(Ek::unop, tok_.pos);
@@ -1294,6 +1299,19 @@ Expr* Parser::variable(Expr* e, const TkSet& stop)
     }
   }
   return e;
+}
+
+// e, which is not a variable, followed by '^', '[' or '.' and a name: the
+// selectors are refused at the first and read, so that nothing after them
+// is reported; null then.
+Expr* Parser::novariable(Expr* e, const char* what, const TkSet& stop)
+{
+  if (!is(Tk::arrow) && !is(Tk::lbrack) && !(is(Tk::dot) && peek().kind == Tk::ident))
+    return e;
+  const char* sel = is(Tk::arrow) ? "'^'" : is(Tk::lbrack) ? "'['" : "'.'";
+  d_.error(tok_.pos, std::string(sel) + " follows a variable, not " + what);
+  variable(e, stop);
+  return nullptr;
 }
 
 void Parser::actuals(Expr* call, const TkSet& stop)

@@ -107,6 +107,7 @@ private:
   Expr* factor(const TkSet& stop);
   Expr* chain(Expr* first, const TkSet& ops, Expr* (Parser::*next)(const TkSet&), const TkSet& stop);
   Expr* variable(Expr* e, const TkSet& stop);
+  Expr* novariable(Expr* e, const char* what, const TkSet& stop);
   void actuals(Expr* call, const TkSet& stop);
   Expr* setcons(const TkSet& stop);
   Expr* node(Ek kind, Pos p);
