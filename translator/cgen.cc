@@ -833,8 +833,9 @@ void Cgen::genroutine(Routine* rt)
                   v->type->kind != TK::file && v->type->kind != TK::string;
     std::string init = v->cname + (scalar ? " = 0" : " = {0}");
     unset += "(void)" + v->cname + "; ";
+    // a pointer's star binds to one declarator only, so pointers are declared one a line
     auto same = std::find_if(locals.begin(), locals.end(), [&](const auto& l) { return l.first == ct; });
-    if (same != locals.end())
+    if (same != locals.end() && ct.back() != '*')
       same->second += ", " + init;
     else
       locals.push_back({ct, init});

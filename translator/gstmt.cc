@@ -377,10 +377,14 @@ void Cgen::writeargs(Expr* e, Pos p)
         val = setval(v, et->setwords, pre), val = pre.empty() ? val : "(" + pre + val + ")";
       else if (et != nullptr && et->kind == TK::string)
         val = "*" + strval(v);
-      else
+      else if (et == nullptr || !isstringtype(et))
         val = convto(v, et);
       std::string tmp = temp(ctype(et));
-      out += tmp + " = " + val + "; pq_fwrite(" + f + ", &" + tmp + ", " + ln + "); ";
+      if (val.empty())  // copied: a string constant has no C value of the array's type
+        out += "memmove(" + tmp + ".a, " + charsval(v) + ", " + std::to_string(countof(et)) + "); ";
+      else
+        out += tmp + " = " + val + "; ";
+      out += "pq_fwrite(" + f + ", &" + tmp + ", " + ln + "); ";
       continue;
     }
     std::string w = a->kind == Ek::fmt ? intval(a->args[0]) : "";
