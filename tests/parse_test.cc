@@ -305,7 +305,7 @@ TEST(Parse, TypeDenoters)
   EXPECT_EQ(v->kind, Tn::conformant);
   EXPECT_TRUE(v->packed);
   EXPECT_EQ(v->lobound.name + v->hibound.name + v->boundtype.name, "lohiinteger");
-  // two index specifications make two nested schemas
+  // two pairs of bounds make two nested schemas
   TypeNode* w = q->params[1].type;
   EXPECT_EQ(w->kind, Tn::conformant);
   ASSERT_EQ(w->elem->kind, Tn::conformant);
@@ -360,7 +360,7 @@ TEST(Parse, SyntaxErrors)
      "1:27: the type of a parameter is a type identifier or a conformant array schema (array [lo..hi: T] of E), "
      "not a type written out"},
     {"program p; procedure q(x: packed array [a..b: integer; c..d: integer] of char); begin end; begin end.",
-     "1:54: a packed conformant array schema has one index type specification"},
+     "1:54: a packed conformant array schema has only one pair of bounds"},
     {"program p; begin if x y := 1 end.", "1:23: 'then' expected"},
     {"program p; begin while x y := 1 end.", "1:26: 'do' expected"},
     {"program p; begin for 1 := 1 to 2 do end.", "1:22: control variable expected after 'for'"},

@@ -670,7 +670,7 @@ TypeNode* Parser::paramtype(const TkSet& stop)
     expect(Tk::lbrack, stop);
   }
   // "array [a..b: T; c..d: U] of E" is "array [a..b: T] of array [c..d: U] of E"
-  std::vector<TypeNode*> specs;
+  std::vector<TypeNode*> schemas;
   for (;;) {
     TypeNode* t = a_.type();
     t->kind = Tn::conformant;
@@ -681,11 +681,11 @@ TypeNode* Parser::paramtype(const TkSet& stop)
     t->hibound = ident(stop | S({Tk::colon, Tk::semi, Tk::rbrack}));
     expect(Tk::colon, stop | S({Tk::ident}));
     t->boundtype = ident(stop | S({Tk::semi, Tk::rbrack}));
-    specs.push_back(t);
+    schemas.push_back(t);
     if (!is(Tk::semi))
       break;
     if (packed)
-      d_.error(tok_.pos, "a packed conformant array schema has one index type specification");
+      d_.error(tok_.pos, "a packed conformant array schema has only one pair of bounds");
     advance();
   }
   expect(Tk::rbrack, stop | S({Tk::kof}));
@@ -703,9 +703,9 @@ TypeNode* Parser::paramtype(const TkSet& stop)
   }
   if (elem == nullptr)
     return nullptr;
-  for (std::size_t i = specs.size(); i-- > 0;) {
-    specs[i]->elem = elem;
-    elem = specs[i];
+  for (std::size_t i = schemas.size(); i-- > 0;) {
+    schemas[i]->elem = elem;
+    elem = schemas[i];
   }
   return elem;
 }
