@@ -1623,34 +1623,28 @@ TEST(CheckRecovery, EachErrorOnce)
   EXPECT_EQ(t.cfile, "");
 }
 
+// Faults that could be reported again and again are reported once: a field
+// missing from a record type at its first use, as an undeclared name is (the
+// same name missing from another record type again), and a number in another
+// notation ($FF, #65) by the lexer alone, the name it leaves passed over.
+TEST(CheckRecovery, RepeatedFaultsOnce)
+{
+  struct {
+    const char* src;
+    std::vector<std::string> want;
+  } cases[] = {
+    {"program p(output);\ntype r = record i: integer end; s = record k: integer end;\n"
+     "var x, y: r; z: s;\nbegin\n  x.j := 1;\n  y.j := x.j + 1;\n  z.j := 2\nend.\n",
+     {"5:5: the record has no field 'j'", "7:5: the record has no field 'j'"}},
+    {"program p(output);\nvar x: integer; c: char;\nbegin\n  x := $FF + 1;\n  c := #65;\n  writeln(x, c)\nend.\n",
+     {"4:8: character '$' not allowed here", "5:8: character '#' not allowed here"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(messages(tr(c.src)), c.want) << c.src;
+}
+
 // Errors in declarations and in statements, in a routine and after it: the
 // checking goes on through every part of the unit.
-// A field missing from a record type is reported at its first use, as an
-// undeclared name is; the same name missing from another record type is
-// reported again.
-TEST(CheckRecovery, MissingFieldOnce)
-{
-  Translation t = tr("program p(output);\ntype r = record i: integer end; s = record k: integer end;\n"
-                     "var x, y: r; z: s;\nbegin\n"
-                     "  x.j := 1;\n  y.j := x.j + 1;\n  z.j := 2\nend.\n");
-  EXPECT_EQ(messages(t), (std::vector<std::string>{
-                             "5:5: the record has no field 'j'",
-                             "7:5: the record has no field 'j'",
-                         }));
-}
-
-// A number in another notation ($FF, #65) is one error, the lexer's: the
-// name it leaves is passed over.
-TEST(CheckRecovery, OtherNotationsOnce)
-{
-  Translation t = tr("program p(output);\nvar x: integer; c: char;\nbegin\n"
-                     "  x := $FF + 1;\n  c := #65;\n  writeln(x, c)\nend.\n");
-  EXPECT_EQ(messages(t), (std::vector<std::string>{
-                             "4:8: character '$' not allowed here",
-                             "5:8: character '#' not allowed here",
-                         }));
-}
-
 TEST(CheckRecovery, ThroughEveryPart)
 {
   Translation t = tr("program p(output);\nconst c = d;\ntype t = 5..1;\nvar v: t; w: nosuch;\n"
