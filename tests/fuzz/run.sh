@@ -15,6 +15,10 @@ if [ "${#targets[@]}" -eq 0 ]; then
   for t in build/fuzz/fuzz/fuzz_*; do targets+=("$(basename "$t")"); done
 fi
 
+# Seeds besides a target's own folder tests/fuzz/corpus/NAME: the translator
+# starts from the generator's corpus of programs too.
+declare -A moreseeds=([translate]="tests/cgen")
+
 findings="$PWD/build/fuzz/findings"  # absolute: a target may change its directory
 mkdir -p "$findings"
 status=0
@@ -22,6 +26,8 @@ for t in "${targets[@]}"; do
   work=$(mktemp -d)
   seeds="tests/fuzz/corpus/${t#fuzz_}"
   [ -d "$seeds" ] && cp -r "$seeds"/. "$work"/
+  more="${moreseeds[${t#fuzz_}]:-}"
+  [ -n "$more" ] && cp "$more"/*.p "$work"/
   echo "== $t: ${seconds}s"
   if ! ASAN_OPTIONS=detect_leaks=0 build/fuzz/fuzz/"$t" -max_total_time="$seconds" \
       -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
