@@ -4,6 +4,7 @@
 #include "install.h"
 
 #include "testutil.h"
+#include "tmuxpane.h"
 #include "zipfixture.h"
 
 #include <cerrno>
@@ -16,7 +17,6 @@
 #include <poll.h>
 #include <sstream>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -870,33 +870,14 @@ TEST_F(InstallRun, DiskOfTheSetIsChangedForDiskOne)
 
 class InstallTerminal : public InstallRun {
 protected:
-  void SetUp() override
-  {
-    RunSpec version;
-    version.argv = {"tmux", "-V"};
-    ASSERT_EQ(runprog(version).status, 0) << "tmux is needed (scripts/deps installs it)";
-  }
-  void TearDown() override { tmux({"kill-server"}); }
+  void SetUp() override { ASSERT_TRUE(havetmux()) << "tmux is needed (scripts/deps installs it)"; }
 
-  RunResult tmux(std::vector<std::string> args)
-  {
-    RunSpec s;
-    s.argv = {"tmux", "-S", work / "tmux.sock"};
-    s.argv.insert(s.argv.end(), args.begin(), args.end());
-    s.env = {{"TMUX", std::nullopt}};
-    return runprog(s);
-  }
-  std::string screen() { return tmux({"capture-pane", "-p", "-t", "t"}).out; }
+  Tmux pane{work / "tmux.sock", "t"};
+  // Sends keys (tmux send-keys arguments) to the installer's terminal.
+  void keys(const std::vector<std::string>& args) { ASSERT_TRUE(pane.send(args)); }
+  std::string screen() const { return pane.text(); }
   // Waits until the screen holds text.
-  bool showing(const std::string& text)
-  {
-    for (int i = 0; i < 200; ++i) {
-      if (screen().find(text) != std::string::npos)
-        return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-  }
+  bool showing(const std::string& text) const { return pane.showing(text); }
   static std::string quoted(const std::string& s) { return "'" + s + "'"; }
 
   // Starts the installer in a new terminal; afterwards the shell there shows
@@ -910,9 +891,7 @@ protected:
                       quoted(work / "log") + " " + quoted(builthelper("install")) +
                       "; echo \"status $?\"; stty -a > " + quoted(work / "stty") +
                       "; echo done; exec sleep 60";
-    ASSERT_EQ(
-        tmux({"new-session", "-d", "-s", "t", "-x", "100", "-y", "40", "sh", "-c", cmd}).status,
-        0);
+    ASSERT_TRUE(pane.start(cmd, 100, 40));
   }
   void expectsane()
   {
@@ -928,25 +907,25 @@ TEST_F(InstallTerminal, KeysWithoutReturnAndASaneTerminalAfterEsc)
   makedisk("PS2.5x2P");
   start();
   ASSERT_TRUE(showing("Enter source drive")) << screen();
-  tmux({"send-keys", "-t", "t", "-l", "a"});
+  keys({"-l", "a"});
   // The key is taken without RETURN: the program goes on at once.
   ASSERT_TRUE(showing("Enter target drive")) << screen();
   EXPECT_NE(screen().find("Enter source drive a\nInstallation program for PASCAL-QRV"),
             std::string::npos)
       << screen();
-  tmux({"send-keys", "-t", "t", "-l", "c"});
+  keys({"-l", "c"});
   ASSERT_TRUE(showing("Default is PQRV")) << screen();
   // The line is read with the terminal's own echo and editing.
-  tmux({"send-keys", "-t", "t", "-l", "pqrx"});
-  tmux({"send-keys", "-t", "t", "BSpace"});
-  tmux({"send-keys", "-t", "t", "-l", "v"});
+  keys({"-l", "pqrx"});
+  keys({"BSpace"});
+  keys({"-l", "v"});
   // (The screen shows no blanks at the ends of its lines.)
   ASSERT_TRUE(showing("Default is PQRV\npqrv")) << screen();
-  tmux({"send-keys", "-t", "t", "Enter"});
+  keys({"Enter"});
   ASSERT_TRUE(showing("press a key")) << screen();
-  tmux({"send-keys", "-t", "t", "-l", "k"});
+  keys({"-l", "k"});
   ASSERT_TRUE(showing("press a keyk\nEnter disk 1 into drive A and press a key")) << screen();
-  tmux({"send-keys", "-t", "t", "Escape"});
+  keys({"Escape"});
   ASSERT_TRUE(showing("done")) << screen();
   EXPECT_NE(screen().find("status 1"), std::string::npos) << screen();
   EXPECT_TRUE(fs::is_directory(hard / "PQRV"));
@@ -959,7 +938,7 @@ TEST_F(InstallTerminal, TypedAheadKeysAndLineAreKept)
   makedisk("PS2.5x1P");
   start();
   ASSERT_TRUE(showing("Enter source drive")) << screen();
-  tmux({"send-keys", "-t", "t", "-l", "acpqrv\r"});
+  keys({"-l", "acpqrv\r"});
   ASSERT_TRUE(showing("done")) << screen();
   EXPECT_NE(screen().find("status 0"), std::string::npos) << screen();
   EXPECT_EQ(received(), commands(hard / "PQRV", "pqrv"));
@@ -971,7 +950,7 @@ TEST_F(InstallTerminal, InterruptedWhileWaitingForAKey)
   makedisk("PS2.5x1P");
   start();
   ASSERT_TRUE(showing("Enter source drive")) << screen();
-  tmux({"send-keys", "-t", "t", "C-c"});
+  keys({"C-c"});
   ASSERT_TRUE(showing("done")) << screen();
   EXPECT_NE(screen().find("status 130"), std::string::npos) << screen();
   expectsane();

@@ -20,29 +20,48 @@ bool Tmux::start(const std::string& command, int columns, int lines) const
              .status == 0;
 }
 
+bool Tmux::send(const std::vector<std::string>& keys) const
+{
+  std::vector<std::string> args = {"send-keys", "-t", session_};
+  args.insert(args.end(), keys.begin(), keys.end());
+  return run(args).status == 0;
+}
+
 bool Tmux::type(const std::string& text) const
 {
-  std::vector<std::string> keys = {"send-keys", "-t", session_};
-  if (!text.empty())
-    keys.insert(keys.end(), {"-l", text});
-  return run(keys).status == 0 && run({"send-keys", "-t", session_, "Enter"}).status == 0;
+  return (text.empty() || send({"-l", text})) && send({"Enter"});
+}
+
+std::string Tmux::text() const
+{
+  return run({"capture-pane", "-p", "-t", session_}).out;
 }
 
 std::vector<std::string> Tmux::screen() const
 {
   std::vector<std::string> lines;
-  std::string text = run({"capture-pane", "-p", "-t", session_}).out;
+  std::string all = text();
   std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
+  while (start < all.size()) {
+    std::size_t end = all.find('\n', start);
     if (end == std::string::npos)
-      end = text.size();
-    lines.push_back(text.substr(start, end - start));
+      end = all.size();
+    lines.push_back(all.substr(start, end - start));
     start = end + 1;
   }
   while (!lines.empty() && lines.back().empty())
     lines.pop_back();
   return lines;
+}
+
+bool Tmux::showing(const std::string& what) const
+{
+  for (int i = 0; i < 200; ++i) {
+    if (text().find(what) != std::string::npos)
+      return true;
+    usleep(50 * 1000);
+  }
+  return false;
 }
 
 bool Tmux::waitfor(const std::vector<std::string>& last) const

@@ -20,6 +20,12 @@ public:
   bool start(const std::string& command, int columns, int lines) const;
   // Types the text and RETURN into the pane.
   bool type(const std::string& text) const;
+  // Sends keys to the pane: the arguments of tmux send-keys after its target.
+  bool send(const std::vector<std::string>& keys) const;
+  // What the pane shows, as tmux captures it.
+  std::string text() const;
+  // Waits until the pane shows this text anywhere; false after 10 seconds.
+  bool showing(const std::string& what) const;
   // The visible lines of the pane, without the empty ones at the bottom.
   std::vector<std::string> screen() const;
   // Waits until the last lines of the screen are these; false after 10 seconds.
