@@ -4,9 +4,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fcntl.h>
 #include <sstream>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -34,6 +39,33 @@ void copyin(const std::string& from, const TempDir& dir)
 {
   writefile(dir / fs::path(from).filename().string(), readfile(from));
 }
+
+// An exclusive lock on a file, held while it lives. Every user's runs share
+// the file, so it is made writable by all.
+class FileLock {
+public:
+  explicit FileLock(const char* path) : fd_(open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+  {
+    if (fd_ < 0)
+      throw std::runtime_error(std::string("cannot open the lock ") + path);
+    fchmod(fd_, 0666);
+    struct flock l {};
+    l.l_type = F_WRLCK;
+    l.l_whence = SEEK_SET;
+    while (fcntl(fd_, F_SETLKW, &l) != 0)
+      if (errno != EINTR)
+        throw std::runtime_error(std::string("cannot lock ") + path);
+  }
+  ~FileLock() { close(fd_); }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+private:
+  int fd_;
+};
+
+// One Free Pascal program at a time on the machine (see runbuilt in corpus.h).
+const char* const peerlock = "/tmp/pqrv-fpc-run.lock";
 
 }  // namespace
 
@@ -147,6 +179,7 @@ Built buildfpc(const CorpusCase& c, const TempDir& dir, const std::vector<std::s
   b.log = runprog(s);
   b.exe = dir / c.stem();
   b.ok = b.log.status == 0 && fileexists(b.exe);
+  b.peer = true;
   return b;
 }
 
@@ -161,12 +194,14 @@ RunResult runbuilt(const CorpusCase& c, const TempDir& dir, const Built& b)
   if (fileexists(c.file(".in")))
     s.input = readfile(c.file(".in"));
   s.env["HOME"] = dir.path();
-  // Temporary files in the test's own directory: Free Pascal gives a
-  // program's temporary files the same names in every run, so parallel runs
-  // in one /tmp would share them (it still puts a second one into /tmp).
+  // Temporary files in the test's own directory where the program honours
+  // TMPDIR (ours always; Free Pascal only for its first unnamed file).
   s.env["TMPDIR"] = dir.path();
   s.cwd = dir.path();
   s.timeout = 60;
+  if (!b.peer)
+    return runprog(s);
+  FileLock alone(peerlock);
   return runprog(s);
 }
 

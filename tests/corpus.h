@@ -44,6 +44,7 @@ struct Built {
   bool ok = false;
   RunResult log;       // what the build printed, its status
   std::string exe;     // the executable, when ok
+  bool peer = false;   // built by Free Pascal: runbuilt runs it alone on the machine
 };
 
 // mqrv from the build tree (its programs first on PATH, the build tree's
@@ -54,6 +55,10 @@ Built buildmqrv(const CorpusCase& c, const TempDir& dir, const std::vector<std::
 Built buildfpc(const CorpusCase& c, const TempDir& dir, const std::vector<std::string>& extra = {});
 bool havefpc();
 // Runs the built program in dir with the case's NAME.args and NAME.in.
+// A program Free Pascal built runs while it holds a lock in /tmp: its
+// second and later unnamed files go to /tmp whatever TMPDIR says, named by
+// a random sequence seeded with the time in seconds, so two such programs
+// started in the same second, in any worktree, would share those files.
 RunResult runbuilt(const CorpusCase& c, const TempDir& dir, const Built& b);
 
 // The place of the first error: "L:C", or "L" when the column is open.
