@@ -43,13 +43,6 @@ char exename[exelimit];
 char fn[fnlimit];
 char res[reslimit];
 
-bool addname(char* buf, std::size_t size, const char* name)
-{
-  if (name != nullptr && name[0] == '-' && !addstr(buf, size, "./"))
-    return false;
-  return addstr(buf, size, name);
-}
-
 int cmdwords(const char* command)
 {
   int words = 0;

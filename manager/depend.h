@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "textbuf.h"  // addstr, with which the commands are built
+#include "textbuf.h"  // addstr and addname, with which the commands are built
 
 // ---- Tool settings: fixed values of the program (only ed_name changes) ----
 // A setting of none is a null pointer; the command builders leave it out.
@@ -42,11 +42,6 @@ constexpr int maxwords = 9;              // words of one command, the program in
 extern char exename[exelimit];
 extern char fn[fnlimit];
 extern char res[reslimit];
-
-// Appends a file name as a word of a command: one that starts with '-' gets
-// "./" before it, so that no program takes it for an option. False when it
-// does not fit (the text may then hold part of it).
-bool addname(char* buf, std::size_t size, const char* name);
 
 // Number of blank-separated words in a command text.
 int cmdwords(const char* command);

@@ -15,6 +15,17 @@ bool addstr(char* buf, std::size_t size, const char* piece)
   return true;
 }
 
+bool addname(char* buf, std::size_t size, const char* name)
+{
+  std::size_t len = std::strlen(buf);
+  if (name != nullptr && name[0] == '-' && !addstr(buf, size, "./"))
+    return false;
+  if (addstr(buf, size, name))
+    return true;
+  buf[len] = '\0';
+  return false;
+}
+
 bool joinstr(char* buf, std::size_t size, std::initializer_list<const char*> pieces)
 {
   if (size == 0)

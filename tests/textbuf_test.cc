@@ -1,4 +1,4 @@
-// Texts in buffers of fixed size: pieces added whole or not at all.
+// Texts in buffers of fixed size: pieces and file names added whole or not at all.
 #include "textbuf.h"
 
 #include "testutil.h"
@@ -34,6 +34,30 @@ TEST(Textbuf, JoinedPiecesFillTheBufferOrLeaveItEmpty)
   for (const Case& c : cases) {
     char buf[8] = "old";
     EXPECT_EQ(joinstr(buf, sizeof buf, c.pieces), c.fits) << c.text;
+    EXPECT_STREQ(buf, c.text);
+  }
+}
+
+// A name that starts with '-' gets "./" before it; when the name does not
+// fit after it, neither is added.
+TEST(Textbuf, FileNamesAreAddedWholeWithTheirPrefix)
+{
+  struct Case {
+    const char* name;
+    bool fits;
+    const char* text;
+  } cases[] = {
+      {"x.c", true, "ab x.c"},
+      {"-x.c", true, "ab ./-x.c"},   // 9 characters and the NUL fill 10 bytes
+      {"-xy.c", false, "ab "},       // "./" would fit, the name after it not
+      {"-", true, "ab ./-"},
+      {"abcdef", true, "ab abcdef"},
+      {"abcdefg", false, "ab "},
+      {nullptr, true, "ab "},
+  };
+  for (const Case& c : cases) {
+    char buf[10] = "ab ";
+    EXPECT_EQ(addname(buf, sizeof buf, c.name), c.fits) << c.text;
     EXPECT_STREQ(buf, c.text);
   }
 }
