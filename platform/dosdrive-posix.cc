@@ -397,9 +397,20 @@ int dos_checkdrive(int drive)
   char name[] = "DOS_DRIVE_?";
   name[sizeof name - 2] = static_cast<char>('A' + drive);
   const char* dir = havedrive(drive) ? std::getenv(name) : nullptr;
-  std::string why = dir == nullptr || dir[0] == '\0' ? " names no directory"
-                                                     : std::string(": ") + std::strerror(lasterr);
-  lastmsg = name + why;
+  if (dir == nullptr || dir[0] == '\0') {
+    lastmsg = std::string(name) + " names no directory";
+    return -1;
+  }
+  // The variable is set: what is wrong is the place it names.
+  struct stat st;
+  std::string why;
+  if (stat(dir, &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
+    why = ", which does not exist";
+  else if (lasterr == ENOTDIR)
+    why = ", which is no directory";
+  else
+    why = std::string(": ") + std::strerror(lasterr);
+  lastmsg = std::string(name) + " names " + dir + why;
   return -1;
 }
 

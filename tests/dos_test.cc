@@ -107,6 +107,8 @@ TEST_F(DosTest, DriveCheckNamesTheVariableThatMapsIt)
   writefile(dir / "plain", "");
   setdrive('D', dir / "missing");
   setdrive('E', dir / "plain");
+  setdrive('F', dir / "plain/sub");
+  setenv("DOS_LASTDRIVE", "F", 1);
   struct Case {
     int drive;
     int result;
@@ -115,8 +117,9 @@ TEST_F(DosTest, DriveCheckNamesTheVariableThatMapsIt)
       {0, 0, ""},
       {2, 0, ""},
       {1, -1, "DOS_DRIVE_B names no directory"},
-      {3, -1, "DOS_DRIVE_D: No such file or directory"},
-      {4, -1, "DOS_DRIVE_E: Not a directory"},
+      {3, -1, "DOS_DRIVE_D names " + (dir / "missing") + ", which does not exist"},
+      {4, -1, "DOS_DRIVE_E names " + (dir / "plain") + ", which is no directory"},
+      {5, -1, "DOS_DRIVE_F names " + (dir / "plain/sub") + ", which does not exist"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(dos_checkdrive(c.drive), c.result) << c.drive;

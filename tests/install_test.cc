@@ -650,7 +650,7 @@ TEST_F(InstallRun, DriveThatIsNotMapped)
        "\nDrive A is not mapped: DOS_DRIVE_A names no directory\n"},
       {"source of no directory", "a", {{"DOS_DRIVE_A", "/nonexistent/floppy"}},
        "ESC aborts!\n" + drivequestion("source", "a"),
-       "\nDrive A is not mapped: DOS_DRIVE_A: No such file or directory\n"},
+       "\nDrive A is not mapped: DOS_DRIVE_A names /nonexistent/floppy, which does not exist\n"},
       {"target", "ad\n", {},
        "ESC aborts!\n" + drivequestion("source", "a") + program("PASCAL-QRV", "2.5") +
            drivequestion("target", "d"),
