@@ -4,13 +4,21 @@
 #include <algorithm>
 #include <unistd.h>
 
+namespace {
+
+// A wait looks at the pane this often, up to Tmux::bound seconds.
+const useconds_t pollinterval = 50 * 1000;
+const int polls = Tmux::bound * 1000 * 1000 / static_cast<int>(pollinterval);
+
+}  // namespace
+
 RunResult Tmux::run(const std::vector<std::string>& args) const
 {
   RunSpec spec;
   spec.argv = {"tmux", "-f", "/dev/null", "-S", socket_};
   spec.argv.insert(spec.argv.end(), args.begin(), args.end());
   spec.env["TMUX"] = std::nullopt;
-  spec.timeout = 10;
+  spec.timeout = bound;
   return runprog(spec);
 }
 
@@ -56,21 +64,21 @@ std::vector<std::string> Tmux::screen() const
 
 bool Tmux::showing(const std::string& what) const
 {
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < polls; ++i) {
     if (text().find(what) != std::string::npos)
       return true;
-    usleep(50 * 1000);
+    usleep(pollinterval);
   }
   return false;
 }
 
 bool Tmux::waitfor(const std::vector<std::string>& last) const
 {
-  for (int i = 0; i < 200; ++i) {
+  for (int i = 0; i < polls; ++i) {
     std::vector<std::string> s = screen();
     if (s.size() >= last.size() && std::equal(last.begin(), last.end(), s.end() - static_cast<long>(last.size())))
       return true;
-    usleep(50 * 1000);
+    usleep(pollinterval);
   }
   return false;
 }

@@ -10,6 +10,11 @@
 // A tmux server on a socket in the test's directory, killed at the end.
 class Tmux {
 public:
+  // Seconds a tmux command, or a wait for what the pane shows, may take;
+  // then the command is stopped, or the wait gives up and the test fails.
+  // Stretched in the slower sanitizer builds.
+  static constexpr int bound = 10 * TEST_SLOWDOWN;
+
   Tmux(const std::string& socket, const std::string& session = "editor") : socket_(socket), session_(session) {}
   ~Tmux() { run({"kill-server"}); }
   Tmux(const Tmux&) = delete;
@@ -24,11 +29,11 @@ public:
   bool send(const std::vector<std::string>& keys) const;
   // What the pane shows, as tmux captures it.
   std::string text() const;
-  // Waits until the pane shows this text anywhere; false after 10 seconds.
+  // Waits until the pane shows this text anywhere; false after bound seconds.
   bool showing(const std::string& what) const;
   // The visible lines of the pane, without the empty ones at the bottom.
   std::vector<std::string> screen() const;
-  // Waits until the last lines of the screen are these; false after 10 seconds.
+  // Waits until the last lines of the screen are these; false after bound seconds.
   bool waitfor(const std::vector<std::string>& last) const;
   std::string shown() const;
 
