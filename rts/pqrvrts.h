@@ -67,48 +67,47 @@ extern pq_file pq_input, pq_output;
 
 /* Each error ends the program with "SRC:LINE: run-time error: TEXT" (or
    "SRC: run-time error: TEXT" when line is 0) on standard error, after
-   flushing the output files, and exit status PQ_ERRSTATUS. */
+   flushing the output files, and exit status PQ_ERRSTATUS. The texts are
+   the library's table in rtserr.c, one for each code. */
 enum pq_errcode {
-  PQ_EINDEX,     /* "index out of range" */
-  PQ_ERANGE,     /* "value out of range" (assignment, parameter, succ, pred, chr) */
-  PQ_ECASE,      /* "case selector matches no label" */
-  PQ_ENIL,       /* "nil pointer dereferenced" */
-  PQ_EDANGLING,  /* "pointer to a disposed variable used" */
-  PQ_EVARIANT,   /* "field of an inactive variant used" */
-  PQ_EOVERFLOW,  /* "integer overflow" */
-  PQ_EDIVZERO,   /* "division by zero" */
-  PQ_EMOD,       /* "mod with a divisor of zero or less" */
-  PQ_ENORESULT,  /* "function ended without a result" */
-  PQ_ESTACK,     /* "stack exhausted (recursion too deep)" */
-  PQ_EHEAP,      /* "heap exhausted" */
-  PQ_ESQRT,      /* "square root of a negative number" */
-  PQ_ELN,        /* "logarithm of a number not greater than zero" */
-  PQ_ETRUNC,     /* "real value out of the integer range" (trunc, round) */
-  PQ_EWIDTH,     /* "field width less than one" */
-  PQ_ESET,       /* "set element out of range" */
-  PQ_EDISPOSE,   /* "dispose of a nil pointer" */
-  PQ_ETAG,       /* "dispose with other variants than new" */
-  PQ_EUNDEF,     /* "file is undefined" (never reset or rewritten) */
-  PQ_ENOTREAD,   /* "file is not open for reading" */
-  PQ_ENOTWRITE,  /* "file is not open for writing" */
-  PQ_EEOF,       /* "read past the end of the file" */
-  PQ_EBUFFER,    /* "file buffer is undefined" */
-  PQ_ENUMBER,    /* "malformed number on input" */
-  PQ_EOPEN,      /* "cannot open file NAME: SYSTEM TEXT" */
-  PQ_EIO,        /* "input/output error on file NAME: SYSTEM TEXT" */
-                 /* (the library fills in NAME and the text for these two:
-                    the external name, "input", "output" or "(temporary
-                    file)", and strerror's text or the library's own) */
-  PQ_ESIGFPE,    /* "arithmetic fault (signal SIGFPE)" */
-  PQ_ESIGSEGV,   /* "invalid memory access (signal SIGSEGV)" */
-  PQ_ESIGBUS,    /* "bus error (signal SIGBUS)" */
-  PQ_ESIGILL,    /* "illegal instruction (signal SIGILL)" */
-  PQ_ESTRLEN,    /* "string longer than 255 characters" */
-  PQ_EPACK,      /* "pack or unpack beyond the end of an array" */
-  PQ_EFORLIMIT,  /* "for loop bound out of the range of its control variable" */
-  PQ_EWHOLE,     /* "variable made by new with tag values assigned as a whole" */
-  PQ_EREAL,      /* "real result out of range" */
-  PQ_ETAGSET     /* "tag field of a variable made by new with tag values set to another variant" */
+  PQ_EINDEX,     /* an array or string index */
+  PQ_ERANGE,     /* assignment, parameter, succ, pred, chr; a real read beyond the largest */
+  PQ_ECASE,
+  PQ_ENIL,
+  PQ_EDANGLING,
+  PQ_EVARIANT,
+  PQ_EOVERFLOW,
+  PQ_EDIVZERO,
+  PQ_EMOD,
+  PQ_ENORESULT,
+  PQ_ESTACK,
+  PQ_EHEAP,
+  PQ_ESQRT,
+  PQ_ELN,
+  PQ_ETRUNC,     /* trunc, round */
+  PQ_EWIDTH,
+  PQ_ESET,
+  PQ_EDISPOSE,
+  PQ_ETAG,
+  PQ_EUNDEF,     /* a file never reset or rewritten */
+  PQ_ENOTREAD,
+  PQ_ENOTWRITE,
+  PQ_EEOF,
+  PQ_EBUFFER,
+  PQ_ENUMBER,
+  PQ_EOPEN,      /* these two are followed by the file's name ("input", */
+  PQ_EIO,        /* "output", "(temporary file)" or the external name) and
+                    the system's text (strerror) or the library's own */
+  PQ_ESIGFPE,    /* the fault signals, with PQ_OPT_SIGNALS */
+  PQ_ESIGSEGV,
+  PQ_ESIGBUS,
+  PQ_ESIGILL,
+  PQ_ESTRLEN,
+  PQ_EPACK,
+  PQ_EFORLIMIT,
+  PQ_EWHOLE,
+  PQ_EREAL,
+  PQ_ETAGSET
 };
 #define PQ_ERRSTATUS 1
 

@@ -436,51 +436,43 @@ void pqi_fillslow(pq_file *f, int line)
     f->flags |= PQI_FBUFOK;
 }
 
-void *pq_fbufr_src(pq_file *f, const char *src, int line)
+/* The buffer variable of f is used: for reading it must be defined
+   (defined says whether it must), for writing it becomes defined. In
+   inspection mode the element is read first, so that reading it on demand
+   later does not overwrite what the program assigns. */
+static void usebuffer(pq_file *f, int defined, const char *src, int line)
 {
   pqi_src = src;
   if (f->mode == PQI_MUNDEF)
     pq_fail(PQ_EUNDEF, pqi_src, line);
   if (f->mode == PQI_MREAD)
     pqi_fill(f, line);
-  if (!(f->flags & PQI_FBUFOK))
+  if (defined && !(f->flags & PQI_FBUFOK))
     pq_fail(PQ_EBUFFER, pqi_src, line);
+  f->flags |= PQI_FBUFOK;
+}
+
+void *pq_fbufr_src(pq_file *f, const char *src, int line)
+{
+  usebuffer(f, 1, src, line);
   return f->buf;
 }
 
 void *pq_fbufw_src(pq_file *f, const char *src, int line)
 {
-  pqi_src = src;
-  if (f->mode == PQI_MUNDEF)
-    pq_fail(PQ_EUNDEF, pqi_src, line);
-  /* In inspection mode the element is read first, so that reading it on
-     demand later does not overwrite what the program assigns. */
-  if (f->mode == PQI_MREAD)
-    pqi_fill(f, line);
-  f->flags |= PQI_FBUFOK;
+  usebuffer(f, 0, src, line);
   return f->buf;
 }
 
 pq_char pq_tbufr_src(pq_file *f, const char *src, int line)
 {
-  pqi_src = src;
-  if (f->mode == PQI_MUNDEF)
-    pq_fail(PQ_EUNDEF, pqi_src, line);
-  if (f->mode == PQI_MREAD)
-    pqi_fill(f, line);
-  if (!(f->flags & PQI_FBUFOK))
-    pq_fail(PQ_EBUFFER, pqi_src, line);
+  usebuffer(f, 1, src, line);
   return f->ch;
 }
 
 pq_char *pq_tbufw_src(pq_file *f, const char *src, int line)
 {
-  pqi_src = src;
-  if (f->mode == PQI_MUNDEF)
-    pq_fail(PQ_EUNDEF, pqi_src, line);
-  if (f->mode == PQI_MREAD)
-    pqi_fill(f, line);
-  f->flags |= PQI_FBUFOK;
+  usebuffer(f, 0, src, line);
   return &f->ch;
 }
 
