@@ -10,7 +10,7 @@
 # The disk holds the installer and its command processor, the READMEs, the
 # volume label (file .label) and zipfile.zip. The archive unpacks into the
 # installed system directory: the files the build installs there, the
-# programs in bin/, the manual pages in man/, a settings file r47.env, and
+# programs in bin/, the manual pages in man/ (uncompressed), a settings file r47.env, and
 # relocate.lst, the files that name SYSDIR, which the installer rewrites for
 # the directory it installs into. The label is "PSa_b_1P": disk set P, full
 # installation (S), a.b megabytes needed, disk 1 of its set, product
@@ -47,6 +47,15 @@ endforeach()
 file(COPY "${stage}${prefix}/${BINDIR}/" DESTINATION "${tree}/bin" USE_SOURCE_PERMISSIONS)
 file(COPY "${stage}${prefix}/${MANDIR}/" DESTINATION "${tree}/man" USE_SOURCE_PERMISSIONS)
 file(REMOVE_RECURSE "${stage}")
+# The manual pages name the system directory: uncompressed, they are text
+# files that the installer rewrites for the one it installs into.
+file(GLOB_RECURSE compressed "${tree}/man/*.gz")
+if(compressed)
+  execute_process(COMMAND gzip -d ${compressed} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "uncompressing the manual pages for the disk failed: ${rc}")
+  endif()
+endif()
 
 execute_process(COMMAND "${MKENV}" WORKING_DIRECTORY "${tree}" RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

@@ -324,8 +324,9 @@ TEST(DistributionDisk, ArchiveHoldsTheWholeToolSet)
     expected.push_back(f);
   for (const std::string& p : installed().programs)
     expected.push_back("bin/" + p);
+  // The pages go uncompressed, so that the installer can rewrite them.
   for (const std::string& m : installed().manpages)
-    expected.push_back("man/" + m);
+    expected.push_back("man/" + m.substr(0, m.size() - std::string(".gz").size()));
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(zipnames(zip), expected);
   for (const char* program : {"mqrv", "pqrvcfg", "pqrvpatch", "pqrv", "eqrv"})
@@ -335,7 +336,7 @@ TEST(DistributionDisk, ArchiveHoldsTheWholeToolSet)
   EXPECT_EQ(zipmember(zip, "r47.env"), disksettings(sysdir));
   std::string list = zipmember(zip, "relocate.lst");
   expectinorder(list, {"\n" + sysdir + "\n", "program bin/mqrv\n", "program bin/pqrv\n",
-                       "program bin/pqrvcfg\n", "settings r47.env\n"});
+                       "program bin/pqrvcfg\n", "text man/man1/mqrv.1\n", "settings r47.env\n"});
   RunResult r = run({"unzip", "-Z", zip, "bin/mqrv"});
   EXPECT_EQ(r.out.substr(0, 10), "-rwxr-xr-x") << r.out;
 }
@@ -402,6 +403,12 @@ TEST_F(DiskInstall, InstallsFromDriveAOntoDriveC)
     EXPECT_EQ(r.out, installed() + "\n") << program << r.err;
   }
   EXPECT_EQ(readfile(c / "PQRV/r47.env"), disksettings(installed()));
+  // So do the manual pages that name it.
+  for (const char* page : {"man1/mqrv.1", "man1/pqrvcfg.1", "man5/r47.env.5", "man1/pqrv.1"}) {
+    std::string roff = readfile(c / ("PQRV/man/" + std::string(page)));
+    EXPECT_NE(roff.find(" " + installed()), std::string::npos) << page;
+    EXPECT_EQ(roff.find(sysdir), std::string::npos) << page;
+  }
 
   // The label's figure covers what was installed, rounded up to a tenth of a
   // megabyte; 9.9, its largest, stands for any more.
