@@ -1,5 +1,5 @@
-// The installer's command processor as a module: xcopy, pkunzip, erase and
-// relocate on the drives of the DOS layer, and the pieces they are made of.
+// The installer's command processor as a module: xcopy, pkunzip and erase on
+// the drives of the DOS layer, and the pieces they are made of.
 #include "cmdproc.h"
 
 #include <algorithm>
@@ -16,9 +16,6 @@
 
 #include "dos.h"
 #include "openin.h"
-#include "patchfile.h"
-#include "progfile.h"
-#include "settings.h"  // the settings file's longest string
 
 namespace {
 
@@ -31,7 +28,6 @@ const char cannotmake[] = "Cannot make directory";
 const char cannotopen[] = "Cannot open";
 const char cannotread[] = "Cannot read";
 const char cannotunpack[] = "Cannot unpack";
-const char cannotrelocate[] = "Cannot relocate";
 const char skipped[] = "Skipped";
 
 }  // namespace
@@ -50,13 +46,6 @@ words split(const std::string& text)
     }
   }
   return w;
-}
-
-std::string dosjoin(const std::string& path, const std::string& name)
-{
-  if (path.empty() || path.back() == ':' || dossep(path.back()))
-    return path + name;
-  return path + "\\" + name;
 }
 
 bool match(const char* pat, const char* name)
@@ -318,35 +307,6 @@ int xcopy(const words& w)
   return run.ok ? cmddone : cmdfailed;
 }
 
-bool entrypath(const char* name, bool withdirs, std::string& path)
-{
-  if (dossep(name[0]) || (name[0] != '\0' && name[1] == ':'))
-    return false;
-  words parts;
-  std::string part;
-  for (const char* p = name;; ++p) {
-    if (*p != '\0' && !dossep(*p)) {
-      part += *p;
-      continue;
-    }
-    if (part == "..")
-      return false;
-    if (!part.empty() && part != ".")
-      parts.push_back(part);
-    part.clear();
-    if (*p == '\0')
-      break;
-  }
-  path.clear();
-  if (parts.empty())
-    return true;
-  if (!withdirs)
-    parts.erase(parts.begin(), parts.end() - 1);
-  for (const auto& p : parts)
-    path = dosjoin(path, p);
-  return true;
-}
-
 namespace {
 
 bool isdirentry(const char* name)
@@ -413,7 +373,7 @@ int pkunzip(const words& w)
     if (name == nullptr)
       continue;
     std::string path;
-    if (!entrypath(name, withdirs, path)) {
+    if (!dosrelpath(name, withdirs, path)) {
       report(skipped, name, "it would lead outside the directory");
       ok = false;
       continue;
@@ -497,113 +457,6 @@ int erase(const words& w)
 
 namespace {
 
-// Every occurrence of from in image replaced by to.
-void replaceall(std::vector<unsigned char>& image, const std::string& from, const std::string& to)
-{
-  std::vector<unsigned char> out;
-  out.reserve(image.size());
-  std::size_t i = 0;
-  while (i < image.size()) {
-    if (image.size() - i >= from.size() &&
-        std::equal(from.begin(), from.end(), image.begin() + static_cast<long>(i),
-                   [](char a, unsigned char b) { return static_cast<unsigned char>(a) == b; })) {
-      out.insert(out.end(), to.begin(), to.end());
-      i += from.size();
-    } else {
-      out.push_back(image[i++]);
-    }
-  }
-  image = std::move(out);
-}
-
-// Rewrites one file of the list for the installed system directory; false
-// with the reason in error.
-bool relocatefile(const std::string& kind, const std::string& host, const std::string& from,
-                  const std::string& to, std::string& error)
-{
-  std::vector<unsigned char> image;
-  if (!readprog(host, image, error))
-    return false;
-  if (kind == "program") {
-    long area = findarea(image, error);
-    if (area < 0 || !setfield(image, area, *findfield("sysdir"), to, error))
-      return false;
-  } else if (kind == "text") {
-    replaceall(image, from, to);
-  } else if (kind == "settings") {
-    // The settings file's strings carry their length plus one in a byte before them.
-    if (to.size() > static_cast<std::size_t>(maxstring)) {
-      error = "the system directory is too long for the settings file";
-      return false;
-    }
-    replaceall(image, std::string(1, static_cast<char>(from.size() + 1)) + from,
-               std::string(1, static_cast<char>(to.size() + 1)) + to);
-  } else {
-    error = "no such kind of file: " + kind;
-    return false;
-  }
-  return writeprog(host, image, error);
-}
-
-}  // namespace
-
-int relocate(const words& w)
-{
-  if (w.size() != 2) {
-    std::fprintf(stderr, "Usage: relocate LIST\n");
-    return cmdbad;
-  }
-  std::string listhost, here;
-  if (dos_hostpath(w[1].c_str(), listhost) != 0 || dos_hostpath("", here) != 0) {
-    report(cannotread, w[1], dos_errtext());
-    return cmdfailed;
-  }
-  here += "/";
-  std::vector<unsigned char> bytes;
-  std::string error;
-  if (!readprog(listhost, bytes, error)) {
-    if (errno == ENOENT)
-      return cmddone;  // the package names no file to rewrite
-    report(cannotread, w[1], error.c_str());
-    return cmdfailed;
-  }
-  std::string text(bytes.begin(), bytes.end()), builtfor;
-  bool ok = true;
-  for (std::size_t start = 0; start < text.size();) {
-    std::size_t end = std::min(text.find('\n', start), text.size());
-    std::string line = text.substr(start, end - start);
-    start = end + 1;
-    if (line.empty() || line[0] == '#')
-      continue;
-    if (builtfor.empty()) {
-      builtfor = line;
-      if (builtfor[0] != '/' || builtfor.back() != '/') {
-        report(cannotrelocate, w[1], "its first line is no system directory");
-        return cmdfailed;
-      }
-      continue;
-    }
-    std::size_t blank = line.find(' ');
-    std::string kind = line.substr(0, blank), name = blank == std::string::npos ? "" : line.substr(blank + 1);
-    std::string dospath, host;
-    if (!entrypath(name.c_str(), true, dospath) || dospath.empty()) {
-      report(skipped, name, "it would lead outside the directory");
-      ok = false;
-    } else if (dos_hostpath(dospath.c_str(), host) != 0) {
-      report(cannotrelocate, dospath, dos_errtext());
-      ok = false;
-    } else if (!relocatefile(kind, host, builtfor, here, error)) {
-      report(cannotrelocate, dospath, error.c_str());
-      ok = false;
-    } else {
-      std::printf("  Relocated: %s\n", dospath.c_str());
-    }
-  }
-  return ok ? cmddone : cmdfailed;
-}
-
-namespace {
-
 struct command {
   const char* name;
   int (*run)(const words&);
@@ -612,7 +465,6 @@ const command commands[] = {
     {"xcopy", xcopy},
     {"pkunzip", pkunzip},
     {"erase", erase},
-    {"relocate", relocate},
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The installer's dialogue and steps: drive and directory questions, the
-// label of the distribution disk, the disk check and the outside commands.
+// label of the distribution disk, the disk check, the outside commands and
+// the relocation of the installed files.
 #include "install.h"
+#include "relocate.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -24,6 +26,8 @@ constexpr std::size_t markpos = 0, kindpos = 1, spacepos = 2, pointpos = 3, spac
                       diskpos = 6, productpos = 7, qrvpos = 8;
 
 const char installing[] = "Installing %s system";
+// The disk's list of the files that name the system directory.
+const char relocatelist[] = "relocate.lst";
 
 struct product {
   char mark;          // at productpos; 0: any other
@@ -280,11 +284,17 @@ int install()
   if (!runcmd("xcopy %c:*.* %c:\\%s /s", srcdrive, dstdrive, sysdir))
     return failstatus;
   std::printf("\nUnpacking files ...\n");
-  // The package's files that name the system directory it was built for are
-  // rewritten for this one (the disk's relocate.lst names them).
-  if (!runcmd("pkunzip -d zipfile.zip") || !runcmd("erase zipfile.zip") ||
-      !runcmd("relocate relocate.lst"))
+  if (!runcmd("pkunzip -d zipfile.zip") || !runcmd("erase zipfile.zip"))
     return failstatus;
+  // The package's files that name the system directory it was built for are
+  // rewritten for this one here, not by the command processor, which knows
+  // only the commands of the disk format.
+  if (!relocate(relocatelist)) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "\nInstallation failed: the files %s names are not all rewritten\n",
+                 relocatelist);
+    return failstatus;
+  }
   dos_setdrive(startdrive);
 
   std::printf("\n\tIMPORTANT !!!\n\n");

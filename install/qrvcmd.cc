@@ -1,6 +1,5 @@
 // The installer's own command processor, started as "qrvcmd /C command": it
-// carries out xcopy, pkunzip, erase and relocate on the drives of the DOS
-// layer.
+// carries out xcopy, pkunzip and erase on the drives of the DOS layer.
 #include "cmdproc.h"
 
 #include <cstdio>

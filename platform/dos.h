@@ -94,6 +94,15 @@ inline bool dossep(char c)
   return c == '\\' || c == '/';
 }
 
+// path and name joined by '\', unless path ends at a drive or a separator.
+std::string dosjoin(const std::string& path, const std::string& name);
+
+// A name given by a file (an archive entry, a line of a list) as a DOS path
+// relative to the current directory: with withdirs its directories, else its
+// last name alone. False when it would lead outside that directory
+// (absolute, on a drive, or through any "..").
+bool dosrelpath(const char* name, bool withdirs, std::string& path);
+
 // Where the POSIX layer keeps a drive's volume label: the first line of this
 // file in the drive's directory (never copied as a file of the disk).
 constexpr char labelfile[] = ".label";

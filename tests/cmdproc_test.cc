@@ -1,6 +1,6 @@
 // The pieces of the installer's command processor in-process: splitting the
-// command text, DOS wildcards, joining DOS paths, archive entry names, and the
-// dispatch of a command text (the commands themselves: qrvcmd_test).
+// command text, DOS wildcards, and the dispatch of a command text (the
+// commands themselves: qrvcmd_test).
 #include "cmdproc.h"
 
 #include "testutil.h"
@@ -42,50 +42,6 @@ TEST(Cmdproc, WildcardsMatchAsDosMatchesThem)
     EXPECT_EQ(match(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
 }
 
-TEST(Cmdproc, DosPathsAreJoinedByABackslashWhereNeeded)
-{
-  struct Case {
-    const char* path;
-    const char* name;
-    const char* joined;
-  } cases[] = {
-      {"", "x", "x"},           {"A:", "x", "A:x"},      {"A:\\", "x", "A:\\x"},
-      {"A:sub", "x", "A:sub\\x"}, {"sub/", "x", "sub/x"}, {"a\\b", "x", "a\\b\\x"},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(dosjoin(c.path, c.name), c.joined) << c.path;
-}
-
-TEST(Cmdproc, ArchiveNamesStayInsideTheirDirectory)
-{
-  struct Case {
-    const char* name;
-    bool withdirs;
-    bool inside;
-    const char* path;
-  } cases[] = {
-      {"lib/rts.a", true, true, "lib\\rts.a"},
-      {"lib/rts.a", false, true, "rts.a"},
-      {"a/./b//c", true, true, "a\\b\\c"},
-      {"lib/", true, true, "lib"},
-      {"./", true, true, ""},
-      {"../x", true, false, ""},
-      {"a/../x", true, false, ""},     // no ".." at all, even one that stays inside
-      {"a\\..\\..\\x", true, false, ""},
-      {"/abs", true, false, ""},
-      {"\\abs", true, false, ""},
-      {"C:x", true, false, ""},
-      {"x..y/z", true, true, "x..y\\z"},  // a name with points is no ".."
-  };
-  for (const Case& c : cases) {
-    std::string path = "unchanged";
-    EXPECT_EQ(entrypath(c.name, c.withdirs, path), c.inside) << c.name;
-    if (c.inside) {
-      EXPECT_EQ(path, c.path) << c.name;
-    }
-  }
-}
-
 TEST(Cmdproc, CommandTextsAreDispatchedByTheirFirstWord)
 {
   struct Case {
@@ -99,7 +55,8 @@ TEST(Cmdproc, CommandTextsAreDispatchedByTheirFirstWord)
       {"ERASE", cmdbad, "Usage: erase FILE\n"},        // names in any case
       {"Xcopy", cmdbad, "Usage: xcopy SOURCE [DESTINATION] [/s]\n"},
       {"pkunzip -x", cmdbad, "Usage: pkunzip [-d] ARCHIVE\n"},
-      {"relocate a b", cmdbad, "Usage: relocate LIST\n"},
+      // The installer rewrites its files itself: the disk format has three commands.
+      {"relocate relocate.lst", cmdbad, "Bad command or file name - relocate\n"},
   };
   for (const Case& c : cases) {
     int status = -1;

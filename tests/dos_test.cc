@@ -1,5 +1,6 @@
-// The DOS-services layer on POSIX: the drive table from the environment,
-// labels, directories per drive, keys and lines, and the command processor.
+// The DOS-services layer on POSIX: the rules for names, the drive table from
+// the environment, labels, directories per drive, keys and lines, and the
+// command processor.
 #include "dos.h"
 
 #include "testutil.h"
@@ -44,6 +45,52 @@ protected:
   std::string cwd() { return fs::current_path().string(); }
   std::string errtext(int err) { return std::strerror(err); }
 };
+
+// --- names ---
+
+TEST(DosNames, PathsAreJoinedByABackslashWhereNeeded)
+{
+  struct Case {
+    const char* path;
+    const char* name;
+    const char* joined;
+  } cases[] = {
+      {"", "x", "x"},           {"A:", "x", "A:x"},      {"A:\\", "x", "A:\\x"},
+      {"A:sub", "x", "A:sub\\x"}, {"sub/", "x", "sub/x"}, {"a\\b", "x", "a\\b\\x"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(dosjoin(c.path, c.name), c.joined) << c.path;
+}
+
+TEST(DosNames, RelativeNamesStayInsideTheirDirectory)
+{
+  struct Case {
+    const char* name;
+    bool withdirs;
+    bool inside;
+    const char* path;
+  } cases[] = {
+      {"lib/rts.a", true, true, "lib\\rts.a"},
+      {"lib/rts.a", false, true, "rts.a"},
+      {"a/./b//c", true, true, "a\\b\\c"},
+      {"lib/", true, true, "lib"},
+      {"./", true, true, ""},
+      {"../x", true, false, ""},
+      {"a/../x", true, false, ""},     // no ".." at all, even one that stays inside
+      {"a\\..\\..\\x", true, false, ""},
+      {"/abs", true, false, ""},
+      {"\\abs", true, false, ""},
+      {"C:x", true, false, ""},
+      {"x..y/z", true, true, "x..y\\z"},  // a name with points is no ".."
+  };
+  for (const Case& c : cases) {
+    std::string path = "unchanged";
+    EXPECT_EQ(dosrelpath(c.name, c.withdirs, path), c.inside) << c.name;
+    if (c.inside) {
+      EXPECT_EQ(path, c.path) << c.name;
+    }
+  }
+}
 
 // --- drives ---
 

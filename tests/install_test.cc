@@ -93,7 +93,13 @@ int dos_checkdrive(int d)
   return 0;
 }
 const char* dos_errtext() { return "fake"; }
-int dos_hostpath(const char*, std::string&) { return -1; }
+// No file of the package is there to rewrite.
+int dos_hostpath(const char* path, std::string& host, dosnames)
+{
+  fake::calls.push_back(std::string("hostpath ") + path);
+  host = std::string("/nonexistent/") + path;
+  return 0;
+}
 
 namespace {
 
@@ -191,7 +197,8 @@ TEST(InstallSteps, DriveAtStartIsCurrentAgainAtTheEnd)
                              "system xcopy A:*.* C:\\pqrv /s",
                              "system pkunzip -d zipfile.zip",
                              "system erase zipfile.zip",
-                             "system relocate relocate.lst",
+                             "hostpath relocate.lst",  // rewritten here, not by COMSPEC
+                             "hostpath ",
                              "setdrive D",
                          }));
   EXPECT_EQ(fake::drive, 3);
@@ -303,7 +310,7 @@ protected:
   {
     std::string d = real(where) + "|2|/C|";
     return {d + "xcopy A:*.* C:\\" + sysdir + " /s", d + "pkunzip -d zipfile.zip",
-            d + "erase zipfile.zip", d + "relocate relocate.lst"};
+            d + "erase zipfile.zip"};
   }
 };
 
@@ -691,7 +698,6 @@ TEST_F(InstallRun, FailedStepEndsTheInstallation)
       {"copy", "xcopy A:*.* C:\\PQRV /s", "\nCopying files ...\n"},
       {"unpacking", "pkunzip -d zipfile.zip", "\nCopying files ...\n\nUnpacking files ...\n"},
       {"erasing", "erase zipfile.zip", "\nCopying files ...\n\nUnpacking files ...\n"},
-      {"relocating", "relocate relocate.lst", "\nCopying files ...\n\nUnpacking files ...\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -707,6 +713,38 @@ TEST_F(InstallRun, FailedStepEndsTheInstallation)
     ASSERT_FALSE(given.empty());
     EXPECT_EQ(given.back(), real(hard / "PQRV") + "|2|/C|" + c.failing) << "nothing after it";
   }
+}
+
+// The installer rewrites the installed files that name the system directory
+// the package was built for itself, after the three commands of the disk
+// format, so a command processor that knows only those installs the package.
+TEST_F(InstallRun, InstalledFilesAreRelocatedWithoutTheCommandProcessor)
+{
+  makedisk("PS2.5x1P");
+  makezip(disk / "zipfile.zip", {{"relocate.lst", "/built/sys/\ntext LIB/RTS.A\n"},
+                                 {"LIB/RTS.A", "GROUP ( /built/sys/pqrvrt.a )\n"}});
+  RunResult r = run("ac\n", {{"COMSPEC_NEXT", builthelper("qrvcmd")}});
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(received(), commands(hard / "PQRV", "PQRV"));
+  EXPECT_NE(r.out.find("  Inflating: LIB\\RTS.A\n  Relocated: LIB\\RTS.A\n\n\tIMPORTANT !!!"),
+            std::string::npos)
+      << r.out;
+  EXPECT_EQ(readfile(hard / "PQRV/LIB/RTS.A"), "GROUP ( " + real(hard / "PQRV") + "/pqrvrt.a )\n");
+}
+
+// A file the list names that cannot be rewritten fails the installation.
+TEST_F(InstallRun, FailedRelocationEndsTheInstallation)
+{
+  makedisk("PS2.5x1P");
+  makezip(disk / "zipfile.zip", {{"relocate.lst", "/built/sys/\ntext LIB/RTS.A\ntext missing\n"},
+                                 {"LIB/RTS.A", "/built/sys/\n"}});
+  RunResult r = run("ac\n", {{"COMSPEC_NEXT", builthelper("qrvcmd")}});
+  EXPECT_EQ(r.err, "Cannot relocate - missing: cannot open: No such file or directory\n"
+                   "\nInstallation failed: the files relocate.lst names are not all rewritten\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out.find(" END OF THE INSTALLATION "), std::string::npos) << r.out;
+  EXPECT_EQ(readfile(hard / "PQRV/LIB/RTS.A"), real(hard / "PQRV") + "/\n") << "the others are rewritten";
 }
 
 // The copies that the package's command processor refuses: the drives are

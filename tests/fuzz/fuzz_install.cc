@@ -1,7 +1,8 @@
 // Fuzz target: any volume label and any keys and lines at the installer's
 // questions, over the POSIX drive layer; the command processor is replaced by
 // a recorder. Every run must end, with status 0 or 1, and give the command
-// processor only the four commands, each within the command buffer.
+// processor only the three commands of the disk format, each within the
+// command buffer.
 #include "fuzzdir.h"
 #include "install.h"
 
@@ -98,10 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   if (status != 0 && status != escstatus)
     std::abort();
   if (status == 0) {
-    // A completed installation gave exactly the four commands, in order.
-    if (commands.size() != 4 || commands[0].rfind("xcopy ", 0) != 0 ||
-        commands[1] != "pkunzip -d zipfile.zip" || commands[2] != "erase zipfile.zip" ||
-        commands[3] != "relocate relocate.lst")
+    // A completed installation gave exactly the three commands, in order.
+    if (commands.size() != 3 || commands[0].rfind("xcopy ", 0) != 0 ||
+        commands[1] != "pkunzip -d zipfile.zip" || commands[2] != "erase zipfile.zip")
       std::abort();
     // The directory part of the copy holds only plain name characters.
     const std::string& copy = commands[0];
