@@ -183,11 +183,13 @@ TEST(Cgen, OptionsInTheC)
 }
 
 // A comment in a merged source line cannot end the C comment it is put in,
-// nor open another.
+// nor open another; backslashes are copied as they are.
 TEST(Cgen, MergedLinesStayComments)
 {
-  std::string c = cof("program t(output);\nbegin\n  writeln('*/ x /*') { a comment */ }\nend.\n",
+  std::string c = cof("program t(output);\nbegin\n  writeln('*/ x /*') { a comment */ }\n"
+                      "  ; writeln('a\\n\\tb\\\\c', '\\') { c:\\ }\nend.\n",
                       [](Options& o) { o.merge = true; });
+  EXPECT_TRUE(has(c, "/* 4: ; writeln('a\\n\\tb\\\\c', '\\') { c:\\ } */\n")) << c;
   TempDir dir;
   writefile(dir / "t.c", c);
   RunResult r = ccstrict(dir / "t.c", "-O0", {"-c", "-o", dir / "t.o"});
@@ -214,6 +216,7 @@ struct RunError {
   const char* src;
   const char* out;
   const char* err;
+  const char* stem = "t";  // the source file's name without ".p"
 };
 
 const RunError runerrors[] = {
@@ -221,6 +224,12 @@ const RunError runerrors[] = {
    "a", "t.p:6: run-time error: index out of range\n"},
   {"subrange", "program t(output);\nvar s: 1..5; i: integer;\nbegin\n  i := 6;\n  s := i\nend.\n", "",
    "t.p:5: run-time error: value out of range\n"},
+  {"subrange from a narrower one above", "program t(output);\nvar j: 5..20; s: 1..10;\nbegin\n  j := 15;\n  s := j\nend.\n",
+   "", "t.p:5: run-time error: value out of range\n"},
+  {"subrange from a narrower one below", "program t(output);\nvar j: -5..5; s: 1..10;\nbegin\n  j := 0;\n  s := j\nend.\n",
+   "", "t.p:5: run-time error: value out of range\n"},
+  {"a source file named with a backslash", "program t(output);\nvar s: 1..5; i: integer;\nbegin\n  i := 6;\n  s := i\nend.\n",
+   "", "a\\b.p:5: run-time error: value out of range\n", "a\\b"},
   {"case", "program t(output);\nvar i: integer;\nbegin\n  i := 3;\n  case i of 1: ; 2: end\nend.\n", "",
    "t.p:5: run-time error: case selector matches no label\n"},
   {"nil", "program t(output);\nvar p: ^integer;\nbegin\n  p := nil;\n  p^ := 1\nend.\n", "",
@@ -242,7 +251,7 @@ TEST(Cgen, RunTimeErrors)
   TempDir dir;
   for (const RunError& e : runerrors) {
     std::string diag;
-    ASSERT_TRUE(buildprogram(tr(e.src), dir.path(), "t", diag)) << e.name << "\n" << diag;
+    ASSERT_TRUE(buildprogram(tr(e.src, Options(), {}, e.stem), dir.path(), "t", diag)) << e.name << "\n" << diag;
     RunSpec run;
     run.argv = {dir / "t"};
     RunResult r = runprog(run);

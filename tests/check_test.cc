@@ -1486,6 +1486,11 @@ const Accepted accepted[] = {
      "const greeting = 'hello';\n"
      "var a: packed array [1..5] of char;\n"
      "begin a := greeting; writeln(a = greeting, a > 'hallo') end.\n"},
+    {"a subrange of one value",
+     "program p(output);\n"
+     "type one = 5..5; letter = 'q'..'q';\n"
+     "var o: one; c: letter;\n"
+     "begin o := 5; c := 'q'; writeln(o, c) end.\n"},
     {"an integer subrange assigned from an expression",
      "program p(output);\n"
      "var s: 1..10; i: integer;\n"
