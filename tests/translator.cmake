@@ -8,13 +8,16 @@ target_compile_definitions(transltest PRIVATE TRANSL_CC="${CMAKE_C_COMPILER}")
 # The C of the tests is compiled against the build's system directory.
 add_dependencies(transltest pqrvrt)
 
-foreach(module IN ITEMS lex parse cgen intf names diag types)
+foreach(module IN ITEMS lex parse cgen intf diag types)
   pqrv_test(${module}_test SOURCES ${module}_test.cc LIBS transltest)
 endforeach()
 # The checker's limits are timed only by this: 200,000 case labels and the
 # other large sources must be checked well within it, also in the sanitizer
 # build, which runs about ten times slower.
 pqrv_test(check_test SOURCES check_test.cc LIBS transltest TIMEOUT 120)
+# The same for C names: hundreds of thousands of names must be given well
+# within it (trying a name again for each name given takes hours).
+pqrv_test(names_test SOURCES names_test.cc LIBS transltest TIMEOUT 60)
 # The corpus of programs whose C is compiled (and some run).
 target_compile_definitions(cgen_test PRIVATE CGEN_CORPUS="${CMAKE_CURRENT_SOURCE_DIR}/cgen")
 

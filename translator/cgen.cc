@@ -153,7 +153,7 @@ std::string Cgen::name(Sym* s)
     return s->cname;
   if (s->owner == nullptr || s->owner->level == 0) {
     std::string base = ismodule_ ? exportname(s->name) : s->name;
-    s->cname = names_.make(base);
+    s->cname = found(names_.make(base), s->name, s->pos);
     kept(base, s->cname, s->pos);
     return s->cname;
   }
@@ -173,22 +173,23 @@ std::string Cgen::localname(Sym* s)
 {
   if (!s->cname.empty())
     return s->cname;
-  auto& reg = localnames_[s->owner];
-  if (!reg)
-    reg = std::make_unique<CNames>(0, opt_.rename);
-  std::string base = s->name.empty() ? "pq_w" : unreserved(s->name);
-  for (int n = 0;; ++n) {
-    std::string cand = n == 0 ? base : base + "_" + std::to_string(n);
-    bool bad = opt_.rename ? creserved(cand) : cforbidden(cand);
-    if (n == 0 && s->name.empty())
-      bad = false;
-    if (!bad && !names_.taken(cand) && !reg->taken(cand)) {
-      reg->reserve(cand);
-      s->cname = cand;
-      kept(base, cand, s->pos);
-      return cand;
-    }
-  }
+  s->cname = found(names_.makelocal(s->name, localnames_[s->owner]), s->name, s->pos);
+  kept(unreserved(s->name), s->cname, s->pos);
+  return s->cname;
+}
+
+// A C name that the registry found, or, when none is left within the
+// length of C identifiers, an error (once) and a name of the translator's
+// own, so that the translation goes on to its end.
+std::string Cgen::found(const std::string& cname, const std::string& name, Pos p)
+{
+  if (!cname.empty())
+    return cname;
+  if (!nonameleft_ && diag != nullptr)
+    diag->error(p, "no C name unique within " + std::to_string(opt_.namelength) + " characters is left for '" + name +
+                       "': translate with a greater length of C identifiers");
+  nonameleft_ = true;
+  return names_.internal("pq_X");
 }
 
 // The C name of a module's export: module_name, or, when either holds a
@@ -210,7 +211,7 @@ std::string Cgen::rname(Routine* rt)
     base = ismodule_ ? exportname(rt->name) : rt->name;
   else
     base = rname(rt->parent) + "_" + rt->name;
-  rt->cname = names_.make(base);
+  rt->cname = found(names_.make(base), rt->name, rt->pos);
   kept(base, rt->cname, rt->pos);
   if (rt->sym != nullptr)
     rt->sym->cname = rt->cname;
@@ -292,7 +293,8 @@ std::string Cgen::typecname(Type* t)
                                                                                  : t->name->name;
     else
       base = "";
-    t->cname = base.empty() ? names_.internal(t->kind == TK::array ? "pq_A" : "pq_R") : names_.make(base);
+    t->cname = base.empty() ? names_.internal(t->kind == TK::array ? "pq_A" : "pq_R")
+                            : found(names_.make(base), t->name->name, t->name->pos);
   }
   if (forwarded_.insert(t).second)  // once, so that pointers can name the type early
     pre_ += "typedef struct " + t->cname + " " + t->cname + ";\n", typedefs_.push_back({t, -1, "typedef struct " + t->cname + " " + t->cname + ";\n"});

@@ -62,7 +62,8 @@ private:
   bool clodone_ = false;
   int anon_ = 0;
 
-  std::map<Routine*, std::unique_ptr<CNames>> localnames_;
+  std::map<Routine*, CNames::Scope> localnames_;
+  bool nonameleft_ = false;          // no C name was left within the length: said once
   std::map<Routine*, std::string> framenames_;
   std::map<std::pair<VariantPart*, int>, std::string> variantchecks_;
   std::map<Routine*, std::string> thunks_;
@@ -80,7 +81,6 @@ private:
   std::string body_;                // its statements
   std::vector<std::pair<std::string, std::string>> temps_;  // its temporaries: C type, name
   int ntemps_ = 0;
-  CNames* locals_ = nullptr;        // its local C names
   int depth_ = 1;                   // indentation
   int withs_ = 0;
   int lastline_ = 0;                // the source line the C being written comes from
@@ -91,6 +91,7 @@ private:
   // names
   std::string name(Sym* s);
   std::string localname(Sym* s);
+  std::string found(const std::string& cname, const std::string& name, Pos p);
   void kept(const std::string& name, const std::string& cname, Pos p);
   std::string rname(Routine* rt);
   std::string exportname(const std::string& name) const;

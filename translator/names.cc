@@ -77,7 +77,10 @@ bool CNames::taken(const std::string& name) const
 
 bool CNames::reserve(const std::string& name)
 {
-  return used_.insert(key(name)).second;
+  bool fresh = used_.count(key(name)) == 0 && own_.count(name) == 0;
+  used_.insert(key(name));
+  own_.insert(name);
+  return fresh;
 }
 
 std::string unreserved(std::string name)
@@ -89,61 +92,143 @@ std::string unreserved(std::string name)
   return name;
 }
 
-std::string CNames::make(const std::string& preferred)
+std::string CNames::first(const std::string& preferred, bool& bad) const
 {
   std::string base = unreserved(preferred.empty() ? "x" : preferred);
-  bool bad = rename_ ? creserved(base) : cforbidden(base);
-  if (!bad && !taken(base)) {
-    used_.insert(key(base));
-    return base;
-  }
-  if (!tag_.empty() && length_ > 0) {
-    // tag and a number, within the significant length
-    for (int n = 1;; ++n) {
-      std::string num = std::to_string(n);
-      std::string cand = tag_.substr(0, std::max<std::size_t>(1, static_cast<std::size_t>(length_) > num.size() + 1
-                                                                     ? static_cast<std::size_t>(length_) - num.size()
-                                                                     : 1)) + num;
-      if (!creserved(cand) && !taken(cand)) {
-        used_.insert(key(cand));
+  bad = rename_ ? creserved(base) : cforbidden(base);
+  return base;
+}
+
+namespace {
+
+// Numbers have at most this many digits (int64_t holds 10^18): more names
+// than that cannot be made anyway.
+constexpr int maxdigits = 18;
+
+int64_t power10(int d)
+{
+  int64_t p = 1;
+  while (d-- > 0)
+    p *= 10;
+  return p;
+}
+
+}  // namespace
+
+// The numbered names of base: base cut so that the number fits within the
+// length, then "_" and the number ("counters2" becomes "counte_1"); for a
+// module's names, the tag and the number. The numbers of each stem and
+// count of digits are tried in order, each once. When the numbers no longer
+// fit, every name within the length in turn.
+template <class Free> std::string CNames::numbered(const std::string& base, bool tagged, const Free& free)
+{
+  for (int d = 1; d <= maxdigits; ++d) {
+    std::string stem = tagged ? tag_ : base;
+    if (length_ > 0) {
+      int room = length_ - d - (tagged ? 0 : 1);
+      if (room < 1)
+        break;
+      if (stem.size() > static_cast<std::size_t>(room))
+        stem.resize(static_cast<std::size_t>(room));
+    }
+    std::string sep = tagged ? "" : "_";
+    if (!tagged && (stem == "pq" || stem == "PQ"))
+      stem.resize(1);  // "pq_1" would be a name of the run-time library's
+    const int64_t lo = d == 1 ? 1 : power10(d - 1), hi = power10(d) - 1;
+    auto at = next_.emplace((tagged ? "t" : "s") + stem + "#" + std::to_string(d), lo).first;
+    for (int64_t& n = at->second; n <= hi;) {
+      std::string cand = stem + sep + std::to_string(n++);
+      if (!creserved(cand) && free(key(cand)))
         return cand;
+    }
+  }
+  return length_ > 0 ? spare(free) : std::string();
+}
+
+// The names of one to length characters in order: by length, then
+// character by character a-z, A-Z, 0-9, "_" (a name begins with a letter).
+// Each is tried once; the names C and the run-time library keep are passed.
+template <class Free> std::string CNames::spare(const Free& free)
+{
+  static const std::string chars = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_";
+  constexpr std::size_t letters = 52;
+  for (;;) {
+    if (spare_ == "-")
+      return "";
+    if (spare_.empty()) {
+      spare_ = "a";
+    } else {
+      // the next name: the last character that is not the last of its
+      // alphabet goes one on, those after it start again
+      std::size_t i = spare_.size();
+      while (i > 0) {
+        --i;
+        std::size_t k = chars.find(spare_[i]) + 1;
+        if (k < (i == 0 ? letters : chars.size())) {
+          spare_[i] = chars[k];
+          break;
+        }
+        spare_[i] = 'a';
+        if (i == 0) {
+          if (spare_.size() >= static_cast<std::size_t>(length_)) {
+            spare_ = "-";
+            return "";
+          }
+          spare_ = std::string(spare_.size() + 1, 'a');
+        }
       }
     }
-  }
-  // base, cut so that a number fits within the significant length, then the
-  // number: "counter" becomes "counte_1"
-  for (int n = 1;; ++n) {
-    std::string suffix = "_" + std::to_string(n);
-    std::string stem = base;
-    if (length_ > 0 && stem.size() + suffix.size() > static_cast<std::size_t>(length_)) {
-      std::size_t keep = static_cast<std::size_t>(length_) > suffix.size() ? static_cast<std::size_t>(length_) - suffix.size() : 1;
-      stem = stem.substr(0, keep);
+    if (spare_.compare(0, 3, "pq_") == 0 || spare_.compare(0, 3, "PQ_") == 0) {
+      // the run-time library's: on to the last of them at once
+      spare_.replace(3, std::string::npos, spare_.size() - 3, '_');
+      continue;
     }
-    std::string cand = stem + suffix;
-    if (!creserved(cand) && !taken(cand)) {
-      used_.insert(key(cand));
-      return cand;
-    }
+    if (!creserved(spare_) && free(spare_))
+      return spare_;
   }
+}
+
+std::string CNames::make(const std::string& preferred)
+{
+  auto free = [this](const std::string& k) { return used_.count(k) == 0 && inlocal_.count(k) == 0; };
+  bool bad;
+  std::string base = first(preferred, bad);
+  std::string cand = !bad && free(key(base)) ? base : numbered(base, !tag_.empty() && length_ > 0, free);
+  if (!cand.empty())
+    used_.insert(key(cand));
+  return cand;
+}
+
+std::string CNames::makelocal(const std::string& preferred, Scope& scope)
+{
+  auto free = [this, &scope](const std::string& k) { return used_.count(k) == 0 && scope.keys.count(k) == 0; };
+  bool bad;
+  std::string base = first(preferred, bad);
+  std::string cand = !bad && free(key(base)) ? base : numbered(base, false, free);
+  if (!cand.empty()) {
+    scope.keys.insert(key(cand));
+    inlocal_.insert(key(cand));
+  }
+  return cand;
 }
 
 std::string CNames::internal(const std::string& prefix)
 {
   for (;;) {
     std::string cand = prefix + std::to_string(++serial_);
-    if (!taken(cand)) {
-      used_.insert(key(cand));
+    if (own_.insert(cand).second)
       return cand;
-    }
   }
 }
 
 std::string FieldNames::make(const std::string& name)
 {
   std::string base = unreserved(name);
-  std::string cand = base;
-  for (int n = 1; creserved(cand) || used_.count(cand) != 0; ++n)
-    cand = base + "_" + std::to_string(n);
-  used_.insert(cand);
-  return cand;
+  if (!creserved(base) && used_.insert(base).second)
+    return base;
+  for (int& n = next_.emplace(base, 1).first->second;;) {
+    std::string cand = base + "_" + std::to_string(n++);
+    if (!creserved(cand) && used_.insert(cand).second)
+      return cand;
+  }
 }

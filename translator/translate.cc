@@ -112,6 +112,14 @@ Translation translate(const std::string& src, const std::string& srcname, const 
   t.cfile = gen.cfile();
   t.clines = gen.clines();
   t.header = gen.header(checker.self->exports);
+  if (!t.diag.ok()) {
+    // the C names of the exports, made last, found none left within the length
+    t.listing = listing(srcname, src, t.diag.errs, opt.list);
+    t.cfile.clear();
+    t.header.clear();
+    t.interface.clear();
+    return t;
+  }
   if (opt.dump)
     t.dump = symboldump(srcname, syms, checker.unitrt);
   if (t.ismodule)
