@@ -291,7 +291,8 @@ void Cgen::casestmt(Stmt* s)
   for (CaseArm& a : s->arms) {
     std::string labels, armlabel;
     for (auto& v : a.values) {
-      if (v.second - v.first < 64) {
+      // the width in unsigned arithmetic: a range may span every integer
+      if (static_cast<uint64_t>(v.second) - static_cast<uint64_t>(v.first) < 64) {
         for (int64_t k = v.first;; ++k) {
           labels += "case " + constantint(k) + ": ";
           if (k == v.second)
