@@ -149,7 +149,10 @@ static inline void pq_init(int argc, char **argv, int opts)
    still open, removes temporary files; returns the exit status 0, or
    PQ_ERRSTATUS after an output error that was not reported yet. */
 int pq_done(void);
-/* halt(code): flushes and closes like pq_done, then exits with code. */
+/* halt(code): flushes and closes like pq_done, then exits with code, or
+   with 255 for a code outside 0..255 (never with a status that reads as
+   success for a code that is not 0); an output error not yet reported
+   ends it with PQ_ERRSTATUS. */
 PQ_NORETURN void pq_halt(pq_int code);
 
 /* With PQ_OPT_SIGNALS the statement running (kept by the translated code

@@ -260,8 +260,14 @@ int pq_done(void)
   return pqi_closeall();
 }
 
+/* The system keeps only the low byte of an exit status, so that 256 would
+   read as success: a code outside 0..255 ends with HALTBEYOND. */
+#define HALTBEYOND 255
+
 void pq_halt(pq_int code)
 {
   int status = pqi_closeall();
-  exit(status != 0 ? status : (int)(code & 255));
+  if (status == 0)
+    status = code >= 0 && code <= 255 ? (int)code : HALTBEYOND;
+  exit(status);
 }
