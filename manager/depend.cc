@@ -39,6 +39,8 @@ char fnbuff[fnbufflimit];
 const char* filename = fnbuff;
 const char* r47_lib = nullptr;
 
+int sys_signal = 0;
+
 char exename[exelimit];
 char fn[fnlimit];
 char res[reslimit];
@@ -98,7 +100,7 @@ int msc_system(char* command)
   argv[n] = nullptr;
   // The started program writes to the same stream: what was said before must come first.
   std::fflush(stdout);
-  int status = runwait(argv);
+  int status = runwait(argv, &sys_signal);
   if (status < 0)
     std::fprintf(stderr, "mqrv: cannot start %s: %s\n", argv[0], std::strerror(errno));
   return status;

@@ -56,8 +56,10 @@ char* exefnam();
 // first word along PATH with the words as its arguments, and waits for it.
 // Returns its exit status, -1 when it cannot be started (said on standard
 // error with the system's reason) or the command has no word or more than
-// maxwords words, 128 plus the signal number when a signal ended it.
+// maxwords words, 128 plus the signal number when a signal ended it; then
+// sys_signal is that signal, else 0.
 int msc_system(char* command);
+extern int sys_signal;
 
 // 1 when path joined with name can be opened for reading (and is no
 // directory), else 0, also when the joined name does not fit existlimit.

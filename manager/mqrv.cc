@@ -3,8 +3,9 @@
 #include "mqrv.h"
 
 #include "depend.h"
+#include "filetime.h"
 #include "mqrvenv.h"
-#include "openin.h"
+#include "process.h"
 #include "sysutil.h"
 
 #include <cstdio>
@@ -58,6 +59,10 @@ static const char separatorinext[] = "Extension %s in %s holds the path separato
 
 // The outputs of the translation that _o opens, in this order.
 static char* (*const outputs[])() = {codfnam, dclfnam, lstfnam};
+
+// What became of a translator that left no listing of its own.
+static const char endedbysignal[] = "%s ended by signal %s\n";
+static const char nolisting[] = "%s ended with status %d and wrote no listing\n";
 
 static const char linkfailed[] = "\nLinker unsuccessful. \n";
 static const char checkedonly[] = "\n%s checked only (-c) : no C compiler or linker call\n";
@@ -396,20 +401,34 @@ static bool checkonly()
 }
 
 // After a failed translation the error lister adds the messages to the
-// listing, which is shown and kept. Something of the listing's name that is
-// no file (a named pipe, on which both would wait for ever) is left alone.
-// After a successful one the listing goes, unless it holds the dump that the
+// listing, which is shown and kept. A translator that wrote no listing (it
+// refused its options, or a signal ended it) is said to have done so: an
+// older listing of the name, or something of the name that is no file (a
+// named pipe, on which both would wait for ever), is left alone. After a
+// successful translation the listing goes, unless it holds the dump that the
 // option d asked for (the settings give the dump the listing's extension).
 static int translate()
 {
+  char program[syscalllimit];
+  std::size_t word = std::strcspn(sys_call, " ");
+  std::memcpy(program, sys_call, word);  // fits: a part of sys_call
+  program[word] = '\0';
+  filetime before = timeof(lstfnam());
   retc = start("pas= %s\n", sys_call);
   if (!succeeded(checkonly() ? lstfnam() : codfnam())) {
     if (verbose)
       std::printf("\nPascal Compilation unsuccessful. \n\n");
-    bool listing = !notafile(lstfnam());
-    if (listing && startable("error lister", list(sys_call), sys_call, syscalllimit))
+    filetime after = timeof(lstfnam());
+    bool listing = after.regular && !unchanged(before, after);
+    if (sys_signal != 0)
+      std::printf(endedbysignal, program, signame(sys_signal));
+    else if (!listing && retc >= 0)
+      std::printf(nolisting, program, retc);
+    if (!listing)
+      return 2;
+    if (startable("error lister", list(sys_call), sys_call, syscalllimit))
       start("list= %s\n", sys_call);
-    if (listing && startable("display", type(sys_call), sys_call, syscalllimit))
+    if (startable("display", type(sys_call), sys_call, syscalllimit))
       start("type= %s\n", sys_call);
     if (verbose)
       std::printf("\nThis Listing is placed in file %s\n", lstfnam());

@@ -2,13 +2,17 @@
 #include "process.h"
 
 #include <cerrno>
+#include <cstring>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
 
 extern char** environ;
 
-int runwait(char* const argv[])
+int runwait(char* const argv[], int* signal)
 {
+  if (signal != nullptr)
+    *signal = 0;
   if (argv == nullptr || argv[0] == nullptr) {
     errno = EINVAL;
     return -1;
@@ -26,7 +30,18 @@ int runwait(char* const argv[])
   }
   if (WIFEXITED(status))
     return WEXITSTATUS(status);
-  if (WIFSIGNALED(status))
+  if (WIFSIGNALED(status)) {
+    if (signal != nullptr)
+      *signal = WTERMSIG(status);
     return 128 + WTERMSIG(status);
+  }
   return -1;
+}
+
+const char* signame(int sig)
+{
+  static std::string name;
+  const char* abbrev = sigabbrev_np(sig);
+  name = abbrev != nullptr ? std::string("SIG") + abbrev : "signal " + std::to_string(sig);
+  return name.c_str();
 }

@@ -27,8 +27,10 @@ static std::vector<std::vector<std::string>> started;
 static std::vector<bool> flushedfirst;
 static int fakestatus = 0;
 
-int runwait(char* const argv[])
+int runwait(char* const argv[], int* signal)
 {
+  if (signal != nullptr)
+    *signal = 0;
   std::vector<std::string> words;
   for (int i = 0; argv[i] != nullptr; ++i)
     words.push_back(argv[i]);

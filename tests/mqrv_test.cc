@@ -184,23 +184,51 @@ TEST_F(Mqrv, FailedTranslationListsTheErrorsAndShowsTheListing)
   EXPECT_EQ(r.status, 2);
 }
 
-TEST_F(Mqrv, TranslatorThatCanNotRunOrIsKilledFailsTheTranslation)
+// A translator that leaves no listing of its own (a signal ended it, it
+// refused the translation, it could not start) fails the translation: the
+// run says what became of it, starts neither the error lister nor the
+// display, and claims no listing. An older listing stays as it was.
+TEST_F(Mqrv, TranslatorThatLeftNoListingIsSaidToHaveDoneSo)
 {
-  source("kill\n");
-  RunResult r = run({"_v", "prog"});
-  EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(log(), "pqrv [prog]\neqrv [prog.p] [prog.lst]\n");
-
-  // A PATH without the translator: the error lister and cat are still found.
-  makedirs(dir / "bin");
-  writefile(dir / "bin/eqrv", "#!/bin/sh\necho \"eqrv $*\" >>\"$STANDIN_LOG\"\n");
-  helper({"chmod", "+x", dir / "bin/eqrv"});
-  RunSpec s = spec({"_v", "prog"});
-  s.env["PATH"] = dir / "bin" + ":/usr/bin:/bin";
-  std::remove((dir / "log").c_str());
-  r = runprog(s);
-  EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(log(), "eqrv prog.p prog.lst\n");
+  const std::string failed = "\nPascal Compilation unsuccessful. \n\n";
+  struct Case {
+    const char* what;
+    std::string source;
+    bool translator;   // on PATH
+    bool oldlisting;   // a listing of an earlier run is there
+    std::string out;   // after the banner
+    std::string err;
+  } cases[] = {
+      {"killed", "kill\n", true, false,
+       "translating prog.p\n" + failed + "pqrv ended by signal SIGKILL\n", ""},
+      {"crashed", "segv\n", true, true,
+       "translating prog.p\n" + failed + "pqrv ended by signal SIGSEGV\n", ""},
+      {"refused", "refuse\n", true, true,
+       "translating prog.p\n" + failed + "pqrv ended with status 1 and wrote no listing\n", ""},
+      {"not started", "print x\n", false, true, failed,
+       "mqrv: cannot start pqrv: No such file or directory\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::remove((dir / "log").c_str());
+    std::remove((dir / "prog.lst").c_str());
+    source(c.source);
+    if (c.oldlisting)
+      writefile(dir / "prog.lst", "an earlier listing\n");
+    RunSpec s = spec({"prog"});
+    TempDir bin;
+    if (!c.translator) {
+      // The error lister and cat are still found.
+      ASSERT_EQ(symlink((testsdir() + "/standin/eqrv").c_str(), (bin / "eqrv").c_str()), 0);
+      s.env["PATH"] = bin.path() + ":/usr/bin:/bin";
+    }
+    RunResult r = runprog(s);
+    EXPECT_EQ(r.out, start + c.out);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(log(), c.translator ? "pqrv [prog]\n" : "") << "no error lister";
+    EXPECT_EQ(readfile(dir / "prog.lst"), c.oldlisting ? "an earlier listing\n" : "");
+  }
 }
 
 // A program that cannot be started is named on standard error with the
@@ -349,8 +377,12 @@ TEST_F(Mqrv, NamedPipesAreNoFiles)
       // The translator cannot start and leaves no listing: the pipe is
       // neither listed nor shown.
       {"listing", "prog.lst", "print x\n", {"eqrv", "/bin/cat"},
-       start + "\nPascal Compilation unsuccessful. \n\n\nThis Listing is placed in file prog.lst\n", 2,
-       ""},
+       start + "\nPascal Compilation unsuccessful. \n\n", 2, ""},
+      // Nor when the translator exits without writing one.
+      {"listing left alone", "prog.lst", "refuse\n", {},
+       start + "translating prog.p\n\nPascal Compilation unsuccessful. \n\n" +
+           "pqrv ended with status 1 and wrote no listing\n",
+       2, "pqrv [prog]\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

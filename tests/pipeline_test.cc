@@ -232,6 +232,22 @@ TEST_F(Pipeline, FailedTranslation)
   }
 }
 
+// An option the translator refuses: it says so and writes no listing, and
+// the manager says that, without the error lister or the display.
+TEST_F(Pipeline, TranslatorThatRefusesItsOptions)
+{
+  writefile("prog.p", "program prog;\nbegin\nend.\n");
+  RunResult r = mqrv({"-Q", "prog"});
+  // What the translator says of its options comes before.
+  const std::string end = failed + "pqrv ended with status 2 and wrote no listing\n";
+  ASSERT_GE(r.out.size(), end.size()) << r.out;
+  EXPECT_EQ(r.out.substr(r.out.size() - end.size()), end) << r.out;
+  EXPECT_EQ(r.out.find("eqrv"), std::string::npos) << r.out;
+  EXPECT_EQ(r.err.find("prog.lst"), std::string::npos) << "no display: " << r.err;
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(listdir(dir.path()), std::vector<std::string>{"prog.p"});
+}
+
 TEST_F(Pipeline, MissingModule)
 {
   writefile("prog.p", "program prog;\nimport absent;\nbegin\nend.\n");

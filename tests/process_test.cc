@@ -45,6 +45,37 @@ TEST(Runwait, StatusOfTheProgram)
   }
 }
 
+// Only the signal tells a program ended by one from one that exits with 128
+// and more.
+TEST(Runwait, SignalThatEndedTheProgram)
+{
+  struct Signalled {
+    std::vector<std::string> words;
+    int status, signal;
+    const char* name;
+  } cases[] = {
+      {{"sh", "-c", "kill -SEGV $$"}, 128 + 11, 11, "SIGSEGV"},
+      {{"sh", "-c", "kill -KILL $$"}, 128 + 9, 9, "SIGKILL"},
+      {{"sh", "-c", "exit 139"}, 139, 0, nullptr},
+      {{"true"}, 0, 0, nullptr},
+      {{"no-such-program-anywhere"}, -1, 0, nullptr},
+  };
+  for (Signalled& c : cases) {
+    SCOPED_TRACE(c.words.back());
+    std::vector<char*> argv;
+    for (std::string& w : c.words)
+      argv.push_back(w.data());
+    argv.push_back(nullptr);
+    int signal = -1;
+    EXPECT_EQ(runwait(argv.data(), &signal), c.status);
+    EXPECT_EQ(signal, c.signal);
+    if (c.name != nullptr) {
+      EXPECT_STREQ(signame(signal), c.name);
+    }
+  }
+  EXPECT_STREQ(signame(0), "signal 0");
+}
+
 TEST(Runwait, NoProgramName)
 {
   char* empty[] = {nullptr};

@@ -10,7 +10,7 @@
 #include <vector>
 
 // runwait is never reached here; the link step only writes files.
-int runwait(char* const*)
+int runwait(char* const*, int*)
 {
   std::abort();
 }
