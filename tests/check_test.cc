@@ -1757,6 +1757,32 @@ TEST(CheckWarnings, KeptOrLeftOut)
   EXPECT_EQ(messages(t), (std::vector<std::string>{"4:12: assignment: integer expected, not char"}));
 }
 
+// A variable set only through its components (an element, a field, read,
+// a variable parameter, new) is set; a pointer whose variable is set is not.
+TEST(CheckWarnings, ComponentsSet)
+{
+  struct Case {
+    const char* decl;
+    const char* body;
+    std::vector<std::string> warnings;
+  };
+  const Case cases[] = {
+    {"b: array [1..2] of integer", "b[1] := 1; writeln(b[1])", {}},
+    {"r: record x: integer end", "r.x := 1; writeln(r.x)", {}},
+    {"m: array [1..2] of record x: array [1..2] of char end", "m[1].x[2] := 'a'; writeln(m[1].x[2])", {}},
+    {"b: array [1..2] of integer", "read(b[1]); writeln(b[1])", {}},
+    {"b: array [1..2] of integer", "s(b[2]); writeln(b[2])", {}},
+    {"ps: array [1..2] of ^integer", "new(ps[1]); ps[1]^ := 1; writeln(ps[1]^)", {}},
+    {"p: ^integer", "p^ := 1; writeln(p^)", {"4:5: warning: variable 'p' is used but never set"}},
+  };
+  for (const Case& c : cases) {
+    std::string src = std::string("program t(input, output);\nprocedure s(var x: integer); begin x := 1 end;\n"
+                                  "procedure q;\nvar ") + c.decl + ";\nbegin " + c.body + " end;\nbegin q end.\n";
+    Translation t = tr(src);
+    EXPECT_EQ(messages(t), c.warnings) << src;
+  }
+}
+
 // The standard mode: each extension, its message there (line, column), and
 // what the program prints when it is built in the default mode.
 struct Extension {

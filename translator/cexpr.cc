@@ -110,8 +110,16 @@ Sym* Checker::entirevar(const Expr* e) const
 void Checker::threat(Expr* target, Pos p, const char* how)
 {
   Sym* s = entirevar(target);
-  if (s == nullptr)
+  if (s == nullptr) {
+    // a component: the variable that holds it is set, for the warnings
+    // (not through a pointer, whose variable is another)
+    const Expr* x = target;
+    while (x != nullptr && (x->kind == Ek::elem || x->kind == Ek::sel))
+      x = x->base;
+    if (x != nullptr && (s = entirevar(x)) != nullptr)
+      s->assigned = true;
     return;
+  }
   if (s->isctl)
     d_.error(p, "the control variable '" + s->name + "' of a for statement cannot be " + how + " in its loop");
   access(s, true);
