@@ -1579,6 +1579,36 @@ const Accepted accepted[] = {
     {"a program with no statements at all",
      "program p(output);\n"
      "begin end.\n"},
+    // the domain of a pointer type is any type identifier (6.4.4): also
+    // the pointer type itself, or one that leads back to it
+    {"a pointer type that is its own domain",
+     "program p(output);\n"
+     "type q = ^q;\n"
+     "var x: q;\n"
+     "begin new(x); x^ := nil; writeln(x^ = nil); dispose(x) end.\n"},
+    {"three pointer types in a cycle",
+     "program p(output);\n"
+     "type a = ^b; b = ^c; c = ^a;\n"
+     "var x: a;\n"
+     "begin new(x); new(x^); new(x^^); x^^^ := x; writeln(x^^^^^^ = x); dispose(x^^); dispose(x^); dispose(x) end.\n"},
+    // a type the C needs whole (its size for new and dispose, its fields)
+    // is defined in the C file, also when only a pointer leads to it
+    {"a record reached only through a pointer given to dispose",
+     "program p(output);\n"
+     "type r = record a, b: integer end; pr = ^r;\n"
+     "var x: ^r;\n"
+     "procedure drop(y: pr); begin dispose(y) end;\n"
+     "begin x := nil; if x <> nil then dispose(x); drop(nil) end.\n"},
+    {"an array reached only through a field given to dispose",
+     "program p(output);\n"
+     "type arr = array [0..9] of integer; rec = record n: integer; vart: ^arr end;\n"
+     "var x: ^rec;\n"
+     "begin x := nil; if x <> nil then dispose(x^.vart) end.\n"},
+    {"a file's component reached only through a pointer",
+     "program p(output);\n"
+     "type r = record a: integer end; f = file of r;\n"
+     "var x: ^f;\n"
+     "begin x := nil; if x <> nil then begin rewrite(x^); dispose(x) end end.\n"},
     {"a module exporting everything",
      "module t;\n"
      "const limit = 10;\n"

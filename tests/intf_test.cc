@@ -220,6 +220,29 @@ TEST(Intf, InterfaceOfAnInterface)
   EXPECT_EQ(run(dir.path()), "2k\n");
 }
 
+// Pointer types that lead back to themselves through pointer types alone
+// (ISO 7185 6.4.4 lets the domain be defined after the pointer type) are
+// written into the interface and read back: the program builds and walks a
+// chain and a ring of them across the modules.
+TEST(Intf, PointerCyclesReadBack)
+{
+  Translation m = tr("module ring;\ntype p = ^p; a = ^b; b = ^c; c = ^a;\nvar head: p;\n"
+                     "procedure push;\nvar x: p;\nbegin new(x); x^ := head; head := x end;\n"
+                     "function count(x: p): integer;\nvar n: integer;\n"
+                     "begin n := 0; while x <> nil do begin n := n + 1; x := x^ end; count := n end;\nend.\n",
+                     Options(), {}, "ring");
+  ASSERT_TRUE(m.diag.ok()) << m.listing;
+  EXPECT_NE(m.interface.find("type\n  p = ^p;\n  a = ^b;\n  b = ^c;\n  c = ^a;\n"), std::string::npos) << m.interface;
+  Translation p = tr("program prog(output);\nimport ring;\nvar x: p; k: integer; ra: a;\nbegin\n"
+                     "  head := nil;\n  for k := 1 to 4 do push;\n  x := head^;\n"
+                     "  writeln(count(head):1, ' ', count(x):1);\n"
+                     "  new(ra); new(ra^); new(ra^^); ra^^^ := ra;\n  writeln(ra^^^^ = ra^)\nend.\n",
+                     Options(), {{"ring", m.interface}}, "prog");
+  TempDir dir;
+  link({{"prog", &p}, {"ring", &m}}, dir.path());
+  EXPECT_EQ(run(dir.path()), "4 3\ntrue\n");
+}
+
 // The module's header declares the C types (shapes_shape, shapes_grid, ...)
 // of its variables and routines, so that it compiles on its own.
 TEST(Intf, HeaderCompilesOnItsOwn)

@@ -331,7 +331,7 @@ std::string Cgen::ctype(Type* t)
     if (t->elem != nullptr)
       ctype(t->elem);
     return "pq_file";
-  case TK::pointer: return ctyperef(t->elem) + " *";
+  case TK::pointer: return cyclic(t) ? "void *" : ctyperef(t->elem) + " *";
   case TK::string: return "pq_str";
   case TK::nil: return "void *";
   case TK::conformant: {
@@ -344,10 +344,45 @@ std::string Cgen::ctype(Type* t)
   return "void";
 }
 
+// A pointer type whose domain is a pointer type, whose domain ... is the
+// type itself (type p = ^q; q = ^p): C has no such type, so each of them is
+// a void pointer, and a pointer to its domain where it is dereferenced.
+bool Cgen::cyclic(const Type* t)
+{
+  auto known = cyclic_.find(t);
+  if (known != cyclic_.end())
+    return known->second;
+  // the chain of domains from t, until it leaves the pointer types, meets
+  // a type known already or comes back to one of its own: from that one on
+  // the chain is a cycle, and only then (the types of a cycle are all known
+  // once one of them is)
+  std::vector<const Type*> chain;
+  std::unordered_set<const Type*> seen;
+  const Type* p = t;
+  while (p != nullptr && p->kind == TK::pointer && cyclic_.count(p) == 0 && seen.insert(p).second) {
+    chain.push_back(p);
+    p = p->elem;
+  }
+  bool oncycle = false;
+  for (const Type* c : chain) {
+    oncycle = oncycle || c == p;
+    cyclic_[c] = oncycle;
+  }
+  return cyclic_[t];
+}
+
+// The type is defined in the C file: every type whose size or layout the C
+// needs (a variable, a dereferenced pointer, new and dispose, a file's
+// component) is complete there.
 void Cgen::ensure(Type* t)
 {
   if (t == nullptr || t->emitted)
     return;
+  if (t->kind != TK::array && t->kind != TK::record) {
+    if (t->kind != TK::pointer)
+      ctype(t);  // a file: its component
+    return;
+  }
   if (t->kind == TK::array) {
     std::string elem = ctype(t->elem);
     std::string n = typecname(t);

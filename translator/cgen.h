@@ -68,6 +68,7 @@ private:
   std::map<std::pair<VariantPart*, int>, std::string> variantchecks_;
   std::map<Routine*, std::string> thunks_;
   std::unordered_set<Type*> forwarded_;
+  std::unordered_map<const Type*, bool> cyclic_;  // pointer types: on a cycle of pointer types alone
   struct Typedef {
     const Type* type;   // a record or array; null for a set type
     int words;          // a set type's words; -1: the forward declaration of type
@@ -100,6 +101,7 @@ private:
   std::string ctype(Type* t);
   std::string ctyperef(Type* t);
   void ensure(Type* t);
+  bool cyclic(const Type* t);
   void emitrecord(Type* t);
   void emitfields(Type* t, VariantPart* vp, int variant, std::string& s, int indent);
   void emitvariantchecks(Type* t);

@@ -154,6 +154,8 @@ std::string Cgen::lval(Expr* e)
     std::string t = ctyperef(e->type);
     if (opt_.index)
       return "(*(" + t + " *)pq_ptr(" + p + ", " + line(e->pos) + "))";
+    if (cyclic(e->base->type))
+      return "(*(" + t + " *)" + p + ")";
     return "(*" + p + ")";
   }
   case Ek::bufvar: {

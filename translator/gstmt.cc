@@ -535,12 +535,14 @@ void Cgen::stdproc(Expr* e, Pos p)
   case s_dispose: {
     Type* et = e->args[0]->type->elem;
     std::string p = rval(e->args[0]);
+    ensure(et);
+    std::string size = "sizeof(" + ctyperef(et) + ")";
     if (et != nullptr && et->hasfile)
-      emit("pq_fclosein(" + p + ", sizeof *" + p + ");");
+      emit("pq_fclosein(" + p + ", " + size + ");");
     if (opt_.index)
-      emit("pq_dispose(" + p + ", sizeof *" + p + ", " + std::to_string(e->val.i) + "ul, " + ln + ");");
+      emit("pq_dispose(" + p + ", " + size + ", " + std::to_string(e->val.i) + "ul, " + ln + ");");
     else
-      emit("pq_disposenc(" + p + ", sizeof *" + p + ");");
+      emit("pq_disposenc(" + p + ", " + size + ");");
     return;
   }
   case s_pack:
