@@ -45,6 +45,32 @@ TEST_F(Eqrv, ShowsEachErrorWithItsLineAndACaret)
   EXPECT_EQ(r.status, 0);
 }
 
+// The source is named as mqrv and pqrv take it: without its extension, or
+// with another one, the source extension of the settings is put behind it.
+TEST_F(Eqrv, SourceNamedWithOrWithoutItsExtension)
+{
+  writefile("t.p", "program t;\n\tx := 1;   \nend.\n");
+  writefile("t.lst", listing);
+  const std::string shown = "t.p:2:2: 'x' is not declared\n\tx := 1;   \n\t^\n";
+  for (const char* name : {"t", "t.p"}) {
+    RunResult r = eqrv({name, "t.lst"});
+    EXPECT_EQ(r.out.substr(0, shown.size()), shown) << name;
+    EXPECT_EQ(r.status, 0) << name;
+  }
+  writefile("t.x.p", "program t;\n\tx := 1;   \nend.\n");
+  RunResult r = eqrv({"t.x", "t.lst"});
+  EXPECT_EQ(r.out.substr(0, 8), "t.x.p:2:") << r.out;
+  // With the source extension of a settings file that the editor wrote.
+  RunSpec cfg;
+  cfg.argv = {builtprog("pqrvcfg")};
+  cfg.input = "ts .pas\ne\n";
+  ASSERT_EQ(runprog(cfg).status, 0);
+  ASSERT_TRUE(fileexists("r47.env"));
+  writefile("t.pas", "program t;\n\tx := 1;   \nend.\n");
+  r = eqrv({"t", "t.lst"});
+  EXPECT_EQ(r.out.substr(0, 10), "t.pas:2:2:") << r.out;
+}
+
 TEST_F(Eqrv, WithoutTheSourceOnlyTheMessages)
 {
   writefile("t.lst", listing);

@@ -24,7 +24,7 @@ target_compile_definitions(cgen_test PRIVATE CGEN_CORPUS="${CMAKE_CURRENT_SOURCE
 pqrv_test(pqrv_test SOURCES pqrv_test.cc)
 add_dependencies(pqrv_test pqrv)
 pqrv_test(eqrv_test SOURCES eqrv_test.cc)
-add_dependencies(eqrv_test eqrv)
+add_dependencies(eqrv_test eqrv pqrvcfg)
 # Whole builds through the built mqrv with the build tree's translator, error
 # lister and run-time library.
 pqrv_test(pipeline_test SOURCES pipeline_test.cc)

@@ -1,6 +1,8 @@
 // eqrv, the error lister: shows each error of a listing written by pqrv
 // with its source line and a caret under the column.
 #include "diag.h"
+#include "pqrvenv.h"
+#include "sysutil.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -50,12 +52,20 @@ int main(int argc, char** argv)
     std::puts("Error lister of the PASCAL-QRV translator\nSyntax : eqrv source listing");
     return 2;
   }
+  // The source is named as mqrv and pqrv take it, with or without the source
+  // extension of the settings they read.
+  const char* envfound = nullptr;
+  if (!loadenv(envfound)) {
+    std::puts("eqrv: insufficient memory");
+    return 2;
+  }
+  std::string source = fnaminit(argv[1]) ? srcfnam() : argv[1];
   std::string src, lst;
   if (!readall(argv[2], lst)) {
     std::printf("eqrv: cannot read the listing %s\n", argv[2]);
     return 2;
   }
-  bool havesrc = readall(argv[1], src);
+  bool havesrc = readall(source, src);
   std::vector<std::string> lines = splitlines(src);
   int count = 0;
   for (const std::string& l : splitlines(lst)) {
@@ -64,7 +74,7 @@ int main(int argc, char** argv)
     if (!errline(l, line, col, msg))
       continue;
     ++count;
-    std::printf("%s:%ld:%ld: %s\n", argv[1], line, col, msg.c_str());
+    std::printf("%s:%ld:%ld: %s\n", source.c_str(), line, col, msg.c_str());
     if (!havesrc || line > static_cast<long>(lines.size()))
       continue;
     const std::string& text = lines[static_cast<std::size_t>(line - 1)];
@@ -77,6 +87,6 @@ int main(int argc, char** argv)
   if (count == 0)
     std::printf("eqrv: no errors in %s\n", argv[2]);
   else if (!havesrc)
-    std::printf("eqrv: source file %s not found; its lines are not shown\n", argv[1]);
+    std::printf("eqrv: source file %s not found; its lines are not shown\n", source.c_str());
   return 0;
 }
