@@ -92,6 +92,7 @@ void Checker::required()
     s->cname = std::string("pq_") + name;
     s->assigned = s->used = true;
     required_->names[s->name] = s;
+    (s->name == "input" ? stdinput_ : stdoutput_) = s;
   }
 }
 
@@ -234,6 +235,7 @@ void Checker::unit(Parser& parser, Arena& arena, const std::string& stem)
       s->cname = req->cname;
       s->progparam = true;
       s->assigned = s->used = true;
+      (id.name == "input" ? stdinput_ : stdoutput_) = s;
     }
   for (;;) {
     Block* b = arena.block();

@@ -50,6 +50,10 @@ private:
   Arena* arena_ = nullptr;
   Scope* scope_ = nullptr;            // innermost
   Scope* required_ = nullptr;
+  // The required files input and output: the program parameters, else the
+  // files of the required names (whatever a block declares by those names)
+  Sym* stdinput_ = nullptr;
+  Sym* stdoutput_ = nullptr;
   Scope* imports_ = nullptr;
   Routine* rt_ = nullptr;             // the routine whose block is being checked
   Module* curmod_ = nullptr;          // the module whose declarations are being read (interfaces)
@@ -98,6 +102,7 @@ private:
   void block(Routine* rt, Block* b);
   void endroutine(Routine* rt);
   void progparams();
+  Sym* requiredfile(bool output, Pos at);
   bool constvalue(Expr* e, Value& v, Type*& type);
   Type* typeof(TypeNode* n);
   Type* simpletype(TypeNode* n);

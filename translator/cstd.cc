@@ -30,6 +30,17 @@ Type* Checker::stdcall(Expr*& e, Sym* s, bool asproc)
   return nullptr;
 }
 
+// The file that a file routine without a file works on: the required file
+// output or input, the program parameter, never what a block declares by
+// that name (ISO 7185 6.9.1 to 6.9.5, 6.10).
+Sym* Checker::requiredfile(bool output, Pos at)
+{
+  Sym* io = output ? stdoutput_ : stdinput_;
+  if (!io->progparam && !head.ismodule)
+    d_.extension(at, output ? "'output' not named in the program heading" : "'input' not named in the program heading");
+  return io;
+}
+
 // The file argument of a file routine: the first argument when it is a file
 // (it is taken from the arguments), else input or output.
 Type* Checker::fileof(Expr*& e, bool& given, bool textonly, int id)
@@ -61,26 +72,14 @@ Type* Checker::fileof(Expr*& e, bool& given, bool textonly, int id)
       // an ordinary first argument, checked already
       given = false;
       Expr* f = node(Ek::var, e->pos);
-      Sym* io = lookup(output ? "output" : "input", e->pos, false);
-      if (io == nullptr || io->kind != SymK::var || io->type != t_.text) {
-        d_.error(e->pos, std::string("'") + (output ? "output" : "input") + "' is not the required text file here");
-        return nullptr;
-      }
-      if (!io->progparam && !head.ismodule)
-        d_.extension(e->pos, output ? "'output' not named in the program heading" : "'input' not named in the program heading");
+      Sym* io = requiredfile(output, e->pos);
       f->sym = io;
       f->type = t_.text;
       e->args.insert(e->args.begin(), f);
       return t_.text;
     }
   }
-  Sym* io = lookup(output ? "output" : "input", e->pos, false);
-  if (io == nullptr || io->kind != SymK::var || io->type != t_.text) {
-    d_.error(e->pos, std::string("'") + (output ? "output" : "input") + "' is not the required text file here");
-    return nullptr;
-  }
-  if (!io->progparam && !head.ismodule)
-    d_.extension(e->pos, output ? "'output' not named in the program heading" : "'input' not named in the program heading");
+  Sym* io = requiredfile(output, e->pos);
   Expr* f = node(Ek::var, e->pos);
   f->sym = io;
   f->type = t_.text;
