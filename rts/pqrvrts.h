@@ -331,11 +331,14 @@ static inline void *pq_new(size_t size, unsigned long tag, int line)
   return pq_new_src(size, tag, PQ_SRCNAME, line);
 }
 /* dispose: nil is an error, so is a block already disposed, and a tag other
-   than new's. The block is marked disposed so that later use is found
-   (pq_ptr); it waits in a quarantine (the latest 8 MiB and at most 2^17
-   blocks) before its memory is freed. Finding disposed pointers is best
-   effort: once the memory is freed and used again, a pointer into it may
-   look live. */
+   than new's; size is the size new was given. The block is marked
+   disposed so that later use is found (pq_ptr); it waits in a quarantine
+   (the latest 8 MiB and at most 2^17 blocks) before its memory is used
+   again: a block of 128 KiB or more gives its pages back to the system,
+   a smaller one waits to be made again by a new of its size. Its header
+   stays readable, so pq_ptr never reads memory given back. Finding
+   disposed pointers is best effort: once new has made the block again, a
+   pointer to the old one looks live. */
 void pq_dispose_src(void *p, size_t size, unsigned long tag, const char *src, int line);
 static inline void pq_dispose(void *p, size_t size, unsigned long tag, int line)
 {
@@ -371,7 +374,7 @@ static inline void pq_tagset(void *p, int depth, int changed, int line)
     pq_tagset_src(p, depth, changed, PQ_SRCNAME, line);
 }
 /* dispose without the checks (option -x): the block of size bytes is
-   freed at once. */
+   given back at once, as after the quarantine. */
 void pq_disposenc(void *p, size_t size);
 
 /* ---- Variant records ---------------------------------------------------- */

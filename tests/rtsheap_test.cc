@@ -19,8 +19,8 @@ TEST(RtsHeap, NewIsZeroedAndLive)
   void* empty = pq_new(0, 0, 1);
   EXPECT_NE(empty, nullptr);
   EXPECT_NE(empty, p);
-  pq_dispose(p, 16, 0, 1);
-  pq_dispose(empty, 16, 0, 1);
+  pq_dispose(p, 1000, 0, 1);
+  pq_dispose(empty, 0, 0, 1);
 }
 
 // Disposed blocks wait before their memory is reused, so that new does not
@@ -42,15 +42,40 @@ TEST(RtsHeap, DisposedBlocksAreNotReusedAtOnce)
     pq_dispose(pq_new(5 << 20, 0, 1), 5 << 20, 0, 1);
 }
 
+// A pointer disposed long ago, after more blocks than the quarantine holds,
+// is still found, and its check reads no memory given back to the C library
+// (the sanitizer build stops at such a read).
+TEST(RtsHeapDeathTest, DisposedLongAgo)
+{
+  EXPECT_EXIT(
+      {
+        void* p = pq_new(16, 0, 3);
+        pq_dispose(p, 16, 0, 3);
+        for (int i = 0; i < (1 << 17) + 10; ++i)
+          pq_dispose(pq_new(32, 0, 3), 32, 0, 3);
+        pq_ptr(p, 4);
+      },
+      ::testing::ExitedWithCode(1), "^t.p:4: run-time error: pointer to a disposed variable used\n$");
+  EXPECT_EXIT(
+      {
+        void* p = pq_new(1 << 20, 0, 3);
+        pq_dispose(p, 1 << 20, 0, 3);
+        for (int i = 0; i < 20; ++i)
+          pq_dispose(pq_new(1 << 20, 0, 3), 1 << 20, 0, 3);
+        pq_ptr(p, 4);
+      },
+      ::testing::ExitedWithCode(1), "^t.p:4: run-time error: pointer to a disposed variable used\n$");
+}
+
 TEST(RtsHeapRun, Errors)
 {
   const std::string rte = "t.p:4: run-time error: ";
   const std::string limit = "struct rlimit rl = {256u << 20, 256u << 20}; setrlimit(RLIMIT_AS, &rl);\n";
   const std::vector<RtsCase> cases = {
       {"dispose nil", "pq_dispose(0, 16, 0, 4);", "", "", rte + "dispose of a nil pointer\n", 1},
-      {"dispose twice", "void *p = pq_new(8, 0, 3); pq_dispose(p, 16, 0, 3); pq_dispose(p, 16, 0, 4);", "", "",
+      {"dispose twice", "void *p = pq_new(8, 0, 3); pq_dispose(p, 8, 0, 3); pq_dispose(p, 8, 0, 4);", "", "",
        rte + "pointer to a disposed variable used\n", 1},
-      {"use after dispose", "void *p = pq_new(8, 0, 3); pq_dispose(p, 16, 0, 3); pq_ptr(p, 4);", "", "",
+      {"use after dispose", "void *p = pq_new(8, 0, 3); pq_dispose(p, 8, 0, 3); pq_ptr(p, 4);", "", "",
        rte + "pointer to a disposed variable used\n", 1},
       {"use after dispose and new", "void *p = pq_new(16, 0, 3); pq_dispose(p, 16, 0, 3); pq_new(16, 0, 3); pq_ptr(p, 4);",
        "", "", rte + "pointer to a disposed variable used\n", 1},
@@ -62,9 +87,21 @@ TEST(RtsHeapRun, Errors)
       {"size beyond memory", "pq_new((size_t)-1 - 4, 0, 4);", "", "", rte + "heap exhausted\n", 1},
       // The quarantine's memory is given back before the heap is exhausted.
       {"quarantine given back",
-       limit + "for (int i = 0; i < 8; ++i) pq_dispose(pq_new(20u << 20, 0, 3), 16, 0, 3);\n"
+       limit + "for (int i = 0; i < 8; ++i) pq_dispose(pq_new(20u << 20, 0, 3), 20u << 20, 0, 3);\n"
                "void *big = pq_new(150u << 20, 0, 4); pq_wrb(OUT, big != 0, 1, 4);",
        "", "t", ""},
+      // Smaller disposed blocks are made again by new of their size: rounds
+      // of 150 MiB each fit in 256 MiB.
+      {"small blocks made again",
+       limit + "static void *b[150000]; for (int r = 0; r < 4; ++r) {\n"
+               "  for (int i = 0; i < 150000; ++i) b[i] = pq_new(1000, 0, 3);\n"
+               "  for (int i = 0; i < 150000; ++i) pq_dispose(b[i], 1000, 0, 3); }\n"
+               "pq_wra(OUT, S(\"ok\"), 2, 4);",
+       "", "ok", ""},
+      {"disposed long ago",
+       "void *p = pq_new(16, 0, 3); pq_dispose(p, 16, 0, 3);\n"
+       "for (int i = 0; i < (1 << 17) + 10; ++i) pq_dispose(pq_new(32, 0, 3), 32, 0, 3);\npq_ptr(p, 4);",
+       "", "", rte + "pointer to a disposed variable used\n", 1},
   };
   RtsProg prog("", cases);
   for (const auto& c : cases)
