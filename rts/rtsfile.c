@@ -541,12 +541,19 @@ int pq_eoln_src(pq_file *f, const char *src, int line)
 
 /* ---- Output ------------------------------------------------------------- */
 
+/* The library runs in the program's one thread: its streams need no locks. */
+#ifdef __GLIBC__
+#define FWRITE fwrite_unlocked
+#else
+#define FWRITE fwrite
+#endif
+
 void pqi_out(pq_file *f, const char *s, size_t n, int line)
 {
   if (n == 0)
     return;
   pqi_inio = 1;
-  size_t w = fwrite(s, 1, n, (FILE *)f->fp);
+  size_t w = n == 1 ? (putc_unlocked(*s, (FILE *)f->fp) == EOF ? 0 : 1) : FWRITE(s, 1, n, (FILE *)f->fp);
   pqi_inio = 0;
   if (w != n)
     pqi_failio(PQ_EIO, f, strerror(errno), line);
@@ -554,16 +561,4 @@ void pqi_out(pq_file *f, const char *s, size_t n, int line)
     f->flags &= ~PQI_FMIDLINE;
   else
     f->flags |= PQI_FMIDLINE;
-}
-
-#define BLANKS "                                                                "
-void pqi_blanks(pq_file *f, pq_int n, int line)
-{
-  static const char blanks[] = BLANKS BLANKS;
-  const pq_int chunk = (pq_int)sizeof blanks - 1;
-  while (n > 0) {
-    pq_int k = n < chunk ? n : chunk;
-    pqi_out(f, blanks, (size_t)k, line);
-    n -= k;
-  }
 }

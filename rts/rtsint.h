@@ -6,6 +6,10 @@
 #ifndef _XOPEN_SOURCE
 #define _XOPEN_SOURCE 700
 #endif
+/* The C library's unlocked stream functions (fwrite_unlocked). */
+#ifndef _DEFAULT_SOURCE
+#define _DEFAULT_SOURCE 1
+#endif
 
 #include "pqrvrts.h"
 
@@ -83,9 +87,24 @@ static inline void pqi_consume(pq_file *f)
   f->flags = (f->flags | PQI_FLAZY) & ~(PQI_FBUFOK | PQI_FEOLN);
 }
 
-/* Writing n bytes, or n blanks, to a file in generation mode; an error of
-   the stream ends the program with PQ_EIO. */
+/* Writing n bytes to a file in generation mode; an error of the stream
+   ends the program with PQ_EIO. */
 void pqi_out(pq_file *f, const char *s, size_t n, int line);
-void pqi_blanks(pq_file *f, pq_int n, int line);
+
+/* The decimal digits of a finite real ax >= 0 for write, rounded halves
+   away from zero from its exact binary value (rtsconv.c). A double's
+   exact expansion has at most 767 significant digits, 309 before the
+   point and 1074 after it: PQI_EXPANSION holds the digits, PQI_FIXMAX
+   those of the fixed-point form with a carry. */
+#define PQI_EXPANSION 780
+#define PQI_FIXMAX (1 + 1074 + 8)
+/* With d decimals: the integer digits (at least one; *nint of them), then
+   the decimals up to the exact value's last place, at most d; returns the
+   count of digits in buf (PQI_FIXMAX bytes). The decimals beyond are zeros. */
+int pqi_fixdigits(double ax, pq_int d, char *buf, int *nint);
+/* Floating-point form with dec decimals: the first digit and the decimals
+   up to the exact value's last digit, at most dec; returns their count, in
+   buf (PQI_EXPANSION bytes); *e10 is the decimal exponent. */
+int pqi_scidigits(double ax, pq_int dec, char *buf, int *e10);
 
 #endif
