@@ -290,7 +290,8 @@ TEST_F(RtsWrite, ExactPlaces)
 
 // Reals of every magnitude in both forms against the C library's exact
 // expansion (all 1100 places of "%.1100f"), rounded here halves away from
-// zero: the values are random bits, decimal fractions and binary halves.
+// zero: the values are random bits, decimal fractions, binary halves and
+// random digits of moderate magnitude.
 class Expansion {
 public:
   explicit Expansion(double x) : neg_(x < 0)
@@ -371,9 +372,10 @@ TEST_F(RtsWrite, AgainstExactExpansion)
     std::uint64_t r = next();
     values.push_back(double(r % 100000000) / std::pow(10.0, double(r >> 32 & 15)) * (r & 1 ? 1 : -1));
     values.push_back(std::ldexp(double(r % 2000001), -int(r >> 40 & 63)));
+    values.push_back(std::ldexp(double(next() >> 11), int(r >> 24 & 255) - 180));
   }
   const pq_int decimals[] = {1, 2, 3, 4, 5, 8, 10, 15, 17, 20, 25, 31, 32, 33, 40};
-  const pq_int widths[] = {9, 10, 12, 20, 22, 24, 30, 40};
+  const pq_int widths[] = {9, 10, 12, 20, 22, 24, 25, 26, 30, 40};
   std::string want;
   std::string got = written([&](pq_file* f) {
     for (std::size_t i = 0; i < values.size(); ++i) {
