@@ -534,17 +534,18 @@ static inline void pq_rewrite(pq_file *f, size_t size, int line)
 {
   pq_rewrite_src(f, size, PQ_SRCNAME, line);
 }
-/* The buffer variable f^ of a non-text file, for reading (must be defined)
-   or for writing (becomes defined). */
-void *pq_fbufr_src(pq_file *f, const char *src, int line);
-static inline void *pq_fbufr(pq_file *f, int line)
+/* The buffer variable f^ of a non-text file of elements of size bytes, for
+   reading (must be defined) or for writing (becomes defined). The buffer
+   variable of a file never reset or rewritten is a variable like any other. */
+void *pq_fbufr_src(pq_file *f, size_t size, const char *src, int line);
+static inline void *pq_fbufr(pq_file *f, size_t size, int line)
 {
-  return pq_fbufr_src(f, PQ_SRCNAME, line);
+  return pq_fbufr_src(f, size, PQ_SRCNAME, line);
 }
-void *pq_fbufw_src(pq_file *f, const char *src, int line);
-static inline void *pq_fbufw(pq_file *f, int line)
+void *pq_fbufw_src(pq_file *f, size_t size, const char *src, int line);
+static inline void *pq_fbufw(pq_file *f, size_t size, int line)
 {
-  return pq_fbufw_src(f, PQ_SRCNAME, line);
+  return pq_fbufw_src(f, size, PQ_SRCNAME, line);
 }
 /* The buffer variable of a text file: the character (for reading, filled
    on demand, so that a terminal is read only when the program needs it)

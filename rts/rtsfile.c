@@ -436,15 +436,19 @@ void pqi_fillslow(pq_file *f, int line)
     f->flags |= PQI_FBUFOK;
 }
 
-/* The buffer variable of f is used: for reading it must be defined
-   (defined says whether it must), for writing it becomes defined. In
-   inspection mode the element is read first, so that reading it on demand
-   later does not overwrite what the program assigns. */
-static void usebuffer(pq_file *f, int defined, const char *src, int line)
+/* The buffer variable of f, of size bytes (0: text), is used: for reading
+   it must be defined (defined says whether it must), for writing it
+   becomes defined. In inspection mode the element is read first, so that
+   reading it on demand later does not overwrite what the program assigns.
+   A file never reset or rewritten has its buffer variable all the same: it
+   is made on first use, and the file is chained so that its end frees it. */
+static void usebuffer(pq_file *f, size_t size, int defined, const char *src, int line)
 {
   pqi_src = src;
-  if (f->mode == PQI_MUNDEF)
-    pq_fail(PQ_EUNDEF, pqi_src, line);
+  if (f->mode == PQI_MUNDEF && size > 0 && f->buf == 0) {
+    setsize(f, size);
+    enchain(f);
+  }
   if (f->mode == PQI_MREAD)
     pqi_fill(f, line);
   if (defined && !(f->flags & PQI_FBUFOK))
@@ -452,27 +456,27 @@ static void usebuffer(pq_file *f, int defined, const char *src, int line)
   f->flags |= PQI_FBUFOK;
 }
 
-void *pq_fbufr_src(pq_file *f, const char *src, int line)
+void *pq_fbufr_src(pq_file *f, size_t size, const char *src, int line)
 {
-  usebuffer(f, 1, src, line);
+  usebuffer(f, size, 1, src, line);
   return f->buf;
 }
 
-void *pq_fbufw_src(pq_file *f, const char *src, int line)
+void *pq_fbufw_src(pq_file *f, size_t size, const char *src, int line)
 {
-  usebuffer(f, 0, src, line);
+  usebuffer(f, size, 0, src, line);
   return f->buf;
 }
 
 pq_char pq_tbufr_src(pq_file *f, const char *src, int line)
 {
-  usebuffer(f, 1, src, line);
+  usebuffer(f, 0, 1, src, line);
   return f->ch;
 }
 
 pq_char *pq_tbufw_src(pq_file *f, const char *src, int line)
 {
-  usebuffer(f, 0, src, line);
+  usebuffer(f, 0, 0, src, line);
   return &f->ch;
 }
 

@@ -79,7 +79,24 @@ const std::vector<RtsCase> cases = {
     {"read undefined", "pq_rdc(&t, 3);", "", "", rte + "file is undefined\n", 1},
     {"readln undefined", "pq_rdln(&t, 3);", "", "", rte + "file is undefined\n", 1},
     {"eof undefined", "pq_eof(&t, 3);", "", "", rte + "file is undefined\n", 1},
-    {"buffer undefined", "pq_tbufr(&t, 3);", "", "", rte + "file is undefined\n", 1},
+    // the buffer variable of a file never reset or rewritten is a variable
+    // (ISO 7185 6.5.5), undefined until it is assigned; the file's modes
+    // are still checked
+    {"buffer of an undefined file", "pq_tbufr(&t, 3);", "", "", rte + "file buffer is undefined\n", 1},
+    {"buffer of an undefined file assigned and read", "*pq_tbufw(&t, 2) = 'q'; pq_wrc(OUT, pq_tbufr(&t, 2), 1, 2);", "",
+     "q", ""},
+    {"element buffer of an undefined file", "*(pq_int *)pq_fbufw(&b, 8, 2) = 43; pq_wri(OUT, *(pq_int *)pq_fbufr(&b, 8, 2) + 1, 1, 2);",
+     "", "44", ""},
+    {"element buffer of an undefined file unassigned", "pq_fbufr(&b, 8, 3);", "", "", rte + "file buffer is undefined\n", 1},
+    {"put of an undefined file with its buffer", "*pq_tbufw(&t, 2) = 'a'; pq_put(&t, 3);", "", "", rte + "file is undefined\n", 1},
+    {"get of an undefined file with its buffer", "*(pq_int *)pq_fbufw(&b, 8, 2) = 1; pq_get(&b, 3);", "", "",
+     rte + "file is undefined\n", 1},
+    {"eof of an undefined file with its buffer", "*pq_tbufw(&t, 2) = 'a'; pq_eof(&t, 3);", "", "", rte + "file is undefined\n", 1},
+    {"buffer kept by rewrite and put", "*(pq_int *)pq_fbufw(&b, 8, 2) = 1; pq_rewrite(&b, 8, 2); *(pq_int *)pq_fbufw(&b, 8, 2) = 9;"
+                                       "pq_put(&b, 2); pq_reset(&b, 8, 2); pq_wri(OUT, *(pq_int *)pq_fbufr(&b, 8, 2), 1, 2);",
+     "", "9", ""},
+    {"buffer undefined after rewrite of an undefined file", "*(pq_int *)pq_fbufw(&b, 8, 2) = 1; pq_rewrite(&b, 8, 2); pq_fbufr(&b, 8, 3);",
+     "", "", rte + "file buffer is undefined\n", 1},
     {"get undefined", "pq_get(&t, 3);", "", "", rte + "file is undefined\n", 1},
     {"eoln in generation", "pq_rewrite(&t, 0, 1); pq_eoln(&t, 3);", "", "", rte + "file is not open for reading\n", 1},
     {"read in generation", "pq_rewrite(&t, 0, 1); pq_rdi(&t, 3);", "", "", rte + "file is not open for reading\n", 1},
@@ -106,13 +123,13 @@ const std::vector<RtsCase> cases = {
                  "pq_fwrite(&b, &v, 2); } pq_reset(&b, sizeof(pq_int), 1); while (!pq_eof(&b, 2)) { pq_int v; "
                  "pq_fread(&b, &v, 2); pq_wri(OUT, v, 3, 2); }",
      "", "  1  4  9", ""},
-    {"element buffer", "pq_rewrite(&b, 8, 1); *(pq_int *)pq_fbufw(&b, 2) = 77; pq_put(&b, 2); pq_reset(&b, 8, 1);"
-                       "pq_wri(OUT, *(pq_int *)pq_fbufr(&b, 2), 1, 2); pq_get(&b, 2); pq_wrb(OUT, pq_eof(&b, 2), 4, 2);",
+    {"element buffer", "pq_rewrite(&b, 8, 1); *(pq_int *)pq_fbufw(&b, 8, 2) = 77; pq_put(&b, 2); pq_reset(&b, 8, 1);"
+                       "pq_wri(OUT, *(pq_int *)pq_fbufr(&b, 8, 2), 1, 2); pq_get(&b, 2); pq_wrb(OUT, pq_eof(&b, 2), 4, 2);",
      "", "77true", ""},
     {"element cut short", "bound(&b, 4, 0); int n = 0; while (!pq_eof(&b, 2)) { pq_get(&b, 2); ++n; } "
                           "pq_wri(OUT, n, 1, 2); pq_fread(&b, &n, 3);",
      "", "2", rte + "read past the end of the file\n", 1, 0, {}, {{"data", "abcdefghij"}}, {{"data", "abcdefghij"}}},
-    {"element at the end", "pq_rewrite(&b, 8, 1); pq_reset(&b, 8, 1); pq_fbufr(&b, 3);", "", "",
+    {"element at the end", "pq_rewrite(&b, 8, 1); pq_reset(&b, 8, 1); pq_fbufr(&b, 8, 3);", "", "",
      rte + "file buffer is undefined\n", 1},
     {"element put without buffer", "pq_rewrite(&b, 8, 1); pq_put(&b, 3);", "", "", rte + "file buffer is undefined\n", 1},
     {"element write in inspection", "pq_rewrite(&b, 8, 1); pq_reset(&b, 8, 1); pq_fwrite(&b, &b, 3);", "", "",

@@ -162,7 +162,7 @@ std::string Cgen::lval(Expr* e)
     std::string f = fileptr(e->base);
     if (e->base->type != nullptr && e->base->type->istext)
       return "(*pq_tbufw(" + f + ", " + line(e->pos) + "))";
-    return "(*(" + ctyperef(e->type) + " *)pq_fbufw(" + f + ", " + line(e->pos) + "))";
+    return "(*(" + ctyperef(e->type) + " *)pq_fbufw(" + f + ", sizeof(" + ctyperef(e->type) + "), " + line(e->pos) + "))";
   }
   default:
     return rval(e);
@@ -314,7 +314,7 @@ std::string Cgen::rval(Expr* e)
     std::string f = fileptr(e->base);
     if (e->base->type != nullptr && e->base->type->istext)
       return "pq_tbufr(" + f + ", " + line(e->pos) + ")";
-    return "(*(" + ctyperef(e->type) + " *)pq_fbufr(" + f + ", " + line(e->pos) + "))";
+    return "(*(" + ctyperef(e->type) + " *)pq_fbufr(" + f + ", sizeof(" + ctyperef(e->type) + "), " + line(e->pos) + "))";
   }
   case Ek::fcall:
     return fcall(e);
