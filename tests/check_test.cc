@@ -1305,7 +1305,7 @@ const Rule modulesAndImports[] = {
      "program p(output);\n"
      "import gone;\n"
      "begin end.\n",
-     "2:8: no interface file gone.mod of module gone in the test"},
+     "2:8: no interface file gone.mod of module gone in the test; mqrv gone makes it"},
     {"modules that import each other",
      "program p(output);\n"
      "import a;\n"
@@ -1340,7 +1340,7 @@ const Rule modulesAndImports[] = {
      "program p(output);\n"
      "import x1;\n"
      "begin end.\n",
-     "2:8: no interface file nothere.mod of module nothere in the test"},
+     "2:8: no interface file nothere.mod of module nothere in the test; mqrv nothere makes it"},
     {"an imported function called with too many arguments",
      "program p(output);\n"
      "import y1;\n"
@@ -1388,6 +1388,24 @@ TEST(CheckRules, LabelsAndGoto) { check(labelsAndGoto); }
 TEST(CheckRules, ForStatements) { check(forStatements); }
 TEST(CheckRules, CaseLabels) { check(caseLabels); }
 TEST(CheckRules, ModulesAndImports) { check(modulesAndImports); }
+
+// A module without an interface file is one error: the names the unit
+// would have taken from it are not reported again, wherever they are used.
+TEST(CheckRules, MissingModuleIsOneError)
+{
+  const char* sources[] = {
+      "program p(output);\nimport gone;\nvar s: sample; r: real;\n"
+      "begin clear(s); add(s, 2.5); r := mean(s) + mean(s); writeln(r:1:1, count) end.\n",
+      // the module is needed by an imported one
+      "program p(output);\nimport x1;\nvar s: sample;\nbegin clear(s); writeln(mean(s)) end.\n",
+  };
+  for (const char* src : sources) {
+    Translation t = tr(src, Options(), modules);
+    std::vector<std::string> m = messages(t);
+    ASSERT_EQ(m.size(), 1u) << src << "\n" << ::testing::PrintToString(m);
+    EXPECT_NE(m[0].find("; mqrv "), std::string::npos) << m[0];
+  }
+}
 
 // Two parameters of one conformant array schema share its bounds.
 TEST(CheckRules, ParametersOfOneSchema)

@@ -248,14 +248,17 @@ TEST_F(Pipeline, TranslatorThatRefusesItsOptions)
   EXPECT_EQ(listdir(dir.path()), std::vector<std::string>{"prog.p"});
 }
 
+// One message for a module without an interface file, none for the names
+// the program uses from it: the module, the places looked in, and the
+// command that makes the interface.
 TEST_F(Pipeline, MissingModule)
 {
-  writefile("prog.p", "program prog;\nimport absent;\nbegin\nend.\n");
+  writefile("prog.p", "program prog;\nimport absent;\nvar s: sample;\nbegin\n  clear(s);\n  writeln(mean(s), count)\nend.\n");
   RunResult r = mqrv({"_v", "prog"});
   // the places of the manager's search: the interface path (built in: the
   // system directory), the user's directory, $PQRV_SYS
   const std::string msg = "no interface file absent.mod of module absent in the current directory, " +
-                          ownsysdir() + ", " + dir / "pqrv/, " + sys;
+                          ownsysdir() + ", " + dir / "pqrv/, " + sys + "; mqrv absent makes it";
   EXPECT_EQ(r.out, "pqrv: 1 error in prog.p, see the listing prog.lst\n"
                    "prog.p:2:8: " + msg + "\nimport absent;\n       ^\n"
                    "PASCAL-QRV translator, listing of prog.p\n\n    2  import absent;\n"

@@ -326,7 +326,7 @@ TEST_F(Pqrv, MissingModule)
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(readfile("t.lst"), title + "t.p\n\n    2  import gone;\n"
                                        "*** line 2, column 8: no interface file gone.mod of module gone in the current "
-                                       "directory, " + ownsysdir() + ", " + dir / "pqrv/, /nonexistent/sys/\n\n1 error\n");
+                                       "directory, " + ownsysdir() + ", " + dir / "pqrv/, /nonexistent/sys/; mqrv gone makes it\n\n1 error\n");
 }
 
 // The settings file comes from the places where the manager finds it; its

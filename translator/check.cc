@@ -147,7 +147,7 @@ Sym* Checker::lookup(const std::string& name, Pos p, bool report)
     // reported at its first use only; a name made of a character that is not
     // allowed was reported by the lexer
     bool lexfault = !name.empty() && !std::isalpha(static_cast<unsigned char>(name[0])) && name[0] != '_';
-    if (report && !lexfault && undeclared_.insert(name).second)
+    if (report && !lexfault && !missingmodule_ && undeclared_.insert(name).second)
       d_.error(p, "'" + name + "' is not declared");
     return nullptr;
   }
@@ -351,7 +351,9 @@ Module* Checker::import(const Ident& id)
   IntfSource src;
   std::string err;
   if (!finder_(id.name, src, err)) {
-    d_.error(id.pos, err);
+    // Interface files are made by translating their modules.
+    d_.error(id.pos, err + "; mqrv " + id.name + " makes it");
+    missingmodule_ = true;
     return nullptr;
   }
   Module* m = s_.module();

@@ -66,6 +66,10 @@ private:
   std::vector<Type*> pendingptrs_;    // pointer types of the current type part, domain still unknown
   std::vector<Module*> loading_;      // interfaces being read: finds import cycles
   std::unordered_set<std::string> undeclared_;  // names reported as not declared
+  // A module without an interface file: the names the unit would have taken
+  // from it would each be reported as not declared, after the one message
+  // that says what is missing; none is.
+  bool missingmodule_ = false;
   std::set<std::pair<const Type*, std::string>> nofield_;  // fields reported as missing from their record type
   struct Goto {
     int label;
