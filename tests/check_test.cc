@@ -853,6 +853,34 @@ const Rule conformantArrays[] = {
      "procedure q(var x: packed array [l..h: integer] of char); begin end;\n"
      "begin q(a) end.\n",
      "4:9: argument 1 of procedure 'q': array [1..3] of char does not conform to the conformant array schema"},
+    // a conformant array passed on conforms by its bound type (6.6.3.8):
+    // compatible with the schema's, packed as it is, the same components
+    {"a conformant actual of another bound type",
+     "program p(output);\n"
+     "procedure q(var x: array [l..h: integer] of integer); begin end;\n"
+     "procedure r(var y: array [l..h: char] of integer); begin q(y) end;\n"
+     "begin end.\n",
+     "3:60: argument 1 of procedure 'q': conformant array does not conform to the conformant array schema"},
+    {"a conformant actual of another component type",
+     "program p(output);\n"
+     "type s = 1..10;\n"
+     "procedure q(var x: array [l..h: integer] of integer); begin end;\n"
+     "procedure r(y: array [l..h: s] of char); begin q(y) end;\n"
+     "begin end.\n",
+     "4:50: argument 1 of procedure 'q': conformant array does not conform to the conformant array schema"},
+    {"an unpacked conformant actual for a packed schema",
+     "program p(output);\n"
+     "type s = 1..10;\n"
+     "procedure q(var x: packed array [l..h: integer] of char); begin end;\n"
+     "procedure r(var y: array [l..h: s] of char); begin q(y) end;\n"
+     "begin end.\n",
+     "4:54: argument 1 of procedure 'q': conformant array does not conform to the conformant array schema"},
+    {"a conformant actual with fewer dimensions",
+     "program p(output);\n"
+     "procedure q(var x: array [l..h: integer; m..n: integer] of integer); begin end;\n"
+     "procedure r(var y: array [l..h: integer] of integer); begin q(y) end;\n"
+     "begin end.\n",
+     "3:63: argument 1 of procedure 'q': conformant array does not conform to the conformant array schema"},
     {"an integer for a schema",
      "program p(output);\n"
      "var i: integer;\n"
@@ -1627,6 +1655,20 @@ const Accepted accepted[] = {
      "type r = record a: integer end; f = file of r;\n"
      "var x: ^f;\n"
      "begin x := nil; if x <> nil then begin rewrite(x^); dispose(x) end end.\n"},
+    // 6.6.3.8: the index type of a conformant array passed on is its bound
+    // type, compatible with the schema's and within it
+    {"a conformant array passed on to a schema of a wider bound type",
+     "program p(output);\n"
+     "type index = 1..10;\n"
+     "var v: array [index] of integer;\n"
+     "function sum(a: array [lo..hi: integer] of integer): integer;\n"
+     "var s, i: integer;\n"
+     "begin s := 0; for i := lo to hi do s := s + a[i]; sum := s end;\n"
+     "function outer(a: array [lo..hi: index] of integer): integer;\n"
+     "begin outer := sum(a) end;\n"
+     "procedure twod(var m: array [a..b: index; c..d: index] of integer; var r: array [e..f: integer] of integer);\n"
+     "begin r[e] := sum(m[a]) end;\n"
+     "begin v[1] := 1; writeln(outer(v)) end.\n"},
     {"a module exporting everything",
      "module t;\n"
      "const limit = 10;\n"

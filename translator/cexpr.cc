@@ -352,17 +352,20 @@ void Checker::args(Routine* rt, Expr* call)
       }
 }
 
+// 6.6.3.8: an array conforms to a schema when its index type is compatible
+// with the schema's bound type and lies within it, both are packed or
+// neither, and the components are of the same type or conform to the
+// schema's inner schema. A conformant array passed on has its bound type
+// as its index type: its bounds are known only at run time, and checked
+// there when the bound type reaches beyond the schema's.
 bool Checker::conforms(Type* schema, Type* actual)
 {
-  if (actual == nullptr)
-    return false;
-  if (actual->kind == TK::conformant)
-    return sametype(schema, actual);
-  if (actual->kind != TK::array || actual->packed != schema->packed)
+  if (actual == nullptr || (actual->kind != TK::array && actual->kind != TK::conformant) ||
+      actual->packed != schema->packed)
     return false;
   if (!compatible(actual->index, schema->index))
     return false;
-  if (actual->index->lo < schema->index->lo || actual->index->hi > schema->index->hi)
+  if (actual->kind == TK::array && (actual->index->lo < schema->index->lo || actual->index->hi > schema->index->hi))
     return false;
   if (schema->elem->kind == TK::conformant)
     return conforms(schema->elem, actual->elem);

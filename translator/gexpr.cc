@@ -660,6 +660,17 @@ std::string Cgen::actual(const Param& p, Expr* a, Type* group, std::string& boun
     return "0";
   if (pt->kind == TK::conformant) {
     Conf c = confval(a, pt);
+    // a conformant array passed on whose bound type reaches beyond the
+    // schema's: its bounds must lie within the schema's bound type
+    Type* at = a->type;
+    Type* sc = pt;
+    for (std::size_t k = 0; opt_.index && k < c.lo.size() && at != nullptr && at->kind == TK::conformant &&
+                            sc != nullptr && sc->kind == TK::conformant;
+         ++k, at = at->elem, sc = sc->elem)
+      if (at->index->lo < sc->index->lo || at->index->hi > sc->index->hi)
+        for (std::string* b : {&c.lo[k], &c.hi[k]})
+          *b = "pq_rng(" + *b + ", " + constantint(sc->index->lo) + ", " + constantint(sc->index->hi) + ", " +
+               line(a->pos) + ")";
     if (group != nullptr)
       for (std::size_t k = 0; k < c.lo.size(); ++k)
         bounds += ", " + c.lo[k] + ", " + c.hi[k];
