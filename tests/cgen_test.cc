@@ -1,8 +1,9 @@
 // C generator: a corpus of programs (tests/cgen/) whose C is compiled with
 // every warning an error under each setting of the options that change the
-// C, and run where the corpus holds the expected output; what the options
-// put into the C; run-time errors of built programs; the C of sources at
-// the limits of nesting.
+// C, and run where the corpus holds the expected output; the large programs
+// of the Pascal corpus the same way, and in the standard mode; what the
+// options put into the C; run-time errors of built programs; the C of
+// sources at the limits of nesting.
 #include "translfixture.h"
 
 #include <algorithm>
@@ -25,6 +26,16 @@ const Setting settings[] = {
   {"merged", [](Options& o) { o.merge = o.fastfor = o.handling = true; }},
 };
 
+// The large programs of the Pascal corpus (tests/pascal/programs), written
+// in the standard language: each setting, and these besides.
+const char* const largeprograms[] = {"format"};
+const Setting largesettings[] = {
+  {"standard", [](Options& o) { o.standard = true; }},
+  {"norename", [](Options& o) { o.rename = false; }},
+  {"shortnames", [](Options& o) { o.namelength = 6; }},
+  {"longnames", [](Options& o) { o.namelength = 0; }},
+};
+
 // Faults of the generator that a corpus program shows, so that its test is
 // disabled: the program, the setting (null: every setting) and the fault.
 struct Known {
@@ -38,7 +49,8 @@ const Known known[] = {
 };
 
 struct CorpusCase {
-  std::string program;  // tests/cgen/<program>.p
+  std::string dir;      // the folder of the program
+  std::string program;  // <dir>/<program>.p
   const Setting* setting;
   bool disabled;        // a fault of the table known shows
 };
@@ -48,17 +60,24 @@ struct CorpusCase {
 std::vector<CorpusCase> corpuscases(bool faulty)
 {
   std::vector<CorpusCase> all;
+  auto add = [&](const std::string& dir, const std::string& prog, const Setting& s) {
+    bool disabled = std::any_of(std::begin(known), std::end(known), [&](const Known& k) {
+      return k.program != nullptr && prog == k.program && (k.setting == nullptr || std::string(k.setting) == s.name);
+    });
+    if (disabled == faulty)
+      all.push_back({dir, prog, &s, disabled});
+  };
   for (const std::string& f : listdir(CGEN_CORPUS)) {
     if (f.size() < 3 || f.compare(f.size() - 2, 2, ".p") != 0)
       continue;
-    std::string prog = f.substr(0, f.size() - 2);
-    for (const Setting& s : settings) {
-      bool disabled = std::any_of(std::begin(known), std::end(known), [&](const Known& k) {
-        return k.program != nullptr && prog == k.program && (k.setting == nullptr || std::string(k.setting) == s.name);
-      });
-      if (disabled == faulty)
-        all.push_back({prog, &s, disabled});
-    }
+    for (const Setting& s : settings)
+      add(CGEN_CORPUS, f.substr(0, f.size() - 2), s);
+  }
+  for (const char* prog : largeprograms) {
+    for (const Setting& s : settings)
+      add(LARGE_PROGRAMS, prog, s);
+    for (const Setting& s : largesettings)
+      add(LARGE_PROGRAMS, prog, s);
   }
   return all;
 }
@@ -73,7 +92,7 @@ void PrintTo(const CorpusCase& c, std::ostream* os)
 // and run, with NAME.in as its input.
 void compileandrun(const CorpusCase& c)
 {
-  std::string base = std::string(CGEN_CORPUS) + "/" + c.program;
+  std::string base = c.dir + "/" + c.program;
   Options opt;
   c.setting->apply(opt);
   Translation t = tr(readfile(base + ".p"), opt, {}, c.program);

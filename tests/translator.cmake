@@ -18,8 +18,10 @@ pqrv_test(check_test SOURCES check_test.cc LIBS transltest TIMEOUT 120)
 # The same for C names: hundreds of thousands of names must be given well
 # within it (trying a name again for each name given takes hours).
 pqrv_test(names_test SOURCES names_test.cc LIBS transltest TIMEOUT 60)
-# The corpus of programs whose C is compiled (and some run).
-target_compile_definitions(cgen_test PRIVATE CGEN_CORPUS="${CMAKE_CURRENT_SOURCE_DIR}/cgen")
+# The corpus of programs whose C is compiled (and some run), and the large
+# programs of the Pascal corpus.
+target_compile_definitions(cgen_test PRIVATE CGEN_CORPUS="${CMAKE_CURRENT_SOURCE_DIR}/cgen"
+  LARGE_PROGRAMS="${CMAKE_CURRENT_SOURCE_DIR}/pascal/programs")
 
 pqrv_test(pqrv_test SOURCES pqrv_test.cc)
 add_dependencies(pqrv_test pqrv)
