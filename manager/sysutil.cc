@@ -36,7 +36,7 @@ static std::size_t extlen(const char* ext)
 static std::size_t longestext()
 {
   std::size_t longest = 0;
-  for (const char* ext : {srcfext, codfext, intfext, dclfext, lstfext, objfext, dmpfext}) {
+  for (const char* ext : {srcfext, codfext, intfext, dclfext, lstfext, objfext, dmpfext, depfext}) {
     std::size_t len = extlen(ext);
     if (len > longest)
       longest = len;
@@ -103,6 +103,7 @@ char* lstfnam() { return derive(lstfext, on_srcdir != 0); }
 char* objmain() { return derive(objfext, on_srcdir != 0); }
 char* dmpfnam() { return derive(dmpfext, on_srcdir != 0); }
 char* dclinam() { return derive(dclfext, false); }
+char* depfnam() { return derive(depfext, on_srcdir != 0); }
 
 // Joins the pieces in dummy; false, with dummy empty, when they do not fit.
 static bool dummyjoin(std::initializer_list<const char*> pieces)

@@ -31,6 +31,10 @@ char* lstfnam();  // listing
 char* objmain();  // object file
 char* dmpfnam();  // dump
 char* dclinam();  // header, never with the directory
+char* depfnam();  // dependency file (make's syntax), beside the C file
+
+// The dependency file's extension, the one make and gcc use; no setting.
+constexpr char depfext[] = ".d";
 
 // The places where modfnam looks for an interface file, in its order: the
 // current directory (an empty directory), the source directory, findmod,

@@ -27,7 +27,9 @@ const std::string usage =
     "  each in place of its setting in the settings file r47.env:\n"
     "  +l / -l : full listing / listing of the lines with messages only\n"
     "  +x / -x : run-time checks on / off\n"
-    "  +std    : standard mode: every use of an extension is an error\n";
+    "  +std    : standard mode: every use of an extension is an error\n"
+    "  +deps   : also the dependency file stem.d, for make\n"
+    "  +imports: only the dependency file, from the import clauses\n";
 
 const std::string title = "PASCAL-QRV translator, listing of ";
 const std::string good = "program t(output);\nvar i: integer;\nbegin\n  i := 1\nend.\n";
@@ -305,6 +307,77 @@ TEST_F(Pqrv, LinkInformationNamesTheObjectFileOfEveryModule)
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(readfile("linkinfo.tmp"), "PASCAL-QRV link information of program t\n"
                                       "here.o\n" + dir / "sys/deep.o\nsrc/besides.o\n");
+}
+
+// With +deps the translation also writes the dependency file in make's
+// syntax: what the translator writes depends on the source and on every
+// interface file it read, as it found them, those of the modules imported
+// by imported modules too; each interface also stands alone as a target.
+TEST_F(Pqrv, DependencyFileNamesTheSourceAndEveryInterfaceRead)
+{
+  makedirs("src");
+  makedirs("sys");
+  makedirs("my #1 mods");
+  writefile("here.mod", "module here;\nimport deep;\nprocedure h;\nend.\n");
+  writefile("src/besides.mod", "module besides;\nprocedure b;\nend.\n");
+  writefile("sys/deep.mod", "module deep;\nimport cost;\nprocedure d;\nend.\n");
+  writefile("my #1 mods/cost.mod", "module cost;\nprocedure c;\nend.\n");
+  writefile("src/t.p", "program t;\nimport besides, here;\nbegin b; h end.\n");
+  auto run = [this](const std::vector<std::string>& args) {
+    RunSpec s;
+    s.argv = {ownprog("pqrv")};
+    s.argv.insert(s.argv.end(), args.begin(), args.end());
+    s.env = {{"HOME", dir.path()}, {"PQRV_SYS", dir / "sys/"}, {"PQRV_USR", "my #1 mods/"}};
+    return runprog(s);
+  };
+  RunResult r = run({"+deps", "src/t"});
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.status, 0);
+  // In the order of their names.
+  const std::string sys = dir / "sys/";
+  EXPECT_EQ(readfile("t.d"), "t.c: \\\n src/t.p \\\n " + sys + "deep.mod \\\n here.mod \\\n "
+                                 "my\\ \\#1\\ mods/cost.mod \\\n src/besides.mod\n"
+                                 "\n" + sys + "deep.mod:\n\nhere.mod:\n\nmy\\ \\#1\\ mods/cost.mod:\n"
+                                 "\nsrc/besides.mod:\n");
+  // A module's interface file is written with its C file; without +deps,
+  // and after errors, no dependency file is written.
+  writefile("n.p", "module n;\nprocedure p;\nbegin end;\nend.\n");
+  EXPECT_EQ(run({"+deps", "n"}).status, 0);
+  EXPECT_EQ(readfile("n.d"), "n.c n.mod: \\\n n.p\n");
+  writefile("bad.p", bad);
+  writefile("m.p", "module m;\nprocedure p;\nbegin end;\nend.\n");
+  EXPECT_EQ(run({"+deps", "bad"}).status, 1);
+  EXPECT_EQ(run({"m"}).status, 0);
+  EXPECT_EQ(run({"+deps", "-deps", "src/t"}).status, 0);
+  EXPECT_EQ(listdir(dir.path()), (std::vector<std::string>{"bad.lst", "bad.p", "here.mod", "linkinfo.tmp", "m.c",
+                                                            "m.h", "m.lst", "m.mod", "m.p", "my #1 mods", "n.c",
+                                                            "n.d", "n.h", "n.lst", "n.mod", "n.p", "src", "sys",
+                                                            "t.c", "t.d", "t.h", "t.lst"}));
+}
+
+// With +imports only the heading is read, and only the dependency file is
+// written: the interfaces the unit imports where they are found now, or,
+// for one not made yet, where the translation of its module writes it.
+TEST_F(Pqrv, ImportsOnlyGiveTheDependencyFileOfTheHeading)
+{
+  makedirs("src");
+  writefile("here.mod", "module here;\nprocedure h;\nend.\n");
+  writefile("src/t.p", "program t;\nimport here, later;\nbegin this is no statement end.\n");
+  writefile("src/m.p", "module m;\n{ a comment } import later (* another *); end.\n");
+  RunResult r = pqrv({"+imports", "src/t"}, "/nonexistent/");
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(listdir(dir.path()), (std::vector<std::string>{"here.mod", "src", "t.d"})) << "nothing else";
+  EXPECT_EQ(readfile("t.d"), "t.c: \\\n src/t.p \\\n here.mod \\\n later.mod\n\nhere.mod:\n\nlater.mod:\n");
+  // beside the source with +s
+  EXPECT_EQ(pqrv({"+imports", "+s", "src/m"}, "/nonexistent/").status, 0);
+  EXPECT_EQ(readfile("src/m.d"), "src/m.c src/m.mod: \\\n src/m.p \\\n src/later.mod\n\nsrc/later.mod:\n");
+  writefile("broken.p", "program broken;\nimport a b;\nbegin end.\n");
+  r = pqrv({"+imports", "broken"});
+  EXPECT_EQ(r.out, "pqrv: errors in the heading of broken.p; translate it for the listing\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_FALSE(fileexists("broken.d"));
+  EXPECT_FALSE(fileexists("broken.lst"));
 }
 
 TEST_F(Pqrv, ObjectFileNameWithALineEndIsRefused)

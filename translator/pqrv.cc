@@ -4,6 +4,7 @@
 // names the compile manager derives from the same settings.
 #include "diag.h"
 #include "intf.h"
+#include "openin.h"
 #include "options.h"
 #include "pqrvenv.h"
 #include "sysutil.h"
@@ -30,7 +31,9 @@ const char usage[] =
   "  each in place of its setting in the settings file r47.env:\n"
   "  +l / -l : full listing / listing of the lines with messages only\n"
   "  +x / -x : run-time checks on / off\n"
-  "  +std    : standard mode: every use of an extension is an error\n";
+  "  +std    : standard mode: every use of an extension is an error\n"
+  "  +deps   : also the dependency file stem.d, for make\n"
+  "  +imports: only the dependency file, from the import clauses\n";
 
 // Writes text as the file path: a new file renamed over the old one, so that
 // a failed write leaves no half file.
@@ -150,6 +153,87 @@ std::string searched()
   return places;
 }
 
+// One rule of make's syntax: the targets depend on the prerequisites, each
+// name escaped as make reads it; every interface file also stands as a
+// target of no rule, so that make goes on when one is gone (as gcc -MP does).
+// False when a name has a line end, which make cannot read.
+bool deprule(const std::vector<std::string>& targets, const std::string& source,
+             const std::vector<std::string>& interfaces, std::string& text)
+{
+  auto escaped = [](const std::string& name, std::string& out) {
+    for (char c : name) {
+      if (c == '\n' || c == '\r')
+        return false;
+      if (c == '$')
+        out += '$';
+      else if (c == ' ' || c == '\t' || c == '#')
+        out += '\\';
+      out += c;
+    }
+    return true;
+  };
+  text.clear();
+  for (const std::string& t : targets) {
+    if (!text.empty())
+      text += ' ';
+    if (!escaped(t, text))
+      return false;
+  }
+  text += ':';
+  std::vector<std::string> prereqs = interfaces;
+  prereqs.insert(prereqs.begin(), source);
+  for (const std::string& p : prereqs) {
+    text += " \\\n ";
+    if (!escaped(p, text))
+      return false;
+  }
+  text += '\n';
+  for (const std::string& i : interfaces) {
+    text += '\n';
+    escaped(i, text);
+    text += ":\n";
+  }
+  return true;
+}
+
+// Writes the dependency file of the unit, the interfaces in the order of
+// their names; false after saying why it cannot.
+bool writedeps(bool ismodule, const std::string& source, const std::vector<std::string>& interfaces)
+{
+  std::vector<std::string> targets = {codfnam()};
+  if (ismodule)
+    targets.push_back(intfnam());
+  std::vector<std::string> sorted = interfaces;
+  std::sort(sorted.begin(), sorted.end());
+  std::string text;
+  if (!deprule(targets, source, sorted, text)) {
+    std::printf("pqrv: a file name with a line end cannot stand in the dependency file %s\n", depfnam());
+    return false;
+  }
+  return writeall(depfnam(), text);
+}
+
+// With +imports: the interface files the unit imports, where the search finds
+// them now, or, for one that is not there yet, where the build of its module
+// writes it (beside its source, with s); only the dependency file is written.
+int scan(const std::string& srcname, const std::string& text)
+{
+  bool ismodule = false;
+  std::vector<std::string> modules;
+  if (!scanimports(text, ismodule, modules)) {
+    std::printf("pqrv: errors in the heading of %s; translate it for the listing\n", srcname.c_str());
+    return 1;
+  }
+  std::vector<std::string> interfaces;
+  for (const std::string& m : modules) {
+    std::string found = modfnam(m.c_str());
+    if (!readable(found.c_str()))
+      found = std::string(on_srcdir != 0 ? path : "") + m + (intfext != nullptr ? intfext : "");
+    interfaces.push_back(found);
+  }
+  return writedeps(ismodule, srcname, interfaces) ? 0 : 2;
+}
+
 // The interface file of an imported module, where the manager's search finds
 // it; its object file is the one the manager links.
 bool findmodule(const std::string& module, IntfSource& src, std::string& err)
@@ -178,13 +262,17 @@ int main(int argc, char** argv)
     std::puts("pqrv: insufficient memory");
     return 2;
   }
-  bool standard = false;
+  bool standard = false, deps = false, imports = false;
   std::string source;
   for (int i = 1; i < argc; ++i) {
     const char* a = argv[i];
     if (a[0] == '+' || a[0] == '-') {
       if (std::strcmp(a + 1, "std") == 0) {
         standard = a[0] == '+';
+      } else if (std::strcmp(a + 1, "deps") == 0) {
+        deps = a[0] == '+';
+      } else if (std::strcmp(a + 1, "imports") == 0) {
+        imports = a[0] == '+';
       } else if (!cmdoption(a)) {
         std::printf("pqrv: unknown option %s\n", a);
         std::fputs(usage, stdout);
@@ -227,6 +315,8 @@ int main(int argc, char** argv)
     std::printf("pqrv: cannot read the source file %s\n", srcname.c_str());
     return 2;
   }
+  if (imports)
+    return scan(srcname, text);
   if (!readrts(rtsfnam(), opt))
     return 2;
   auto started = std::chrono::steady_clock::now();
@@ -279,6 +369,10 @@ int main(int argc, char** argv)
       }
     if (!writeall(linkinfo, t.linkinfo))
       return 2;
+  }
+  if (deps && !writedeps(t.ismodule, srcname, t.interfaces)) {
+    std::remove(linkinfo.c_str());
+    return 2;
   }
   // the C file comes last, so that it exists only when everything else was written
   if (!writeall(cname, t.cfile)) {

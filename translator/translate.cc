@@ -100,6 +100,8 @@ Translation translate(const std::string& src, const std::string& srcname, const 
   t.unitname = checker.head.name.name;
   t.lines = static_cast<int>(std::count(src.begin(), src.end(), '\n'));
   t.units = 1 + static_cast<int>(checker.linked.size());
+  for (const Module* m : checker.linked)
+    t.interfaces.push_back(m->path);
   t.listing = listing(srcname, src, t.diag.errs, opt.list);
   if (!t.diag.ok() || !opt.code) {
     if (opt.dump)
@@ -133,4 +135,17 @@ Translation translate(const std::string& src, const std::string& srcname, const 
     t.linkinfo += m->objpath + "\n";
   }
   return t;
+}
+
+bool scanimports(const std::string& src, bool& ismodule, std::vector<std::string>& imports)
+{
+  Diag d;
+  Arena arena;
+  Parser parser(src, d, arena);
+  UnitHeading head = parser.heading();
+  ismodule = head.ismodule;
+  imports.clear();
+  for (const Ident& id : head.imports)
+    imports.push_back(id.name);
+  return d.ok();
 }

@@ -19,6 +19,7 @@ struct Translation {
   std::string interface;     // after errors, and with option c off
   std::string linkinfo;
   std::vector<std::string> linked;  // object files of the modules, in link order
+  std::vector<std::string> interfaces;  // the interface files read, as they were found
   std::string dump;          // the symbol table (option d)
   int units = 1;             // the unit and the modules it was translated against
   int lines = 0;             // source lines read
@@ -34,3 +35,8 @@ std::string symboldump(const std::string& srcname, const Symbols& syms, const Ro
 
 Translation translate(const std::string& src, const std::string& srcname, const std::string& stem, const Options& opt,
                       const IntfFinder& finder);
+
+// The heading of a source, read without translating it: whether the unit is a
+// module, and the modules its import clauses name, in order. False when the
+// heading holds errors (then the imports are those read before them).
+bool scanimports(const std::string& src, bool& ismodule, std::vector<std::string>& imports);
