@@ -215,6 +215,47 @@ TEST(Cgen, MergedLinesStayComments)
   EXPECT_EQ(r.status, 0) << r.err << c;
 }
 
+// The storage of subranges of integer: an integer each, unpacked; as
+// narrow as their values allow as components of a packed array or record,
+// also where a conformant array parameter takes such an array.
+TEST(Cgen, SubrangeStorage)
+{
+  const struct {
+    const char* decls;
+    const char* c;
+  } cases[] = {
+      {"type t = array [1..4] of 0..255;", "struct t { pq_int a[4]; };"},
+      {"type t = packed array [1..4] of 0..255;", "struct t { uint8_t a[4]; };"},
+      {"type t = packed array [1..4] of -1..1;", "struct t { int8_t a[4]; };"},
+      {"type t = packed array [1..4] of 0..65535;", "struct t { uint16_t a[4]; };"},
+      {"type t = packed array [1..4] of -40000..40000;", "struct t { int32_t a[4]; };"},
+      {"type t = packed array [1..4] of 0..4294967295;", "struct t { uint32_t a[4]; };"},
+      {"type t = packed array [1..4] of -1..4294967295;", "struct t { pq_int a[4]; };"},
+      {"type t = packed array [1..4] of array [1..2] of 0..9;", "{ pq_int a[2]; };"},
+      {"type t = record f: 0..9; g: -5..5 end;", "struct t {\n  pq_int f;\n  pq_int g;\n};"},
+      {"type t = packed record f: 0..9; g: -5..5 end;", "struct t {\n  uint8_t f;\n  int8_t g;\n};"},
+      {"type t = record case boolean of false: (i: integer); true: (s: -16777215..16777216) end;", "pq_int s;"},
+      {"type t = packed array [1..2] of boolean;", "struct t { pq_char a[2]; };"},
+      {"type t = array [1..4] of 'a'..'z';", "struct t { pq_char a[4]; };"},
+      {"var v: 1..10;", "pq_int v;"},
+      {"type t = record p: ^u end; u = 0..255;", "pq_int * p;"},
+      {"type o = 0..255; t = packed array [1..4] of o;\nprocedure q(var a: packed array [lo..hi: integer] of o);\n"
+       "begin a[lo] := 1 end;",
+       "(uint8_t *a, pq_int lo, pq_int hi)"},
+      {"type o = 0..255; t = array [1..4] of o;\nprocedure q(var a: array [lo..hi: integer] of o);\nbegin a[lo] := 1 end;",
+       "(pq_int *a, pq_int lo, pq_int hi)"},
+  };
+  for (const auto& c : cases) {
+    std::string decls = c.decls;
+    bool conf = decls.find("procedure") != std::string::npos;
+    if (decls.compare(0, 4, "type") == 0)
+      decls = conf ? decls.replace(decls.find("\nprocedure"), 0, "\nvar x: t;") : decls + "\nvar x: t;";
+    Translation t = tr("program p(output);\n" + decls + "\nbegin" + (conf ? " q(x)" : "") + " end.\n");
+    ASSERT_TRUE(t.diag.ok()) << t.listing;
+    EXPECT_TRUE(has(t.cfile, c.c)) << c.decls << "\n" << t.cfile;
+  }
+}
+
 // Names unique within the configured number of characters.
 TEST(Cgen, NameLength)
 {

@@ -252,6 +252,11 @@ const Rule types[] = {
      "var a: array [1..100000, 1..100000] of integer;\n"
      "begin end.\n",
      "2:8: variable too large: its type takes more than 4 GiB (make it with new)"},
+    {"an unpacked array of bytes too large: each takes an integer",
+     "program p(output);\n"
+     "var a: array [0..536870912] of 0..255;\n"
+     "begin end.\n",
+     "2:8: variable too large: its type takes more than 4 GiB (make it with new)"},
     {"an array type too large",
      "program p(output);\n"
      "type t = array [1..maxint] of real;\n"

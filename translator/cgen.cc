@@ -240,6 +240,17 @@ std::string Cgen::cnameof(Sym* s)
 
 // ---- Types --------------------------------------------------------------
 
+// The C type of a component of a packed structure: a subrange of integer
+// as narrow as its values allow. Unpacked, a subrange of integer occupies
+// an integer, so that a variant part without a tag shows the value of one
+// as that of an integer field over it.
+std::string Cgen::storagetype(Type* t, bool packed)
+{
+  if (packed && t != nullptr && t->kind == TK::subrange && hostof(t)->kind == TK::integer)
+    return ordtype(t);
+  return ctype(t);
+}
+
 std::string Cgen::ordtype(const Type* t)
 {
   const Type* h = hostof(t);
@@ -247,23 +258,10 @@ std::string Cgen::ordtype(const Type* t)
     return "pq_int";
   if (h->kind == TK::chr || h->kind == TK::boolean)
     return "pq_char";
-  int64_t lo = t->lo, hi = t->hi;
-  if (lo >= 0) {
-    if (hi <= 255)
-      return "uint8_t";
-    if (hi <= 65535)
-      return "uint16_t";
-    if (hi <= 4294967295LL)
-      return "uint32_t";
+  int bytes = narrowbytes(t);
+  if (bytes == 8)
     return "pq_int";
-  }
-  if (lo >= -128 && hi <= 127)
-    return "int8_t";
-  if (lo >= -32768 && hi <= 32767)
-    return "int16_t";
-  if (lo >= -2147483648LL && hi <= 2147483647LL)
-    return "int32_t";
-  return "pq_int";
+  return std::string(t->lo >= 0 ? "uint" : "int") + std::to_string(bytes * 8) + "_t";
 }
 
 std::string Cgen::settype(int words)
@@ -319,8 +317,8 @@ std::string Cgen::ctype(Type* t)
   case TK::real: return "pq_real";
   case TK::boolean:
   case TK::chr: return "pq_char";
-  case TK::enumer:
-  case TK::subrange: return ordtype(t);
+  case TK::enumer: return ordtype(t);
+  case TK::subrange: return hostof(t)->kind == TK::integer ? "pq_int" : ordtype(t);
   case TK::array:
   case TK::record:
     ensure(t);
@@ -335,10 +333,12 @@ std::string Cgen::ctype(Type* t)
   case TK::string: return "pq_str";
   case TK::nil: return "void *";
   case TK::conformant: {
+    // the components, as those of the arrays it takes
     Type* e = t;
-    while (e->kind == TK::conformant)
-      e = e->elem;
-    return ctype(e);
+    bool packed = false;
+    for (; e->kind == TK::conformant; e = e->elem)
+      packed = e->packed;
+    return storagetype(e, packed);
   }
   }
   return "void";
@@ -384,7 +384,7 @@ void Cgen::ensure(Type* t)
     return;
   }
   if (t->kind == TK::array) {
-    std::string elem = ctype(t->elem);
+    std::string elem = storagetype(t->elem, t->packed);
     std::string n = typecname(t);
     t->emitted = true;
     std::string def = "struct " + n + " { " + elem + " a[" + std::to_string(countof(t)) + "]; };\n";
@@ -406,7 +406,7 @@ void Cgen::emitfields(Type* t, VariantPart* vp, int variant, std::string& s, int
   int n = 0;
   for (Field* f : t->fields)
     if (f->vpart == vp && f->variant == variant && f->type != nullptr) {
-      s += pad + ctype(f->type) + " " + member(f->cname) + ";\n";
+      s += pad + storagetype(f->type, t->packed) + " " + member(f->cname) + ";\n";
       ++n;
     }
   VariantPart* sub = vp == nullptr ? t->variant : vp->variants[static_cast<std::size_t>(variant)].sub;

@@ -108,6 +108,7 @@ private:
   std::string settype(int words);
   void clotype();
   std::string ordtype(const Type* t);
+  std::string storagetype(Type* t, bool packed);
   // routines (cgen.cc)
   std::string signature(Routine* rt, bool proto);
   std::string paramdecls(Routine* rt);

@@ -711,7 +711,7 @@ Type* Checker::typeof(TypeNode* n)
       a->elem = result;
       a->hasfile = result->hasfile;
       double count = static_cast<double>(idx[k]->hi) - static_cast<double>(idx[k]->lo) + 1;
-      a->size = count * std::max(result->size, 1.0);
+      a->size = count * std::max(n->packed ? packedsize(result) : result->size, 1.0);
       if (a->size > typelimit) {
         d_.error(n->pos, "array too large: " + tname(idx[k]) + " has too many values for an index");
         return nullptr;
@@ -730,7 +730,7 @@ Type* Checker::typeof(TypeNode* n)
     double size = 0;
     for (Field* f : t->fields)
       if (f->type != nullptr) {
-        size += std::max(f->type->size, 1.0);
+        size += std::max(n->packed ? packedsize(f->type) : f->type->size, 1.0);
         t->hasfile |= f->type->hasfile;
       }
     t->size = size;

@@ -281,16 +281,19 @@ Cgen::Conf Cgen::confval(Expr* e, Type* schema)
   // a fixed array: its elements from the first, its bounds as constants,
   // for as many dimensions as the schema has
   Type* inner = e->type;
+  bool packed = false;
   for (Type* sc = schema; inner != nullptr && inner->kind == TK::array && sc != nullptr && sc->kind == TK::conformant;
        sc = sc->elem) {
     c.lo.push_back(constantint(inner->index->lo));
     c.hi.push_back(constantint(inner->index->hi));
+    packed = inner->packed;
     inner = inner->elem;
   }
+  std::string elem = storagetype(inner, packed);
   if (e->kind == Ek::constant)
-    c.ptr = "(" + ctype(inner) + " *)" + constant(e);
+    c.ptr = "(" + elem + " *)" + constant(e);
   else
-    c.ptr = "(" + ctype(inner) + " *)" + addr(e);
+    c.ptr = "(" + elem + " *)" + addr(e);
   return c;
 }
 

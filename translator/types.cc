@@ -129,6 +129,25 @@ bool ischar(const Type* t) { return hostof(t) != nullptr && hostof(t)->kind == T
 bool isset(const Type* t) { return t != nullptr && t->kind == TK::set; }
 bool ispointer(const Type* t) { return t != nullptr && (t->kind == TK::pointer || t->kind == TK::nil); }
 
+int narrowbytes(const Type* t)
+{
+  int64_t lo = t->lo, hi = t->hi;
+  if (lo >= 0)
+    return hi <= 255 ? 1 : hi <= 65535 ? 2 : hi <= 4294967295LL ? 4 : 8;
+  if (lo >= -128 && hi <= 127)
+    return 1;
+  if (lo >= -32768 && hi <= 32767)
+    return 2;
+  return lo >= -2147483648LL && hi <= 2147483647LL ? 4 : 8;
+}
+
+double packedsize(const Type* t)
+{
+  if (t->kind == TK::subrange && hostof(t)->kind == TK::integer)
+    return narrowbytes(t);
+  return t->size;
+}
+
 int64_t countof(const Type* t)
 {
   const Type* ix = t->index;

@@ -124,6 +124,12 @@ bool isstringlike(const Type* t);
 // The host of a subrange, else the type itself.
 Type* hostof(Type* t);
 const Type* hostof(const Type* t);
+// The bytes of the narrowest C integer type that holds the values of an
+// ordinal type: 1, 2, 4 or 8, unsigned when none is negative.
+int narrowbytes(const Type* t);
+// The bytes a component of type t takes in a packed structure: a subrange
+// of integer as narrow as its values allow, any other as it is.
+double packedsize(const Type* t);
 // Number of components of an array type (the count of its index type's values).
 int64_t countof(const Type* t);
 
