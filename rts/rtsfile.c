@@ -552,7 +552,7 @@ int pq_eoln_src(pq_file *f, const char *src, int line)
 #define FWRITE fwrite
 #endif
 
-void pqi_out(pq_file *f, const char *s, size_t n, int line)
+void pqi_outslow(pq_file *f, const char *s, size_t n, int line)
 {
   if (n == 0)
     return;

@@ -14,7 +14,9 @@
 #include "pqrvrts.h"
 
 #include <signal.h>
+#include <stddef.h>
 #include <stdio.h>
+#include <string.h>
 
 /* pq_file.mode: ISO's three modes of a file. */
 enum { PQI_MUNDEF = 0, PQI_MREAD = 1, PQI_MWRITE = 2 };
@@ -89,7 +91,26 @@ static inline void pqi_consume(pq_file *f)
 
 /* Writing n bytes to a file in generation mode; an error of the stream
    ends the program with PQ_EIO. */
-void pqi_out(pq_file *f, const char *s, size_t n, int line);
+void pqi_outslow(pq_file *f, const char *s, size_t n, int line);
+static inline void pqi_out(pq_file *f, const char *s, size_t n, int line)
+{
+#ifdef __GLIBC__
+  /* What the C library's putc_unlocked does in line, for n bytes: they go
+     into the stream's buffer while it has room. A line-buffered or
+     unbuffered stream never shows room, and takes the C library's way. */
+  FILE *fp = (FILE *)f->fp;
+  if (n > 0 && fp->_IO_write_end - fp->_IO_write_ptr >= (ptrdiff_t)n) {
+    memcpy(fp->_IO_write_ptr, s, n);
+    fp->_IO_write_ptr += n;
+    if (s[n - 1] == '\n')
+      f->flags &= ~PQI_FMIDLINE;
+    else
+      f->flags |= PQI_FMIDLINE;
+    return;
+  }
+#endif
+  pqi_outslow(f, s, n, line);
+}
 
 /* The decimal digits of a finite real ax >= 0 for write, rounded halves
    away from zero from its exact binary value (rtsconv.c). A double's

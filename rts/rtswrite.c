@@ -65,8 +65,11 @@ static void start(item *it, pq_file *f, pq_int w, int line)
    a number fills whole when the field is shorter. */
 static void number(item *it, const char *s, size_t n, pq_int w)
 {
-  if ((uint64_t)w > n)
-    fill(it, ' ', (uint64_t)w - n);
+  if ((uint64_t)w <= n) {
+    pqi_out(it->f, s, n, it->line);
+    return;
+  }
+  fill(it, ' ', (uint64_t)w - n);
   put(it, s, n);
   handover(it);
 }
@@ -96,6 +99,11 @@ void pq_wri_src(pq_file *f, pq_int v, pq_int w, const char *src, int line)
 void pq_wrc_src(pq_file *f, pq_char c, pq_int w, const char *src, int line)
 {
   pqi_src = src;
+  if (w == 1 && f->mode == PQI_MWRITE) {
+    f->flags &= ~PQI_FBUFOK;
+    pqi_out(f, (const char *)&c, 1, line);
+    return;
+  }
   item it;
   start(&it, f, w, line);
   field(&it, (const char *)&c, 1, w);
