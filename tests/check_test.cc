@@ -1896,6 +1896,11 @@ const Extension extensions[] = {
     {"a case range",
      "program p(output);\nvar i: integer;\nbegin i := 2; case i of 1..3: writeln('low'); 4: end end.\n",
      "3:26: case range: an extension; not allowed in standard mode", "low\n"},
+    // 6.1.7, 6.5.3.2: only an array variable is indexed
+    {"a string constant indexed",
+     "program p(output);\nconst digits = '0123456789';\nvar i: integer;\n"
+     "begin for i := 3 downto 1 do write(digits[i * 3]); writeln(digits[1]) end.\n",
+     "4:36: a string constant indexed: an extension; not allowed in standard mode", "8520\n"},
     {"an else part of a case statement",
      "program p(output);\nvar i: integer;\nbegin i := 9; case i of 1: writeln('one') else writeln('other') end end.\n",
      "3:43: 'else' part of a case statement: an extension; not allowed in standard mode", "other\n"},
@@ -1922,9 +1927,9 @@ const Extension extensions[] = {
     {"a sign after an operator", "program p(output);\nvar x: integer;\nbegin x := 2 * -3; writeln(x) end.\n",
      "3:16: sign after an operator: an extension; not allowed in standard mode", "-6\n"},
     {"a range of variant labels",
-     "program p(output);\ntype r = record case t: integer of 1..2: (); 3: () end;\nvar v: r;\n"
+     "program p(output);\ntype s = 1..3; r = record case t: s of 1..2: (); 3: () end;\nvar v: r;\n"
      "begin v.t := 2; writeln(v.t) end.\n",
-     "2:37: range of variant labels: an extension; not allowed in standard mode", "2\n"},
+     "2:41: range of variant labels: an extension; not allowed in standard mode", "2\n"},
     {"the parameters of a forward routine repeated",
      "program p(output);\nprocedure q(a: integer); forward;\nprocedure q(a: integer); begin writeln(a) end;\n"
      "begin q(1) end.\n",
@@ -1949,6 +1954,52 @@ TEST(CheckStandardMode, EachExtension)
     EXPECT_EQ(r.out, x.out) << x.name;
     EXPECT_EQ(r.err, "") << x.name;
     EXPECT_EQ(r.status, 0) << x.name;
+  }
+}
+
+// Rules of the standard that older programs often break: each an error in
+// the standard mode, a warning in the default mode, where the program is
+// translated and runs.
+TEST(CheckStandardMode, RulesOlderProgramsBreak)
+{
+  const struct {
+    const char* name;
+    const char* src;
+    const char* message;  // "line:column: text"
+    const char* out;
+  } rules[] = {
+    // 6.4.3.3: a case constant for each value of the tag type
+    {"a variant part without every value of its tag type",
+     "program p(output);\ntype r = record case b: boolean of true: (x: integer) end;\nvar v: r;\n"
+     "begin v.b := true; v.x := 1; writeln(v.x) end.\n",
+     "2:17: the variants do not label every value of the tag type boolean (false..true)", "1\n"},
+    {"a variant part of a subrange tag type with a gap",
+     "program p(output);\ntype s = 1..4; r = record case s of 1, 2: (x: integer); 4: (c: char) end;\nvar v: r;\n"
+     "begin v.x := 2; writeln(v.x) end.\n",
+     "2:27: the variants do not label every value of the tag type s (1..4)", "2\n"},
+    // 6.1.8: a separator between a number and a word symbol or identifier
+    {"a number before a word symbol",
+     "program p(output);\nvar i: integer;\nbegin i := 42div 4; writeln(i) end.\n",
+     "3:14: a number and the word after it need a blank, a line end or a comment between them", "10\n"},
+    {"a number before then",
+     "program p(output);\nvar i: integer;\nbegin i := 10; if i = 10then writeln('ten') end.\n",
+     "3:25: a number and the word after it need a blank, a line end or a comment between them", "ten\n"},
+    {"a real number before a word symbol",
+     "program p(output);\nvar x: real;\nbegin x := 2.5e1; if x > 1.5then writeln(x:4:1) else writeln('no') end.\n",
+     "3:29: a number and the word after it need a blank, a line end or a comment between them", "25.0\n"},
+  };
+  TempDir dir;
+  for (const auto& r : rules) {
+    EXPECT_EQ(messages(trstd(r.src)), std::vector<std::string>{r.message}) << r.name;
+    Translation t = tr(r.src);
+    std::string msg = r.message;
+    std::size_t at = msg.find(": ");
+    EXPECT_EQ(messages(t), std::vector<std::string>{msg.substr(0, at) + ": warning" + msg.substr(at)}) << r.name;
+    std::string diag;
+    ASSERT_TRUE(buildprogram(t, dir.path(), "t", diag)) << r.name << "\n" << diag;
+    RunSpec run;
+    run.argv = {dir / "t"};
+    EXPECT_EQ(runprog(run).out, r.out) << r.name;
   }
 }
 

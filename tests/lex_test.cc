@@ -69,8 +69,9 @@ TEST(Lex, WordsAndIdentifiers)
     // the words of the extensions and the directive are identifiers
     {"module import otherwise string forward halt", "module import otherwise string forward halt"},
     {"Abc aBC x1 x1y2 arrays ends endx", "abc abc x1 x1y2 arrays ends endx"},
-    // a letter run right after digits is a new token
-    {"12ab", "#12 ab"},
+    // a letter run right after digits is a new token, but needs a separator
+    // before it (6.1.8): a warning, an error in the standard mode
+    {"12ab", "#12 ab | 1:3: warning: a number and the word after it need a blank, a line end or a comment between them"},
     {"my_name _x x_", "my_name _x x_"},
   };
   for (const Case& c : cases)

@@ -76,6 +76,7 @@ bool Checker::isvariable(const Expr* e) const
   case Ek::var:
     return e->sym != nullptr && e->sym->kind == SymK::var;
   case Ek::elem:
+    return e->base->kind != Ek::constant;  // a character of a string constant is a value
   case Ek::sel:
   case Ek::withfield:
   case Ek::ptrvar:
@@ -470,6 +471,10 @@ Type* Checker::variable(Expr*& e)
       return nullptr;
     }
     Expr* cur = e->base;
+    // a string constant is no array variable (6.1.7, 6.5.3.2): its
+    // characters are an extension
+    if (cur->kind == Ek::constant)
+      d_.extension(cur->pos, "a string constant indexed");
     for (Expr*& a : e->args) {
       Type* it = expr(a);
       Type* ct = cur->type;

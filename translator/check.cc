@@ -904,7 +904,7 @@ void Checker::fieldlist(FieldList* fl, Type* rec, VariantPart* vp, int variant, 
       next = std::max(next, r.hi + 1);
     }
     if (!complete || next <= tagtype->hi)
-      d_.warning(fl->casepos, "the variants do not label every value of the tag type " + tname(tagtype) + " (" +
+      d_.strict(fl->casepos, "the variants do not label every value of the tag type " + tname(tagtype) + " (" +
                                 rangetext(tagtype) + ")");
   }
 }

@@ -38,6 +38,14 @@ void Diag::extension(Pos p, const char* what)
     error(p, std::string(what) + ": an extension; not allowed in standard mode");
 }
 
+void Diag::strict(Pos p, const std::string& msg)
+{
+  if (standard)
+    error(p, msg);
+  else
+    warning(p, msg);
+}
+
 std::vector<std::string> splitlines(const std::string& text)
 {
   std::vector<std::string> lines;

@@ -37,6 +37,9 @@ public:
   // The use of an extension named what (e.g. "case range"): an error in the
   // standard mode, nothing otherwise.
   void extension(Pos p, const char* what);
+  // A rule of the standard that older programs often break: an error in the
+  // standard mode, a warning otherwise.
+  void strict(Pos p, const std::string& msg);
   bool full() const { return nerrors >= errlimit; }
   bool ok() const { return nerrors == 0; }
 

@@ -227,7 +227,9 @@ std::string Cgen::elemindex(Expr* e, Type* at)
                                  : paren(i + " - " + c.lo[0]);
     return c.ptr + "[" + off + "]";
   }
-  std::string b = lval(e->base);
+  // a string constant indexed: a character of the C string
+  bool constant = e->base->kind == Ek::constant;
+  std::string b = constant ? "((const pq_char *)" + rval(e->base) + ")" : lval(e->base);
   int64_t lo = at->index->lo, hi = at->index->hi;
   std::string off;
   if (ix->kind == Ek::constant && ix->val.i >= lo && ix->val.i <= hi) {
@@ -241,7 +243,7 @@ std::string Cgen::elemindex(Expr* e, Type* at)
     else
       off = lo == 0 ? i : paren(i + " - " + constantint(lo));
   }
-  return b + ".a[" + off + "]";
+  return b + (constant ? "[" : ".a[") + off + "]";
 }
 
 Cgen::Conf Cgen::confval(Expr* e, Type* schema)

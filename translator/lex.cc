@@ -299,6 +299,10 @@ Token Lexer::next()
     }
     if (isdigit_(c)) {
       number(t);
+      // 6.1.8: a separator between a number and a word symbol or an
+      // identifier ("42div 4")
+      if (!t.bad && (isletter(ch(i_)) || ch(i_) == '_'))
+        d_.strict(here(), "a number and the word after it need a blank, a line end or a comment between them");
       return t;
     }
     if (c == '\'') {
