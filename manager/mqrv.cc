@@ -306,6 +306,11 @@ static int loadsettings()
     ed_name = editor;
   if (ed_name == nullptr)
     std::printf(" No editor available. Define the environment variable %s.\n", "PQRV_EDIT");
+  // The C compiler may be started through another program, such as ccache
+  // or distcc, which takes the compiler and its arguments after it.
+  const char* compiler = std::getenv("PQRV_CC");
+  if (compiler != nullptr && cmdwords(compiler) > 0)
+    c_command = compiler;
   // An extension is put behind the stem: with the separator in it a derived
   // name would lead to another directory. The built-in ones never hold it.
   if (const char* ext = extwithsep()) {

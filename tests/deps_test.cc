@@ -102,7 +102,7 @@ TEST_F(Deps, FreshMachineGetsEverythingTheBuildTestsAndBenchmarkUse)
   for (const char* p : {" cmake ", " g++ ", " libgtest-dev ", " libzip-dev ", " lintian ",
                         " groff ", " man-db ", " dpkg-dev ", " tmux ", " unzip ", " clang ",
                         " libclang-rt-dev ", " fp-compiler ", " valgrind ", " hyperfine ",
-                        " time ", " python3 "})
+                        " time ", " python3 ", " ccache "})
     EXPECT_NE(installed.find(p), std::string::npos) << p << " in " << installed;
 }
 

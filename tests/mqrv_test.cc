@@ -440,6 +440,29 @@ TEST_F(Mqrv, COptionsAccumulateInOrder)
   EXPECT_EQ(r.status, 0) << r.err;
 }
 
+// PQRV_CC names the C compiler, with the words it needs: a launcher such as
+// ccache or distcc takes the compiler and its arguments. The linker stays.
+TEST_F(Mqrv, CCompilerNamedByTheEnvironment)
+{
+  source("print hello\n");
+  RunSpec s = spec({"_t", "_v", "_c-O2", "prog"});
+  s.env["PQRV_CC"] = "cclaunch gcc";
+  RunResult r = runprog(s);
+  EXPECT_EQ(r.out, notfound + noeditor + "Configuration file not found\n" + "pas= pqrv     prog\ntranslating prog.p\n" +
+                       "cc= cclaunch gcc -c -w               -O2  -I" + sysdir() + " prog.c  \n" +
+                       "link= gcc -o prog.exe @lqrv.opt  \n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(log(), "pqrv [prog]\ncclaunch [gcc] [-c] [-w] [-O2] [-I" + sysdir() + "] [prog.c]\n");
+  EXPECT_TRUE(fileexists(dir / "prog.exe"));
+
+  // Without a word it names no compiler: gcc stays.
+  s.env["PQRV_CC"] = "  ";
+  std::remove((dir / "log").c_str());
+  r = runprog(s);
+  EXPECT_NE(r.out.find("\ncc= gcc -c -w "), std::string::npos) << r.out;
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
 TEST_F(Mqrv, LinkOptionFileListsObjectsThenLibrariesThenTheRunTimeLibrary)
 {
   // a: a plain module; b: marker and library; c: marker only; d: library only.

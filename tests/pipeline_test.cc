@@ -4,6 +4,9 @@
 #include "testutil.h"
 #include "tmuxpane.h"
 
+#include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -195,6 +198,53 @@ TEST_F(Pipeline, TheExampleProgram)
                        "gcd(84, 36) = 12\nafter swap: x = 36, y = 84\n22/7 = 3.14286 ( 3.14285714285714E+000)\n"
                        "long: stand-in has 8 characters\n");
   EXPECT_EQ(r.status, 0);
+}
+
+// With PQRV_CC the C compiles go through ccache: a second build from a clean
+// directory is served from its cache, and the program is the same.
+TEST_F(Pipeline, SecondCleanBuildThroughCcacheIsServedFromTheCache)
+{
+  RunSpec version;
+  version.argv = {"ccache", "--version"};
+  ASSERT_EQ(runprog(version).status, 0) << "ccache is needed (scripts/deps installs it)";
+  const std::string cache = dir / "cache";
+  auto build = [&](const std::vector<std::string>& args) {
+    RunSpec s;
+    s.argv = {ownprog("mqrv")};
+    s.argv.insert(s.argv.end(), args.begin(), args.end());
+    s.env = {{"PATH", ownpath()}, {"HOME", dir.path()}, {"PQRV_SYS", sys}, {"PQRV_EDIT", "true"},
+             {"PQRV_CC", "ccache gcc"}, {"CCACHE_DIR", cache}, {"CCACHE_CONFIGPATH", dir / "ccache.conf"}};
+    s.cwd = dir / "work";
+    return runprog(s);
+  };
+  auto stats = [&] {
+    RunSpec s;
+    s.argv = {"ccache", "--print-stats"};
+    s.env = {{"CCACHE_DIR", cache}, {"CCACHE_CONFIGPATH", dir / "ccache.conf"}};
+    std::map<std::string, long> counts;
+    std::istringstream in(runprog(s).out);
+    std::string name;
+    long count;
+    while (in >> name >> count)
+      counts[name] = count;
+    return counts;
+  };
+  writefile(dir / "ccache.conf", "");
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    std::filesystem::remove_all(dir / "work");
+    makedirs(dir / "work");
+    for (const char* f : {"numbers.p", "demo.p"})
+      writefile(dir / "work/" + f, readfile(testsdir() + "/../examples/" + f));
+    RunResult r = build({"_v", "numbers"});
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    r = build({"_v", "_x", "demo"});
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("\nPASCAL-QRV demo\n"), std::string::npos) << r.out;
+  }
+  std::map<std::string, long> counts = stats();
+  EXPECT_EQ(counts["cache_miss"], 2) << "the first build compiled both";
+  EXPECT_EQ(counts["direct_cache_hit"] + counts["preprocessed_cache_hit"], 2) << "the second none";
 }
 
 struct Failure {
