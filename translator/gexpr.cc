@@ -213,10 +213,15 @@ std::string Cgen::vfield(Expr* base, Field* f, const std::string& withptr, Pos a
 std::string Cgen::elemindex(Expr* e, Type* at)
 {
   Expr* ix = e->args[0];
+  // a constant index outside the array is the error the translator warned
+  // of, found when it is executed even without the checks
+  bool outside = ix->kind == Ek::constant && at->kind != TK::conformant &&
+                 (at->kind == TK::string ? ix->val.i < 1 || ix->val.i > strmax
+                                         : ix->val.i < at->index->lo || ix->val.i > at->index->hi);
   if (at->kind == TK::string) {
     std::string b = lval(e->base);
     std::string i = intval(ix);
-    if (opt_.index)
+    if (opt_.index || outside)
       return b + ".c[pq_six(&" + b + ", " + i + ", " + line(ix->pos) + ")]";
     return b + ".c[" + i + " - 1]";
   }
@@ -238,7 +243,7 @@ std::string Cgen::elemindex(Expr* e, Type* at)
     std::string i = intval(ix);
     const Type* it = ix->type;
     bool inrange = it != nullptr && isordinal(it) && it->lo >= lo && it->hi <= hi;
-    if (opt_.index && !inrange)
+    if ((opt_.index || outside) && !inrange)
       off = "pq_ix(" + i + ", " + constantint(lo) + ", " + constantint(hi) + ", " + line(ix->pos) + ")";
     else
       off = lo == 0 ? i : paren(i + " - " + constantint(lo));
@@ -647,10 +652,14 @@ std::string Cgen::closure(Expr* a)
   return "pq_closure((void (*)(void))" + thunkname(r) + ", " + env + ")";
 }
 
+// A constant outside the range of to is the error the translator warned
+// of, found when it is executed even without the checks; never a constant
+// that the C type of to cannot hold.
 std::string Cgen::convto(Expr* e, Type* to)
 {
-  if (to != nullptr && isordinal(to) && e->type != nullptr && isordinal(e->type) && opt_.index &&
-      (e->kind == Ek::constant ? e->val.i < to->lo || e->val.i > to->hi : e->type->lo < to->lo || e->type->hi > to->hi))
+  if (to != nullptr && isordinal(to) && e->type != nullptr && isordinal(e->type) &&
+      (e->kind == Ek::constant ? e->val.i < to->lo || e->val.i > to->hi
+                               : opt_.index && (e->type->lo < to->lo || e->type->hi > to->hi)))
     return "pq_rng(" + intval(e) + ", " + constantint(to->lo) + ", " + constantint(to->hi) + ", " + line(e->pos) + ")";
   return rval(e);
 }

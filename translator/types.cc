@@ -31,7 +31,7 @@ Types::Types()
   text->size = 64;
   string = make(TK::string);
   string->cname = "pq_str";
-  string->size = 256;
+  string->size = strmax + 1;
   nil = make(TK::nil);
   nil->cname = "void *";
   emptyset = make(TK::set);

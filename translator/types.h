@@ -11,6 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+// The most characters a value of the extension type string holds (the
+// run-time library's PQ_STRMAX); its indexes lie in 1..strmax.
+constexpr int64_t strmax = 255;
+
 struct Sym;
 struct Type;
 struct VariantPart;
