@@ -89,6 +89,10 @@ type
     len: 0..cellwidth
   end;
   table = array [1..maxrows, 1..maxcols] of cellrec;
+  log = record            { messages kept to be shown at the end }
+    f: text;
+    count: integer
+  end;
 
 var
   env: environment;
@@ -117,8 +121,7 @@ var
   notes: text;             { the text of the footnotes }
   nnotes: integer;
   innote: boolean;
-  diags: text;
-  ndiags: integer;
+  diags: log;
   letters, digits, sentenceend, closers: set of char;
   counts: array [letter] of integer;
   nwords, nsentences, linesin, linesout: integer;
@@ -134,11 +137,13 @@ var
 procedure diag(m: packed array [lo..hi: integer] of char);
 var k: integer;
 begin
-  ndiags := ndiags + 1;
-  if ndiags <= maxdiag then begin
-    write(diags, 'line ', linesin:1, ': ');
-    for k := lo to hi do write(diags, m[k]);
-    writeln(diags)
+  with diags do begin
+    count := count + 1;
+    if count <= maxdiag then begin
+      write(f, 'line ', linesin:1, ': ');
+      for k := lo to hi do write(f, m[k]);
+      writeln(f)
+    end
   end
 end;
 
@@ -146,13 +151,13 @@ end;
 procedure refuse(m: packed array [lo..hi: integer] of char);
 var k: integer;
 begin
-  ndiags := ndiags + 1;
-  if ndiags <= maxdiag then begin
-    write(diags, 'line ', linesin:1, ': ');
-    for k := lo to hi do write(diags, m[k]);
-    write(diags, ': ');
-    for k := 1 to rawlen do write(diags, raw[k]);
-    writeln(diags)
+  diags.count := diags.count + 1;
+  if diags.count <= maxdiag then begin
+    write(diags.f, 'line ', linesin:1, ': ');
+    for k := lo to hi do write(diags.f, m[k]);
+    write(diags.f, ': ');
+    for k := 1 to rawlen do write(diags.f, raw[k]);
+    writeln(diags.f)
   end;
   goto 1
 end;
@@ -1285,12 +1290,40 @@ begin
   end
 end;
 
+procedure copylog(var l: log);
+var ch: char;
+begin
+  reset(l.f);
+  while not eof(l.f) do begin
+    while not eoln(l.f) do begin
+      read(l.f, ch);
+      write(ch)
+    end;
+    readln(l.f);
+    writeln
+  end
+end;
+
 procedure finish;
 var c, best: letter;
   k: integer;
   shown: packed array [letter] of boolean;
   r: letter;
-  ch: char;
+  initial: char;       { of the index entry shown last }
+  groups: integer;
+  tail: packed array [1..9] of char;
+
+  { An entry of the index, after a blank line when its initial is new. }
+  procedure entry(t: nodeptr);
+  begin
+    if lower(t^.key[1]) <> initial then begin
+      if initial <> ' ' then blanklines(1);
+      initial := lower(t^.key[1]);
+      groups := groups + 1
+    end;
+    showentry(t)
+  end;
+
 begin
   if innote then diag('the input ends inside a footnote');
   if intable then begin
@@ -1307,7 +1340,16 @@ begin
     line[1] := 'I'; line[2] := 'N'; line[3] := 'D'; line[4] := 'E'; line[5] := 'X';
     wholeline(false);
     blanklines(1);
-    walk(index, showentry)
+    initial := ' ';
+    groups := 0;
+    walk(index, entry);
+    blanklines(1);
+    len := 0;
+    numtext(groups, line, len);
+    tail := ' initials';
+    for k := 1 to 9 do line[len + k] := tail[k];
+    len := len + 9;
+    wholeline(false)
   end;
   if pagestarted then endpage;
   release(index);
@@ -1340,17 +1382,9 @@ begin
     nsaved := nsaved - 1
   end;
   writeln(nitems:1, ' words, ', nnodes:1, ' index entries and ', nstrings:1, ' strings left');
-  if ndiags > 0 then begin
-    writeln(ndiags:1, ' diagnostics:');
-    reset(diags);
-    while not eof(diags) do begin
-      while not eoln(diags) do begin
-        read(diags, ch);
-        write(ch)
-      end;
-      readln(diags);
-      writeln
-    end
+  if diags.count > 0 then begin
+    writeln(diags.count:1, ' diagnostics:');
+    copylog(diags)
   end
 end;
 
@@ -1392,8 +1426,8 @@ begin
   rewrite(notes);
   nnotes := 0;
   innote := false;
-  rewrite(diags);
-  ndiags := 0;
+  rewrite(diags.f);
+  diags.count := 0;
   letters := ['a'..'z', 'A'..'Z'];
   digits := ['0'..'9'];
   sentenceend := ['.', '?', '!'];
