@@ -440,7 +440,8 @@ std::string nested(const std::string& open, const std::string& inner, int depth)
 
 TEST(Parse, NestingOfStatementsIsLimited)
 {
-  for (const char* open : {"if a then ", "while a do ", "for i := 1 to 2 do ", "with r do ", "repeat ", "begin "}) {
+  // (with statements meet the limit of records open at once first)
+  for (const char* open : {"if a then ", "while a do ", "for i := 1 to 2 do ", "repeat ", "begin "}) {
     std::string close = std::string(open) == "repeat " ? " until a" : std::string(open) == "begin " ? " end" : "";
     std::string inner = "x := 1";
     std::string tail999, tail1000;
@@ -472,8 +473,8 @@ TEST(Parse, NestingOfExpressionsIsLimited)
   EXPECT_EQ(syntaxerrors(parens(exprdepthlimit - 1)), std::vector<std::string>{});
   std::vector<std::string> all = syntaxerrors(parens(exprdepthlimit));
   ASSERT_GE(all.size(), 1u);
-  EXPECT_EQ(all[0], "3:1006: expression nested too deeply (more than 1000 levels of parentheses, calls and set "
-                    "constructors)");
+  EXPECT_EQ(all[0], "3:1006: expression nested too deeply (more than 1000 levels of parentheses, calls, indexes and "
+                    "set constructors)");
   // the same through calls and set constructors
   std::string calls = "program p;\nbegin\nx := ";
   for (int i = 0; i < exprdepthlimit; ++i)
@@ -505,7 +506,7 @@ TEST(Parse, OperatorChainsAreLimited)
   std::string deref = "program p;\nbegin\nx := p" + std::string(exprheightlimit + 1, '^') + "\nend.\n";
   std::vector<std::string> all = syntaxerrors(deref);
   ASSERT_EQ(all.size(), 1u);
-  EXPECT_EQ(all[0].substr(all[0].find(' ') + 1), "variable access too long");
+  EXPECT_EQ(all[0].substr(all[0].find(' ') + 1), "variable access too long (more than 1000 selectors in a chain)");
 }
 
 }  // namespace

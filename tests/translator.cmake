@@ -18,6 +18,9 @@ pqrv_test(check_test SOURCES check_test.cc LIBS transltest TIMEOUT 120)
 # The same for C names: hundreds of thousands of names must be given well
 # within it (trying a name again for each name given takes hours).
 pqrv_test(names_test SOURCES names_test.cc LIBS transltest TIMEOUT 60)
+# Every kind of nesting at its limit, translated and compiled, and one
+# level over it.
+pqrv_test(nesting_test SOURCES nesting_test.cc LIBS transltest TIMEOUT 120)
 # The corpus of programs whose C is compiled (and some run), and the large
 # programs of the Pascal corpus.
 target_compile_definitions(cgen_test PRIVATE CGEN_CORPUS="${CMAKE_CURRENT_SOURCE_DIR}/cgen"

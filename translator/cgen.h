@@ -130,6 +130,7 @@ private:
   std::string rval(Expr* e);
   std::string lval(Expr* e);
   std::string addr(Expr* e);
+  std::string addrof(const std::string& lvalue);  // the address of the variable whose C is lvalue
   std::string intval(Expr* e);
   std::string constantint(int64_t v) const;
   std::string cparamtypes(Routine* sig);

@@ -348,6 +348,11 @@ Module* Checker::import(const Ident& id)
       d_.error(id.pos, "modules import each other: " + id.name);
       return nullptr;
     }
+  if (loading_.size() >= static_cast<std::size_t>(importdepthlimit)) {
+    d_.fatal(id.pos, "modules import one another too deeply (more than " + std::to_string(importdepthlimit) +
+                         " interface files in a chain)");
+    return nullptr;
+  }
   IntfSource src;
   std::string err;
   if (!finder_(id.name, src, err)) {

@@ -17,6 +17,11 @@
 
 class Cgen;
 
+// The longest chain of modules that import one another that is read (each
+// interface file is read while the one importing it is); a longer one
+// stops the translation with its message.
+constexpr int importdepthlimit = 100;
+
 // Finds and reads the interface file of a module: its path and text, or
 // false with err filled ("no interface file m.mod in ...").
 struct IntfSource {

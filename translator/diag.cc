@@ -26,6 +26,15 @@ void Diag::error(Pos p, const std::string& msg)
     errs.push_back({p, msg, false});
 }
 
+void Diag::fatal(Pos p, const std::string& msg)
+{
+  if (full())
+    return;
+  ++nerrors;
+  errs.push_back({p, msg, false});
+  stopped_ = true;
+}
+
 void Diag::warning(Pos p, const std::string& msg)
 {
   if (warnings && !full())

@@ -40,11 +40,15 @@ public:
   // A rule of the standard that older programs often break: an error in the
   // standard mode, a warning otherwise.
   void strict(Pos p, const std::string& msg);
-  bool full() const { return nerrors >= errlimit; }
+  // An error after which nothing more is checked: a limit of the
+  // translator was passed.
+  void fatal(Pos p, const std::string& msg);
+  bool full() const { return nerrors >= errlimit || stopped_; }
   bool ok() const { return nerrors == 0; }
 
 private:
   Pos last_{-1, -1};
+  bool stopped_ = false;
 };
 
 // The prefix that marks an error line in the listing; the error lister

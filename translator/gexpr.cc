@@ -171,7 +171,11 @@ std::string Cgen::lval(Expr* e)
 
 std::string Cgen::addr(Expr* e)
 {
-  std::string l = lval(e);
+  return addrof(lval(e));
+}
+
+std::string Cgen::addrof(const std::string& l)
+{
   if (l.size() > 3 && l[0] == '(' && l[1] == '*' && l.back() == ')') {
     // "(*x)" of a variable parameter: its pointer
     std::string inner = l.substr(2, l.size() - 3);
@@ -203,8 +207,8 @@ std::string Cgen::vfield(Expr* base, Field* f, const std::string& withptr, Pos a
       return c + f->cname;
     return withptr + "->" + f->cname;
   }
-  std::string b = lval(base);
-  std::string c = check(addr(base));
+  std::string b = lval(base);  // once: it holds the C of every selector before it
+  std::string c = check(addrof(b));
   if (!c.empty())
     return c + f->cname;
   return b + "." + f->cname;

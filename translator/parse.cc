@@ -3,6 +3,8 @@
 #include "parse.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <deque>
 #include <initializer_list>
 
 namespace {
@@ -32,6 +34,7 @@ const TkSet addops = S({Tk::plus, Tk::minus, Tk::kor});
 const TkSet mulops = S({Tk::star, Tk::slash, Tk::kdiv, Tk::kmod, Tk::kand});
 const TkSet factorstart = S({Tk::ident, Tk::intlit, Tk::reallit, Tk::strlit, Tk::knil, Tk::lparen,
                              Tk::knot, Tk::lbrack});
+const char chainmsg[] = "expression too long (more than %d operators in a chain)";
 const TkSet typestart = S({Tk::ident, Tk::lparen, Tk::intlit, Tk::strlit, Tk::plus, Tk::minus, Tk::karray,
                            Tk::krecord, Tk::kset, Tk::kfile, Tk::arrow, Tk::kpacked});
 
@@ -70,6 +73,59 @@ void Parser::syntax(const std::string& what)
     d_.error(tok_.pos, what + ", found the end of the file");
   else
     d_.error(tok_.pos, what);
+}
+
+namespace {
+
+// Each kind of Nest: its limit and the message that says it was passed.
+const struct {
+  int limit;
+  const char* format;
+} nests[] = {
+  {stmtdepthlimit, "statements nested too deeply (more than %d levels)"},
+  {exprdepthlimit, "expression nested too deeply (more than %d levels of parentheses, calls, indexes and set "
+                   "constructors)"},
+  {typedepthlimit, "types nested too deeply (more than %d levels)"},
+  {routinedepthlimit, "routines nested too deeply (more than %d levels, procedural parameters included)"},
+  {withdepthlimit, "with statements nested too deeply (more than %d records open at once)"},
+};
+
+std::string format(const char* f, int n)
+{
+  char text[200];
+  std::snprintf(text, sizeof text, f, n);
+  return text;
+}
+
+}  // namespace
+
+bool Parser::deeper(Nest k)
+{
+  const auto& n = nests[static_cast<int>(k)];
+  int& d = depth_[static_cast<int>(k)];
+  if (fatal_)
+    return false;
+  if (d >= n.limit) {
+    d_.fatal(tok_.pos, format(n.format, n.limit));
+    fatal_ = true;
+    skipto(S({Tk::eof}));
+    return false;
+  }
+  ++d;
+  return true;
+}
+
+Parser::Level::Level(Parser& p, Nest k) : p_(p), k_(k), ok_(p.deeper(k)) {}
+
+Parser::Level::~Level()
+{
+  if (ok_)
+    --p_.depth_[static_cast<int>(k_)];
+}
+
+void Parser::toohigh(Pos p, const char* what)
+{
+  d_.error(p, format(what, exprheightlimit));
 }
 
 void Parser::skipto(const TkSet& stop)
@@ -377,6 +433,9 @@ void Parser::params(RoutineDecl* r)
     if (is(Tk::kprocedure) || is(Tk::kfunction)) {
       g.kind = is(Tk::kfunction) ? ParamGroup::func : ParamGroup::proc;
       g.heading = a_.routine();
+      Level level(*this, Nest::routines);
+      if (!level.ok())
+        return;
       heading(g.heading, true);
       if (g.kind == ParamGroup::func && g.heading->result.name.empty() && !g.heading->badresult)
         d_.error(tok_.pos, "':' and the result type of the function parameter expected");
@@ -406,6 +465,9 @@ void Parser::params(RoutineDecl* r)
 RoutineDecl* Parser::routine()
 {
   RoutineDecl* r = a_.routine();
+  Level level(*this, Nest::routines);
+  if (!level.ok())
+    return r;
   heading(r, false);
   expect(Tk::semi, declstart | S({Tk::ident}));
   if (intf_)
@@ -544,6 +606,9 @@ TypeNode* Parser::simpletype(const TkSet& stop)
 
 TypeNode* Parser::typenode(const TkSet& stop)
 {
+  Level level(*this, Nest::types);
+  if (!level.ok())
+    return nullptr;
   Pos p = tok_.pos;
   bool packed = false;
   if (is(Tk::kpacked)) {
@@ -558,7 +623,10 @@ TypeNode* Parser::typenode(const TkSet& stop)
     advance();
     expect(Tk::lbrack, stop | typestart);
     bool schema = false;
+    std::deque<Level> dims;  // array [A, B] of E is array [A] of array [B] of E: a level each
     for (;;) {
+      if (!t->indexes.empty() && !dims.emplace_back(*this, Nest::types).ok())
+        return nullptr;
       TypeNode* ix = simpletype(stop | S({Tk::comma, Tk::rbrack, Tk::kof, Tk::colon}));
       if (is(Tk::colon)) {
         // "array [lo..hi: T]": a conformant array schema, which only a
@@ -636,6 +704,9 @@ TypeNode* Parser::typenode(const TkSet& stop)
 
 TypeNode* Parser::paramtype(const TkSet& stop)
 {
+  Level level(*this, Nest::types);
+  if (!level.ok())
+    return nullptr;
   Pos p = tok_.pos;
   bool packed = false;
   if (is(Tk::kpacked) && peek().kind == Tk::karray) {
@@ -669,9 +740,13 @@ TypeNode* Parser::paramtype(const TkSet& stop)
     advance();
     expect(Tk::lbrack, stop);
   }
-  // "array [a..b: T; c..d: U] of E" is "array [a..b: T] of array [c..d: U] of E"
+  // "array [a..b: T; c..d: U] of E" is "array [a..b: T] of array [c..d: U] of E",
+  // each schema a level of its own
   std::vector<TypeNode*> schemas;
+  std::deque<Level> inner;
   for (;;) {
+    if (!schemas.empty() && !inner.emplace_back(*this, Nest::types).ok())
+      return nullptr;
     TypeNode* t = a_.type();
     t->kind = Tn::conformant;
     t->pos = tok_.pos;
@@ -781,6 +856,9 @@ FieldList* Parser::fieldlist(const TkSet& stop)
     expect(Tk::colon, vstop | S({Tk::lparen}));
     if (is(Tk::lparen)) {
       advance();
+      Level level(*this, Nest::types);
+      if (!level.ok())
+        return fl;
       v.fields = fieldlist(vstop | S({Tk::rparen}));
       expect(Tk::rparen, vstop);
     } else {
@@ -861,17 +939,9 @@ Stmt* Parser::statement(const TkSet& stop)
 {
   Stmt* s = a_.stmt();
   s->pos = tok_.pos;
-  if (stmtdepth_ >= stmtdepthlimit) {
-    d_.error(tok_.pos, "statements nested too deeply (more than " + std::to_string(stmtdepthlimit) + " levels)");
-    fatal_ = true;
-    skipto(S({Tk::eof}));
+  Level level(*this, Nest::statements);
+  if (!level.ok())
     return s;
-  }
-  struct Depth {
-    int& d;
-    explicit Depth(int& x) : d(x) { ++d; }
-    ~Depth() { --d; }
-  } depth(stmtdepth_);
   if (is(Tk::intlit)) {
     s->label = static_cast<int>(std::min<int64_t>(tok_.ival, badlabel));  // refused by the checker
     s->labelpos = tok_.pos;
@@ -897,6 +967,10 @@ Stmt* Parser::statement(const TkSet& stop)
       break;
     }
     Expr* v = variable(e, estop | S({Tk::assign, Tk::eq}));
+    if (v == nullptr) {
+      skipto(estop);  // the fault was reported
+      break;
+    }
     if (is(Tk::assign) || is(Tk::eq) || v != e) {
       s->kind = Sk::assign;
       s->lhs = v;
@@ -1072,12 +1146,16 @@ void Parser::withstmt(Stmt* s, const TkSet& stop)
   s->kind = Sk::with;
   advance();
   TkSet wstop = stop | stmtfollow | S({Tk::kdo, Tk::comma});
+  std::deque<Level> records;  // each record is open in the statement
   for (;;) {
+    if (!records.emplace_back(*this, Nest::withs).ok())
+      return;
     if (is(Tk::ident) && peek().kind != Tk::lparen) {
       Expr* e = node(Ek::ident, tok_.pos);
       e->name = tok_.text;
       advance();
-      s->withs.push_back(variable(e, wstop));
+      if (Expr* v = variable(e, wstop))
+        s->withs.push_back(v);
     } else if (is(Tk::lparen) || is(Tk::ident) || is(Tk::knil)) {
       // "(r)", "f(x)", nil: expressions, which the checker refuses as record variables
       Expr* e = factor(wstop);
@@ -1099,18 +1177,9 @@ void Parser::withstmt(Stmt* s, const TkSet& stop)
 
 Expr* Parser::expression(const TkSet& stop)
 {
-  if (exprdepth_ >= exprdepthlimit) {
-    d_.error(tok_.pos, "expression nested too deeply (more than " + std::to_string(exprdepthlimit) +
-                           " levels of parentheses, calls and set constructors)");
-    fatal_ = true;
-    skipto(S({Tk::eof}));
+  Level level(*this, Nest::expressions);
+  if (!level.ok())
     return nullptr;
-  }
-  struct Depth {
-    int& d;
-    explicit Depth(int& x) : d(x) { ++d; }
-    ~Depth() { --d; }
-  } depth(exprdepth_);
   Expr* e = simple(stop | relops);
   if (in(relops, tok_.kind)) {
     Expr* b = node(Ek::binop, tok_.pos);
@@ -1122,6 +1191,12 @@ Expr* Parser::expression(const TkSet& stop)
       return nullptr;
     b->height = 1 + std::max(height(e), height(b->right));
     e = b;
+  }
+  // parentheses, calls and the like around a chain make it higher still
+  if (e != nullptr && e->height > exprheightlimit) {
+    toohigh(e->pos, chainmsg);
+    skipto(stop);
+    return nullptr;
   }
   return e;
 }
@@ -1165,7 +1240,7 @@ Expr* Parser::chain(Expr* first, const TkSet& ops, Expr* (Parser::*next)(const T
     b->height = 1 + std::max(height(e), height(b->right));
     e = b;
     if (e->height > exprheightlimit) {
-      d_.error(e->pos, "expression too long (more than " + std::to_string(exprheightlimit) + " operators in a chain)");
+      toohigh(e->pos, chainmsg);
       skipto(stop);
       return nullptr;
     }
@@ -1218,30 +1293,35 @@ Expr* Parser::factor(const TkSet& stop)
     }
     return novariable(e, "an expression in parentheses", stop);
   }
-  case Tk::knot: {
-    Expr* u = node(Ek::unop, tok_.pos);
-    u->op = Tk::knot;
-    advance();
-    u->left = factor(stop);
-    if (u->left == nullptr)
-      return nullptr;
-    u->height = 1 + height(u->left);
-    return u;
+  case Tk::knot:
+  case Tk::plus:
+  case Tk::minus: {
+    // "not not x", "- - x": read in a loop, each operator the parent of
+    // what follows it
+    std::vector<Expr*> ops;
+    while (is(Tk::knot) || is(Tk::plus) || is(Tk::minus)) {
+      if (!is(Tk::knot))
+        d_.extension(tok_.pos, "sign after an operator");
+      Expr* u = node(Ek::unop, tok_.pos);
+      u->op = tok_.kind;
+      advance();
+      ops.push_back(u);
+    }
+    e = factor(stop);
+    for (std::size_t i = ops.size(); e != nullptr && i-- > 0;) {
+      ops[i]->left = e;
+      ops[i]->height = 1 + height(e);
+      e = ops[i];
+      if (e->height > exprheightlimit) {
+        toohigh(e->pos, chainmsg);
+        skipto(stop);
+        return nullptr;
+      }
+    }
+    return e;
   }
   case Tk::lbrack:
     return setcons(stop);
-  case Tk::plus:
-  case Tk::minus: {
-    d_.extension(tok_.pos, "sign after an operator");
-    Expr* u = node(Ek::unop, tok_.pos);
-    u->op = tok_.kind;
-    advance();
-    u->left = factor(stop);
-    if (u->left == nullptr)
-      return nullptr;
-    u->height = 1 + height(u->left);
-    return u;
-  }
   default:
     syntax("expression expected");
     skipto(stop);
@@ -1251,7 +1331,11 @@ Expr* Parser::factor(const TkSet& stop)
 
 Expr* Parser::variable(Expr* e, const TkSet& stop)
 {
+  // past the limit of height, the selectors are still read, so that
+  // nothing after them is reported, but the access is dropped
+  bool toolong = false;
   for (;;) {
+    Expr* next = nullptr;
     if (is(Tk::lbrack)) {
       Expr* x = node(Ek::index, tok_.pos);
       advance();
@@ -1269,36 +1353,38 @@ Expr* Parser::variable(Expr* e, const TkSet& stop)
       }
       expect(Tk::rbrack, stop | S({Tk::lbrack, Tk::dot, Tk::arrow}));
       if (x->args.empty())
-        return e;
-      x->height = 1 + h;
-      e = x;
+        return toolong ? nullptr : e;
+      x->height = static_cast<int>(x->args.size()) + h;  // the checker makes an index of each
+      next = x;
     } else if (is(Tk::dot)) {
       Expr* f = node(Ek::field, tok_.pos);
       advance();
       f->base = e;
       Ident id = ident(stop | S({Tk::lbrack, Tk::dot, Tk::arrow}));
       if (id.name.empty())
-        return e;
+        return toolong ? nullptr : e;
       f->name = id.name;
       f->pos = id.pos;
       f->height = 1 + height(e);
-      e = f;
+      next = f;
     } else if (is(Tk::arrow)) {
       Expr* d = node(Ek::deref, tok_.pos);
       advance();
       d->base = e;
       d->height = 1 + height(e);
-      e = d;
+      next = d;
     } else {
       break;
     }
+    if (toolong)
+      continue;
+    e = next;
     if (e->height > exprheightlimit) {
-      d_.error(e->pos, "variable access too long");
-      skipto(stop);
-      return e;
+      toohigh(e->pos, "variable access too long (more than %d selectors in a chain)");
+      toolong = true;
     }
   }
-  return e;
+  return toolong ? nullptr : e;
 }
 
 // e, which is not a variable, followed by '^', '[' or '.' and a name: the
@@ -1317,12 +1403,6 @@ Expr* Parser::novariable(Expr* e, const char* what, const TkSet& stop)
 void Parser::actuals(Expr* call, const TkSet& stop)
 {
   advance();  // (
-  if (exprdepth_ >= exprdepthlimit) {
-    d_.error(tok_.pos, "expression nested too deeply");
-    fatal_ = true;
-    skipto(S({Tk::eof}));
-    return;
-  }
   TkSet astop = stop | S({Tk::comma, Tk::rparen, Tk::colon});
   int h = 0;
   for (;;) {

@@ -10,13 +10,27 @@
 #include <string>
 #include <vector>
 
-// Deepest nesting of statements, and of expressions in parentheses, function
-// calls and set constructors; deeper input is refused with a message rather
-// than exhausting the stack of this or a later pass.
+// The deepest nesting of each construct that the parser reads, and the
+// checker and the C generator walk, recursively. Passing one stops the
+// translation with the message of its kind (the rest of the text is not
+// read), so that no pass runs out of stack: the translation runs on a stack
+// of known size (translatorstack) that holds every pass with every limit
+// reached at once.
+enum class Nest {
+  statements,   // structured statements in one another
+  expressions,  // parentheses, function calls, index lists and set constructors
+  types,        // type denoters, variant parts and conformant array schemas
+  routines,     // routine declarations, and the headings of procedural parameters
+  withs,        // records of the with statements around a statement
+};
 constexpr int stmtdepthlimit = 1000;
 constexpr int exprdepthlimit = 1000;
-// Highest expression tree: a chain of operators such as 1+1+...+1 is read
-// in a loop but makes a tree that later passes walk recursively.
+constexpr int typedepthlimit = 100;
+constexpr int routinedepthlimit = 100;
+constexpr int withdepthlimit = 100;
+// Highest expression tree: a chain of operators such as 1+1+...+1 or
+// not not ... x is read in a loop but makes a tree that later passes walk
+// recursively.
 constexpr int exprheightlimit = 1000;
 
 struct UnitHeading {
@@ -58,9 +72,30 @@ private:
   bool ismodule_ = false;
   Token tok_, ahead_;
   bool hasahead_ = false;
-  int stmtdepth_ = 0, exprdepth_ = 0;
-  int order_ = 0;
-  bool fatal_ = false;             // a limit was passed: the rest of the text is not read                  // the last declaration part read, for the order rule
+  int depth_[5] = {};              // the nesting of each kind of Nest around the current token
+  int order_ = 0;                  // the last declaration part read, for the order rule
+  bool fatal_ = false;             // a limit was passed: the rest of the text is not read
+
+  // One more level of nesting of kind k, until the Level goes; false (after
+  // the message, with the rest of the text passed over) when that passes
+  // the limit of k.
+  class Level {
+  public:
+    Level(Parser& p, Nest k);
+    ~Level();
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+    bool ok() const { return ok_; }
+
+  private:
+    Parser& p_;
+    Nest k_;
+    bool ok_;
+  };
+  bool deeper(Nest k);
+  // The message on an expression tree higher than exprheightlimit: a
+  // chain of operators, or of selectors after a variable.
+  void toohigh(Pos p, const char* what);
 
   void advance();
   const Token& peek();

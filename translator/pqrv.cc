@@ -16,6 +16,7 @@
 #include <cstring>
 #include <algorithm>
 #include <chrono>
+#include <new>
 #include <string>
 
 #include <fcntl.h>
@@ -34,6 +35,8 @@ const char usage[] =
   "  +std    : standard mode: every use of an extension is an error\n"
   "  +deps   : also the dependency file stem.d, for make\n"
   "  +imports: only the dependency file, from the import clauses\n";
+
+const char nomemory[] = "pqrv: insufficient memory";
 
 // Writes text as the file path: a new file renamed over the old one, so that
 // a failed write leaves no half file.
@@ -259,7 +262,7 @@ int main(int argc, char** argv)
   }
   const char* envfound = nullptr;
   if (!loadenv(envfound)) {
-    std::puts("pqrv: insufficient memory");
+    std::puts(nomemory);
     return 2;
   }
   bool standard = false, deps = false, imports = false;
@@ -330,7 +333,13 @@ int main(int argc, char** argv)
   std::remove(cname.c_str());
   std::remove(linkinfo.c_str());
 
-  Translation t = translate(text, srcname, stem, opt, findmodule);
+  Translation t;
+  try {
+    t = translate(text, srcname, stem, opt, findmodule);
+  } catch (const std::bad_alloc&) {
+    std::puts(nomemory);
+    return 2;
+  }
   std::string listingtext = t.listing;
   if (opt.dump && dname == lname)
     listingtext += "\n" + t.dump;  // the dump file is the listing: it goes after the listing

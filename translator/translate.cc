@@ -7,7 +7,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <functional>
+#include <new>
+
+#include <pthread.h>
 
 namespace {
 
@@ -49,9 +53,21 @@ std::string scopename(const Routine* r)
 std::string symboldump(const std::string& srcname, const Symbols& syms, const Routine* unit)
 {
   std::string out = "PASCAL-QRV translator, symbol table of " + srcname + "\n\n";
-  char line[512];
-  std::snprintf(line, sizeof line, "%-24s %-20s %-26s %-28s %s\n", "scope", "name", "kind", "type", "C name");
-  out += line;
+  // columns of these widths, each followed by a blank; a longer text
+  // pushes the rest of its line to the right
+  auto line = [&out](const std::string& scope, const std::string& name, const char* kind, const std::string& type,
+                     const std::string& cname) {
+    auto column = [&out](const std::string& text, std::size_t width) {
+      out += text;
+      out.append(text.size() < width ? width - text.size() + 1 : 1, ' ');
+    };
+    column(scope, 24);
+    column(name, 20);
+    column(kind, 26);
+    column(type, 28);
+    out += cname + "\n";
+  };
+  line("scope", "name", "kind", "type", "C name");
   for (const Sym& s : syms.syms()) {
     // the unit's own names: declared in its block or in a routine of it
     const Routine* r = s.owner;
@@ -75,15 +91,15 @@ std::string symboldump(const std::string& srcname, const Symbols& syms, const Ro
     std::string cname = s.kind == SymK::type ? (s.type != nullptr ? s.type->cname : "") : s.cname;
     if (s.kind == SymK::routine && s.rt != nullptr)
       cname = s.rt->cname;
-    std::snprintf(line, sizeof line, "%-24s %-20s %-26s %-28s %s\n", scopename(s.owner).c_str(), s.name.c_str(),
-                  kindname(s), type.c_str(), cname.c_str());
-    out += line;
+    line(scopename(s.owner), s.name, kindname(s), type, cname);
   }
   return out;
 }
 
-Translation translate(const std::string& src, const std::string& srcname, const std::string& stem, const Options& opt,
-                      const IntfFinder& finder)
+namespace {
+
+Translation translatehere(const std::string& src, const std::string& srcname, const std::string& stem,
+                          const Options& opt, const IntfFinder& finder)
 {
   Translation t;
   t.diag.standard = opt.standard;
@@ -135,6 +151,51 @@ Translation translate(const std::string& src, const std::string& srcname, const 
     t.linkinfo += m->objpath + "\n";
   }
   return t;
+}
+
+// One translation on a thread of its own, whose stack has the size the
+// nesting limits are measured against.
+struct Job {
+  const std::string& src;
+  const std::string& srcname;
+  const std::string& stem;
+  const Options& opt;
+  const IntfFinder& finder;
+  Translation result;
+  std::exception_ptr failure;
+};
+
+void* runjob(void* arg)
+{
+  Job* job = static_cast<Job*>(arg);
+  try {
+    job->result = translatehere(job->src, job->srcname, job->stem, job->opt, job->finder);
+  } catch (...) {
+    job->failure = std::current_exception();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Translation translate(const std::string& src, const std::string& srcname, const std::string& stem, const Options& opt,
+                      const IntfFinder& finder)
+{
+  Job job{src, srcname, stem, opt, finder, Translation(), nullptr};
+  pthread_attr_t attr;
+  pthread_t thread;
+  bool started = pthread_attr_init(&attr) == 0;
+  if (started) {
+    started = pthread_attr_setstacksize(&attr, translatorstack) == 0 &&
+              pthread_create(&thread, &attr, runjob, &job) == 0;
+    pthread_attr_destroy(&attr);
+  }
+  if (!started)
+    throw std::bad_alloc();  // no memory for the stack: as when the translation itself runs out of it
+  pthread_join(thread, nullptr);
+  if (job.failure)
+    std::rethrow_exception(job.failure);
+  return std::move(job.result);
 }
 
 bool scanimports(const std::string& src, bool& ismodule, std::vector<std::string>& imports)

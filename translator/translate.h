@@ -6,6 +6,7 @@
 #include "diag.h"
 #include "options.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,21 @@ struct Translation {
   int clines = 0;            // C lines written
 };
 
-// Translates src, the text of the file srcname (as run-time errors and the
-// listing name it) whose stem is stem; interface files of imported modules
-// come from finder.
 // The symbol table of a checked unit as text: each name with its kind, type,
 // scope and C name.
 std::string symboldump(const std::string& srcname, const Symbols& syms, const Routine* unit);
 
+// The stack the translation runs on, in bytes: a thread of its own with
+// this much, whatever the caller's stack. The nesting limits of the parser
+// (parse.h) keep every pass within it: with every limit reached at once a
+// translation takes about 2.5 MiB in the release build and 13 MiB in the
+// sanitizer build, whose frames are several times larger.
+constexpr std::size_t translatorstack = std::size_t(64) << 20;
+
+// Translates src, the text of the file srcname (as run-time errors and the
+// listing name it) whose stem is stem; interface files of imported modules
+// come from finder. Throws std::bad_alloc when memory runs out, also for the
+// stack.
 Translation translate(const std::string& src, const std::string& srcname, const std::string& stem, const Options& opt,
                       const IntfFinder& finder);
 

@@ -230,12 +230,21 @@ std::string rangetext(const Type* t)
   return valuetext(t, t->lo) + ".." + valuetext(t, t->hi);
 }
 
-std::string tname(const Type* t)
+namespace {
+
+// Levels of component types a type's name describes: a deeper one is
+// "...", so that a name stays short however deeply its type is nested.
+constexpr int namedepth = 4;
+
+std::string describe(const Type* t, int depth)
 {
   if (t == nullptr)
     return "?";
   if (t->name != nullptr)
     return t->name->name;
+  if (depth >= namedepth)
+    return "...";
+  auto inner = [depth](const Type* c) { return describe(c, depth + 1); };
   switch (t->kind) {
   case TK::integer: return "integer";
   case TK::real: return "real";
@@ -253,15 +262,22 @@ std::string tname(const Type* t)
   case TK::array:
     if (isstringtype(t))
       return "string of " + std::to_string(countof(t)) + " characters";
-    return std::string(t->packed ? "packed " : "") + "array [" + tname(t->index) + "] of " + tname(t->elem);
+    return std::string(t->packed ? "packed " : "") + "array [" + inner(t->index) + "] of " + inner(t->elem);
   case TK::record: return std::string(t->packed ? "packed " : "") + "record";
   case TK::set:
     if (t->index == nullptr)
       return "the empty set";
-    return std::string(t->packed ? "packed " : "") + "set of " + tname(t->index);
-  case TK::file: return std::string(t->packed ? "packed " : "") + "file of " + tname(t->elem);
-  case TK::pointer: return "^" + (t->elem != nullptr ? tname(t->elem) : t->pendingdomain);
+    return std::string(t->packed ? "packed " : "") + "set of " + inner(t->index);
+  case TK::file: return std::string(t->packed ? "packed " : "") + "file of " + inner(t->elem);
+  case TK::pointer: return "^" + (t->elem != nullptr ? inner(t->elem) : t->pendingdomain);
   case TK::conformant: return "conformant array";
   }
   return "?";
+}
+
+}  // namespace
+
+std::string tname(const Type* t)
+{
+  return describe(t, 0);
 }

@@ -152,7 +152,8 @@ enum class Assign {
 };
 Assign assigncompat(const Type* to, const Type* from);
 
-// The type's name in messages: its identifier, or a description.
+// The type's name in messages: its identifier, or a description of a few
+// levels of its components (deeper ones are "...").
 std::string tname(const Type* t);
 
 // An ordinal value of type t as Pascal writes it, for messages: 'a',
