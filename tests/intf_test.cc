@@ -241,6 +241,13 @@ TEST(Intf, PointerCyclesReadBack)
   TempDir dir;
   link({{"prog", &p}, {"ring", &m}}, dir.path());
   EXPECT_EQ(run(dir.path()), "4 3\ntrue\n");
+  // checked only (option c off), as before it is translated
+  Options check;
+  check.code = false;
+  EXPECT_EQ(messages(tr("program q(output);\nimport ring;\ntype own = ^own;\nvar o: own;\n"
+                        "begin new(o); o^ := o; writeln(o^^ = o, count(head)) end.\n",
+                        check, {{"ring", m.interface}}, "q")),
+            std::vector<std::string>{});
 }
 
 // The module's header declares the C types (shapes_shape, shapes_grid, ...)
