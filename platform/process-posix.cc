@@ -2,9 +2,9 @@
 #include "process.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <spawn.h>
-#include <string>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -40,8 +40,11 @@ int runwait(char* const argv[], int* signal)
 
 const char* signame(int sig)
 {
-  static std::string name;
+  static char name[32];  // "SIG" and the longest abbreviation, or "signal" and a number
   const char* abbrev = sigabbrev_np(sig);
-  name = abbrev != nullptr ? std::string("SIG") + abbrev : "signal " + std::to_string(sig);
-  return name.c_str();
+  if (abbrev != nullptr)
+    std::snprintf(name, sizeof name, "SIG%s", abbrev);
+  else
+    std::snprintf(name, sizeof name, "signal %d", sig);
+  return name;
 }
