@@ -2,6 +2,7 @@
 // the C compiler and the linker in turn and ends with the status of the phase.
 #include "mqrv.h"
 
+#include "build.h"
 #include "depend.h"
 #include "filetime.h"
 #include "mqrvenv.h"
@@ -20,7 +21,7 @@ unsigned char verbose = 1;
 unsigned char ok_retc = 1;
 
 // Manager options besides _c, which collects C compiler options.
-static unsigned char editsrc, editout, waitkey, runexe;
+static unsigned char editsrc, editout, waitkey, runexe, buildall;
 
 struct manopt {
   char letter;
@@ -29,8 +30,8 @@ struct manopt {
 };
 
 static const manopt options[] = {
-    {'c', nullptr, 0},       {'e', &editsrc, 1}, {'o', &editout, 1}, {'t', &on_debug, 1},
-    {'v', &verbose, 0},      {'w', &waitkey, 1}, {'x', &runexe, 1},
+    {'b', &buildall, 1}, {'c', nullptr, 0},  {'e', &editsrc, 1}, {'o', &editout, 1},
+    {'t', &on_debug, 1}, {'v', &verbose, 0}, {'w', &waitkey, 1}, {'x', &runexe, 1},
 };
 
 static const char* const usage[] = {
@@ -56,6 +57,8 @@ static const char toomanywords[] = "The %s command has more than %d words: %s\n"
 static const char nosource[] = "No Pascal source file given.\n";
 static const char blankinname[] = "File name %s holds a blank.\n";
 static const char separatorinext[] = "Extension %s in %s holds the path separator.\n";
+static const char buildchecked[] = "_b builds the modules, which -c would leave without interface files.\n";
+static const char uptodate[] = "%s is up to date\n";
 
 // The outputs of the translation that _o opens, in this order.
 static char* (*const outputs[])() = {codfnam, dclfnam, lstfnam};
@@ -78,8 +81,7 @@ void waitp()
   std::printf("\n");
 }
 
-// Starts a command, shown first under _t with its label ("cc= %s\n" etc.).
-static int start(const char* shown, char* cmd)
+int start(const char* shown, char* cmd)
 {
   if (on_debug)
     std::printf(shown, cmd);
@@ -240,12 +242,22 @@ static bool takearg(const char* arg, bool& havesource)
       std::printf(optstoolong, static_cast<int>(useroptlimit - 1));
       return false;
     }
+    // The builds of the modules under _b take these on.
+    if (std::strchr("ctv", o->letter) != nullptr &&
+        (!addstr(manopts, passonlimit, " ") || !addstr(manopts, passonlimit, arg))) {
+      std::printf(optstoolong, static_cast<int>(useroptlimit - 1));
+      return false;
+    }
     return true;
   }
   if (arg[0] == '+' || arg[0] == '-') {
     // The translator takes its option letters in place of the settings: so
     // does the manager, which derives the names of the files it leaves.
     cmdoption(arg);
+    if (!addstr(transopts, passonlimit, " ") || !addstr(transopts, passonlimit, arg)) {
+      std::printf(cmdtoolong, "translator", static_cast<int>(syscalllimit - 1));
+      return false;
+    }
   } else {
     if (std::strlen(arg) >= fnbufflimit || !fnaminit(arg)) {
       std::printf(nametoolong, arg);
@@ -261,8 +273,7 @@ static bool takearg(const char* arg, bool& havesource)
   return true;
 }
 
-// False, after saying why, when a command did not fit its storage or has too many words.
-static bool startable(const char* what, bool fits, const char* cmd, std::size_t limit)
+bool startable(const char* what, bool fits, const char* cmd, std::size_t limit)
 {
   if (!fits) {
     std::printf(cmdtoolong, what, static_cast<int>(limit - 1));
@@ -335,6 +346,12 @@ static int takeargs()
   return goon;
 }
 
+// With the option c off the translator only checks the source and writes no C.
+static bool checkonly()
+{
+  return os_code != 0 && on_code == 0;
+}
+
 // Every name and command of the road to a built program is formed once before
 // the first program starts, so that a run is refused whole rather than cut off
 // half done. The error lister and the display, needed only after a failed
@@ -353,6 +370,16 @@ static int checkrun()
       std::printf(blankinname, n);
       return refused;
     }
+  }
+  // Under _b every translation also writes its dependency file, from which
+  // the next run knows the unit's imports.
+  if (buildall && checkonly()) {
+    std::fputs(buildchecked, stdout);
+    return refused;
+  }
+  if (buildall && !addstr(sys_call, syscalllimit, " +deps")) {
+    std::printf(cmdtoolong, "translator", static_cast<int>(syscalllimit - 1));
+    return refused;
   }
   char cmd[syscalllimit];
   bool fits = startable("translator", true, sys_call, syscalllimit) &&
@@ -399,11 +426,6 @@ static int findsource()
   return goon;
 }
 
-// With the option c off the translator only checks the source and writes no C.
-static bool checkonly()
-{
-  return os_code != 0 && on_code == 0;
-}
 
 // After a failed translation the error lister adds the messages to the
 // listing, which is shown and kept. A translator that wrote no listing (it
@@ -500,6 +522,23 @@ static int linkmain()
   return goon;
 }
 
+static int runbuilt();
+
+// Under _b the modules the source needs are built first, those out of date;
+// when the source itself is up to date, nothing but the run is left.
+static int buildfirst()
+{
+  if (!buildall)
+    return goon;
+  bool current = false;
+  int status = buildmodules(current);
+  if (status != goon || !current)
+    return status;
+  std::printf(uptodate, filename);
+  runbuilt();
+  return 0;
+}
+
 static int runbuilt()
 {
   if (runexe) {
@@ -514,8 +553,8 @@ static int runbuilt()
 }
 
 static int (*const phases[])() = {
-    loadsettings, takeargs,    checkrun, announce, editsource, findsource,
-    translate,    programormodule, editoutputs, compile, linkmain, runbuilt,
+    loadsettings, takeargs,        checkrun,    announce, editsource, findsource, buildfirst,
+    translate,    programormodule, editoutputs, compile,  linkmain,   runbuilt,
 };
 
 // Without arguments: the usage, then the translator without arguments.

@@ -19,6 +19,12 @@ extern unsigned char ok_retc;     // judge a phase by status (1) or by its outpu
 constexpr int goon = 1;  // never an exit status of the manager
 
 void waitp();
+// Starts a command, shown first under _t with its label ("cc= %s\n" etc.);
+// returns its status.
+int start(const char* shown, char* cmd);
+// False, after saying why, when a command did not fit its storage (fits
+// false) or has too many words.
+bool startable(const char* what, bool fits, const char* cmd, std::size_t limit);
 // The command builders fill cmd (syscalllimit bytes); false when it would not fit.
 bool comp(char* cmd);
 bool list(char* cmd);

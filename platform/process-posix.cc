@@ -2,10 +2,12 @@
 #include "process.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -47,4 +49,14 @@ const char* signame(int sig)
   else
     std::snprintf(name, sizeof name, "signal %d", sig);
   return name;
+}
+
+const char* selfpath()
+{
+  static char self[PATH_MAX + 1];
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0)
+    return nullptr;
+  self[n] = '\0';
+  return self;
 }

@@ -13,3 +13,7 @@ int runwait(char* const argv[], int* signal = nullptr);
 // The name of a signal as the system spells it ("SIGSEGV"); "signal N" for a
 // number it has no name for. Valid until the next call.
 const char* signame(int sig);
+
+// The file of the running program, to start it again; null when the system
+// does not tell.
+const char* selfpath();

@@ -4,11 +4,14 @@
 #include "testutil.h"
 #include "tmuxpane.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -245,6 +248,118 @@ TEST_F(Pipeline, SecondCleanBuildThroughCcacheIsServedFromTheCache)
   std::map<std::string, long> counts = stats();
   EXPECT_EQ(counts["cache_miss"], 2) << "the first build compiled both";
   EXPECT_EQ(counts["direct_cache_hit"] + counts["preprocessed_cache_hit"], 2) << "the second none";
+}
+
+// ---- The incremental build of _b ----
+
+// A program of four units: c, imported by a and b, which prog imports.
+class Build : public Pipeline {
+protected:
+  void SetUp() override
+  {
+    Pipeline::SetUp();
+    writefile("c.p", "module c;\nfunction three: integer;\nbegin three := 3 end;\nend.\n");
+    writefile("a.p", "module a;\nimport c;\nprocedure pa;\nbegin writeln('a', three) end;\nend.\n");
+    writefile("b.p", "module b;\nimport c;\nprocedure pb;\nbegin writeln('b', 2 * three) end;\nend.\n");
+    writefile("prog.p", "program prog(output);\nimport a, b;\nbegin pa; pb end.\n");
+    aged();
+  }
+  // Every file of the directory dated to one moment long past, so that the
+  // run's own outputs are newer and a file set later is newer than all.
+  void aged(long long offset = 0)
+  {
+    for (const std::string& name : listdir(dir.path()))
+      settime(name, offset);
+  }
+  static void settime(const std::string& name, long long offset)
+  {
+    timespec times[2] = {{1000000000 + offset, 0}, {1000000000 + offset, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, name.c_str(), times, 0), 0) << name;
+  }
+  // The units the run built ("m" for a module, "prog"), in order, from the
+  // commands that _t shows.
+  static std::vector<std::string> built(const std::string& out)
+  {
+    std::vector<std::string> units;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("build= ", 0) == 0)
+        units.push_back(line.substr(line.rfind(' ') + 1));
+      else if (line.rfind("pas= pqrv     prog", 0) == 0)
+        units.push_back("prog");
+    }
+    return units;
+  }
+  RunResult build(const std::vector<std::string>& more = {})
+  {
+    std::vector<std::string> args = {"_b", "_t", "_v"};
+    args.insert(args.end(), more.begin(), more.end());
+    args.push_back("prog");
+    return mqrv(args);
+  }
+};
+
+// One command builds the program and every module it imports, imported ones
+// first, each module as mqrv alone builds it; a second run does nothing.
+TEST_F(Build, EveryModuleInTheOrderOfItsImportsThenNothing)
+{
+  RunResult r = build({"_x"});
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(built(r.out), (std::vector<std::string>{"c", "a", "b", "prog"})) << r.out;
+  EXPECT_NE(r.out.find("build= " + ownprog("mqrv") + " _t _v +deps c\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\na3\nb6\n"), std::string::npos) << r.out;
+  for (const char* f : {"a.mod", "a.o", "b.mod", "b.o", "c.mod", "c.o", "prog.exe", "prog.d"})
+    EXPECT_TRUE(fileexists(f)) << f;
+
+  r = build({"_x"});
+  EXPECT_EQ(r.out, "Configuration file not found\nprog is up to date\nrun= ./prog.exe\na3\nb6\n");
+  EXPECT_EQ(r.status, 0);
+}
+
+// A source newer than its outputs is built again, and so is every unit that
+// reads its interface, and only those.
+TEST_F(Build, ATouchedModuleAndItsImporters)
+{
+  ASSERT_EQ(build().status, 0);
+  struct Case {
+    const char* what;
+    const char* touched;
+    std::vector<std::string> rebuilt;
+  } cases[] = {
+      {"the module all import", "c.p", {"c", "a", "b", "prog"}},
+      {"a module the program imports", "a.p", {"a", "prog"}},
+      {"the program", "prog.p", {"prog"}},
+      {"an interface newer than its importers' objects", "c.mod", {"a", "b", "prog"}},
+      {"an object newer than the program", "b.o", {"prog"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    aged();
+    settime(c.touched, 10);
+    RunResult r = build();
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(built(r.out), c.rebuilt) << r.out;
+  }
+  aged();
+  std::remove("b.o");
+  EXPECT_EQ(built(build().out), (std::vector<std::string>{"b", "prog"})) << "a missing object";
+}
+
+// A module that fails ends the build with its status; nothing after it is
+// built. The options of the run go to every unit; -c would leave the
+// modules without interfaces.
+TEST_F(Build, FailedModuleEndsTheBuild)
+{
+  writefile("b.p", "module b;\nimport c;\nprocedure pb;\nbegin writeln(thre) end;\nend.\n");
+  RunResult r = build({"-w"});
+  EXPECT_EQ(r.status, 2) << r.out;
+  EXPECT_EQ(built(r.out), (std::vector<std::string>{"c", "a", "b"})) << r.out;
+  EXPECT_NE(r.out.find("build= " + ownprog("mqrv") + " _t _v -w +deps b\n"), std::string::npos) << r.out;
+  EXPECT_FALSE(fileexists("prog.exe"));
+
+  r = mqrv({"_b", "-c", "prog"});
+  EXPECT_EQ(r.out, "_b builds the modules, which -c would leave without interface files.\n");
+  EXPECT_EQ(r.status, 255);
 }
 
 struct Failure {
