@@ -28,7 +28,7 @@ const Setting settings[] = {
 
 // The large programs of the Pascal corpus (tests/pascal/programs), written
 // in the standard language: each setting, and these besides.
-const char* const largeprograms[] = {"format"};
+const char* const largeprograms[] = {"format", "interp", "stackc"};
 const Setting largesettings[] = {
   {"standard", [](Options& o) { o.standard = true; }},
   {"norename", [](Options& o) { o.rename = false; }},
