@@ -107,7 +107,8 @@ enum pq_errcode {
   PQ_EFORLIMIT,
   PQ_EWHOLE,
   PQ_EREAL,
-  PQ_ETAGSET
+  PQ_ETAGSET,
+  PQ_EFRAME      /* pq_stackn: the locals alone take more than the stack */
 };
 #define PQ_ERRSTATUS 1
 
@@ -115,11 +116,13 @@ enum pq_errcode {
 #define PQ_UNUSED __attribute__((unused))
 #define PQ_NORETURN __attribute__((noreturn))
 #define PQ_COLD __attribute__((cold, noinline))
+#define PQ_NOINLINE __attribute__((noinline))
 #define PQ_LIKELY(x) __builtin_expect(!!(x), 1)
 #else
 #define PQ_UNUSED
 #define PQ_NORETURN
 #define PQ_COLD
+#define PQ_NOINLINE
 #define PQ_LIKELY(x) (x)
 #endif
 
@@ -169,12 +172,17 @@ static inline void pq_stack(int line)
   if ((uintptr_t)&here < pq_stacklimit)
     pq_fail(PQ_ESTACK, PQ_SRCNAME, line);
 }
-/* The same for a routine whose locals take size bytes. */
+/* The same for a routine whose locals take size bytes: PQ_EFRAME when they
+   would not fit even on the whole stack, else PQ_ESTACK. The translator
+   makes this check before a large frame is entered: a routine whose
+   locals take more than a few pages is called through a small routine of
+   the same parameters that checks, then calls the one with the locals. */
+PQ_NORETURN PQ_COLD void pq_stackfail_src(size_t size, const char *src, int line);
 static inline void pq_stackn(size_t size, int line)
 {
   char here;
   if ((uintptr_t)&here < pq_stacklimit + size)
-    pq_fail(PQ_ESTACK, PQ_SRCNAME, line);
+    pq_stackfail_src(size, PQ_SRCNAME, line);
 }
 
 /* ---- Checked integer arithmetic -------------------------------------- */

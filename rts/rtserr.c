@@ -58,9 +58,10 @@ static const char *const messages[] = {
   [PQ_EWHOLE] = "variable made by new with tag values assigned as a whole",
   [PQ_EREAL] = "real result out of range",
   [PQ_ETAGSET] = "tag field of a variable made by new with tag values set to another variant",
+  [PQ_EFRAME] = "stack exhausted (the locals of a routine are larger than the stack)",
 };
 #define NMESSAGES (sizeof messages / sizeof messages[0])
-_Static_assert(NMESSAGES == PQ_ETAGSET + 1, "one text for each error code");
+_Static_assert(NMESSAGES == PQ_EFRAME + 1, "one text for each error code");
 
 /* Longest message written; a longer file name is cut. */
 #define MSGMAX 4096
@@ -215,6 +216,9 @@ static uintptr_t stacktop(uintptr_t here)
   return top;
 }
 
+/* Where the stack stood when the limit was set. */
+static uintptr_t stackstart;
+
 static void setstacklimit(void)
 {
   char here;
@@ -233,6 +237,12 @@ static void setstacklimit(void)
   uintptr_t left = size - used;
   uintptr_t margin = left / 4 < STACKMARGIN ? left / 4 : STACKMARGIN;
   pq_stacklimit = start - (left - margin);
+  stackstart = start;
+}
+
+void pq_stackfail_src(size_t size, const char *src, int line)
+{
+  pq_fail(size > stackstart - pq_stacklimit ? PQ_EFRAME : PQ_ESTACK, src, line);
 }
 
 /* ---- Start and end ------------------------------------------------------ */

@@ -304,6 +304,20 @@ const RunError runerrors[] = {
    "", "t.p:6: run-time error: function ended without a result\n"},
   {"field width", "program t(output);\nvar w: integer;\nbegin\n  w := 0;\n  writeln(1:w)\nend.\n", "",
    "t.p:5: run-time error: field width less than one\n"},
+  // frames larger than any stack, found before they are entered
+  {"function frame",
+   "program t(output);\nfunction f(n: integer): integer;\nvar a: array [1..160000000] of integer;\n"
+   "begin a[n] := n; f := a[n] end;\nbegin\n  write('a');\n  writeln(f(1))\nend.\n",
+   "a", "t.p:2: run-time error: stack exhausted (the locals of a routine are larger than the stack)\n"},
+  {"frame of a nested routine's variables",
+   "program t(output);\nprocedure p;\nvar a: array [1..160000000] of integer;\n"
+   "  procedure q; begin a[1] := 1 end;\nbegin q; writeln(a[1]) end;\nbegin\n  write('a');\n  p\nend.\n",
+   "a", "t.p:2: run-time error: stack exhausted (the locals of a routine are larger than the stack)\n"},
+  {"frame of records and sets",
+   "program t(output);\ntype r = record x: array [1..80000000] of real; s: set of 0..4095 end;\n"
+   "procedure p(k: integer);\nvar v, w: r;\nbegin v.s := [k]; w := v; writeln(k in w.s) end;\n"
+   "begin\n  write('a');\n  p(3)\nend.\n",
+   "a", "t.p:3: run-time error: stack exhausted (the locals of a routine are larger than the stack)\n"},
 };
 
 TEST(Cgen, RunTimeErrors)

@@ -58,6 +58,7 @@ TEST(RtsErr, Messages)
       {"PQ_EWHOLE", "variable made by new with tag values assigned as a whole"},
       {"PQ_EREAL", "real result out of range"},
       {"PQ_ETAGSET", "tag field of a variable made by new with tag values set to another variant"},
+      {"PQ_EFRAME", "stack exhausted (the locals of a routine are larger than the stack)"},
   };
   std::vector<RtsCase> cases;
   for (const auto& t : texts)
@@ -170,6 +171,9 @@ TEST(RtsErr, Stack)
   const std::string segverr = "t.p" + rte + "invalid memory access (signal SIGSEGV)\n";
   std::vector<RtsCase> cases = {
       {"recurse", "depth(0);", "", "", stackerr, 1, 2},
+      {"frame larger than any stack", "pq_stackn((size_t)2 << 30, 5);", "", "",
+       "t.p:5" + rte + "stack exhausted (the locals of a routine are larger than the stack)\n", 1, 2},
+      {"frame that fits", "pq_stackn(64 * 1024, 5); pq_wra(OUT, S(\"fits\"), 4, 1);", "", "fits", "", 0, 2},
       {"8 MiB", "limited(8192, \"2\");", "", "", stackerr, 1},
       {"1 MiB", "limited(1024, \"2\");", "", "", stackerr, 1},
       {"256 KiB", "limited(256, \"2\");", "", "", stackerr, 1},

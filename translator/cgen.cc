@@ -513,6 +513,38 @@ void Cgen::globals(const std::vector<Sym*>& vars)
 
 // ---- Routines -----------------------------------------------------------------
 
+// The parameters of paramdecls, by their names: the arguments that pass
+// them on.
+std::string Cgen::paramnames(Routine* rt)
+{
+  std::string s;
+  auto add = [&](const std::string& p) { s += (s.empty() ? "" : ", ") + p; };
+  if (rt->level >= 2)
+    add("pq_up");
+  std::vector<Type*> confs;
+  for (Param& p : rt->params) {
+    add(localname(p.sym));
+    if (p.type != nullptr && p.type->kind == TK::conformant && std::find(confs.begin(), confs.end(), p.type) == confs.end()) {
+      confs.push_back(p.type);
+      for (Type* c = p.type; c->kind == TK::conformant; c = c->elem) {
+        add(localname(c->lobound));
+        add(localname(c->hibound));
+      }
+    }
+  }
+  return s;
+}
+
+// The bytes of a routine's locals, as far as the translator knows them.
+double Cgen::framebytes(Routine* rt) const
+{
+  double n = rt->isfunc && rt->result != nullptr ? rt->result->size : 0;
+  for (const Sym* v : rt->vars)
+    if (v->type != nullptr)
+      n += std::max(v->type->size, 1.0);
+  return n;
+}
+
 std::string Cgen::paramdecls(Routine* rt)
 {
   std::string s;
@@ -804,11 +836,15 @@ void Cgen::genroutine(Routine* rt)
   if (rt->frame)
     addbig("sizeof(" + frametype(rt) + ")");
   // a large value parameter: the caller's copy of it for the next call
-  // (recursion) is to fit too
+  // (recursion) is to fit too, and through a checking routine (below) the
+  // copy passed on
+  std::string copies;
   for (Param& p : rt->params)
     if (p.sym != nullptr && p.type != nullptr && p.kind == ParamGroup::value &&
-        (p.type->kind == TK::array || p.type->kind == TK::record || p.type->kind == TK::set))
+        (p.type->kind == TK::array || p.type->kind == TK::record || p.type->kind == TK::set)) {
       addbig("sizeof(" + ctype(p.type) + ")");
+      copies += " + sizeof(" + ctype(p.type) + ")";
+    }
   for (Param& p : rt->params)
     if (p.sym != nullptr && p.type != nullptr && p.type->kind == TK::conformant && p.kind == ParamGroup::value) {
       std::string count;
@@ -820,7 +856,11 @@ void Cgen::genroutine(Routine* rt)
     if (v->type != nullptr && !inframe(v) &&
         (v->type->kind == TK::array || v->type->kind == TK::record || v->type->kind == TK::set))
       addbig("sizeof(" + ctype(v->type) + ")");
-  if (opt_.index)
+  // Locals beyond a few pages: the frame itself may not fit, and the check
+  // inside it would come too late, so a routine of the same parameters
+  // checks and then calls the one with the locals.
+  bool wrapped = opt_.index && framebytes(rt) > framewrap && !big.empty();
+  if (opt_.index && !wrapped)
     pro += big.empty() ? "  pq_stack(" + line(rt->pos) + ");\n" : "  pq_stackn(" + big + ", " + line(rt->pos) + ");\n";
   if (rt->frame) {
     // unused when no nested routine is ever called
@@ -924,7 +964,19 @@ void Cgen::genroutine(Routine* rt)
   std::string code;
   if (opt_.number && rt->pos.line > 0)
     code += "\x01" + std::to_string(rt->pos.line) + "\x02";
-  code += signature(rt, false) + "\n{\n" + end_function() + pro + body_;
+  if (wrapped) {
+    std::string inner = names_.internal("pq_B");
+    std::string sig = "static PQ_NOINLINE " + (rt->isfunc ? ctype(rt->result) : std::string("void")) + " " + inner + "(" +
+                      paramdecls(rt) + ")";
+    code += sig + ";\n" + signature(rt, false) + "\n{\n  pq_stackn(" + big + copies + ", " + line(rt->pos) + ");\n  " +
+            (rt->isfunc ? "return " : "") + inner + "(" + paramnames(rt) + ");\n}\n";
+    if (opt_.number && rt->pos.line > 0)
+      code += "\x01" + std::to_string(rt->pos.line) + "\x02";
+    code += sig;
+  } else {
+    code += signature(rt, false);
+  }
+  code += "\n{\n" + end_function() + pro + body_;
   if (opt_.number && endpos.line > 0)
     code += "\x01" + std::to_string(endpos.line) + "\x02";
   code += epi + "}\n";

@@ -112,6 +112,13 @@ private:
   // routines (cgen.cc)
   std::string signature(Routine* rt, bool proto);
   std::string paramdecls(Routine* rt);
+  std::string paramnames(Routine* rt);
+  // A routine whose locals take more than framewrap bytes is entered
+  // through a routine that checks the stack for them first; below it the
+  // check inside the frame comes in time, as the stack's margin (at least
+  // a quarter of it, at most 256 KiB) holds the frame.
+  static constexpr double framewrap = 4096;
+  double framebytes(Routine* rt) const;
   void genroutine(Routine* rt);
   void declareall(Routine* rt);
   std::string thunkname(Routine* rt);
