@@ -94,7 +94,7 @@ static inline void pqi_consume(pq_file *f)
 void pqi_outslow(pq_file *f, const char *s, size_t n, int line);
 static inline void pqi_out(pq_file *f, const char *s, size_t n, int line)
 {
-#ifdef __GLIBC__
+#if defined(__GLIBC__) && !defined(__UCLIBC__)
   /* What the C library's putc_unlocked does in line, for n bytes: they go
      into the stream's buffer while it has room. A line-buffered or
      unbuffered stream never shows room, and takes the C library's way. */
