@@ -53,6 +53,17 @@ const std::vector<RtsCase> cases = {
      0, {}, {{"data", "x\n"}}},
     {"bound rewrite truncates", "bound(&f, 0, 1); wrs(&f, \"new\");", "", "", "", 0, 0, {}, {{"data", "new"}},
      {{"data", "old contents\n"}}},
+    // one external file under two file variables: each has a stream and a buffer
+    // of its own, so the file holds what each had handed to the system (the
+    // files close newest first: the older one's bytes are written last)
+    {"two files on one path", "pq_bind(&f, \"data\", 0); pq_bind(&b, \"data\", 0); pq_rewrite(&f, 0, 1);"
+                              "pq_rewrite(&b, 0, 1); wrs(&f, \"aaaa\"); wrs(&b, \"bb\");",
+     "", "", "", 0, 0, {}, {{"data", "aaaa"}}},
+    {"read while another writes", "pq_bind(&f, \"data\", 0); pq_bind(&b, \"data\", 0); pq_rewrite(&f, 0, 1);"
+                                  "wrs(&f, \"abc\"); pq_reset(&b, 0, 1); pq_wrb(OUT, pq_eof(&b, 2), 1, 2);",
+     "", "t", "", 0, 0, {}, {{"data", "abc"}}},
+    {"rewritten while written", "bound(&f, 0, 1); wrs(&f, \"old\"); pq_rewrite(&f, 0, 1); wrs(&f, \"new\");", "", "",
+     "", 0, 0, {}, {{"data", "new"}}},
     {"local bound closed", "pq_file l = {0}; bound(&l, 0, 1); wrs(&l, \"k\"); pq_fclose(&l);", "", "", "", 0, 0, {},
      {{"data", "k"}}},
     {"missing", "pq_bind(&f, \"data\", 1); pq_reset(&f, 0, 3);", "", "",
