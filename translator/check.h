@@ -94,7 +94,7 @@ private:
   Sym* lookuptype(const Ident& id);
   Sym* find(const std::string& name, Scope** where);
 
-  // modules
+  // modules (cmod.cc)
   Module* import(const Ident& id);
   void readintf(Module* m, const IntfSource& src, Pos at);
   void linkorder();
