@@ -1774,6 +1774,8 @@ TEST(CheckWarnings, ErrorsOnlyWhenExecuted)
      "3:13: warning: assignment: set member 20 is outside 0..10"},
     {"program p(output);\nvar a: array [1..3] of integer;\nbegin a[4] := 1 end.\n", "3:9: warning: index 4 is outside 1..3"},
     {"program p(output);\nvar s: 1..10;\nbegin s := 11 end.\n", "3:12: warning: assignment: the value 11 is outside 1..10"},
+    {"program p(output);\ntype e = (a, b, c);\nvar x: a..b;\nbegin x := c end.\n",
+     "4:12: warning: assignment: the value c is outside a..b"},
     {"program p(output);\nvar s: 1..5;\nbegin for s := 1 to 10 do end.\n",
      "3:16: warning: the bounds of the for statement are outside the range 1..5 of its control variable"},
     {"program p(output);\nvar x: integer;\nbegin x := 1 div 0 end.\n",

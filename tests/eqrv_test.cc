@@ -25,10 +25,11 @@ const std::string listing = "PASCAL-QRV translator, listing of t.p\n\n"
                             "--- warning, line 2, column 4: not an error\n"
                             "*** line 2, column 12: ';' expected\n"
                             "    3  end.\n"
+                            "*** line 3, column 4: an error on the last line\n"
                             "*** line 9, column 1: 'end' expected, found the end of the file\n"
                             "*** line two, column 1: not an error line\n"
                             "*** line 2, column 99999999999: not an error line either\n"
-                            "\n3 errors, 1 warning\n";
+                            "\n4 errors, 1 warning\n";
 
 TEST_F(Eqrv, ShowsEachErrorWithItsLineAndACaret)
 {
@@ -41,6 +42,9 @@ TEST_F(Eqrv, ShowsEachErrorWithItsLineAndACaret)
                    "t.p:2:12: ';' expected\n"
                    "\tx := 1;   \n"
                    "\t          ^\n"
+                   "t.p:3:4: an error on the last line\n"
+                   "end.\n"
+                   "   ^\n"
                    "t.p:9:1: 'end' expected, found the end of the file\n");
   EXPECT_EQ(r.status, 0);
 }
@@ -75,7 +79,7 @@ TEST_F(Eqrv, WithoutTheSourceOnlyTheMessages)
 {
   writefile("t.lst", listing);
   RunResult r = eqrv({"t.p", "t.lst"});
-  EXPECT_EQ(r.out, "t.p:2:2: 'x' is not declared\nt.p:2:12: ';' expected\n"
+  EXPECT_EQ(r.out, "t.p:2:2: 'x' is not declared\nt.p:2:12: ';' expected\nt.p:3:4: an error on the last line\n"
                    "t.p:9:1: 'end' expected, found the end of the file\n"
                    "eqrv: source file t.p not found; its lines are not shown\n");
   EXPECT_EQ(r.status, 0);

@@ -14,7 +14,7 @@ namespace {
 // of it.
 const char shapes[] =
     "module shapes;\n"
-    "const limit = 10; pi = 3.5; name = 'shapes'; letter = 'q'; neg = -4; yes = true;\n"
+    "const limit = 10; pi = 3.5; whole = 2.0; name = 'shapes'; letter = 'q'; neg = -4; yes = true;\n"
     "type\n"
     "  colour = (red, green, blue);\n"
     "  small = 1..limit;\n"
@@ -59,6 +59,7 @@ const char shapesintf[] =
     "const\n"
     "  limit = 10;\n"
     "  pi = 3.5;\n"
+    "  whole = 2.0;\n"
     "  name = 'shapes';\n"
     "  letter = 'q';\n"
     "  neg = -4;\n"
@@ -93,7 +94,7 @@ const char prog[] =
     "var w: packed array [1..3] of char; s, t: shape; l: list; v: vec; c: colour; cs: colours; h: hue; i: small; f: shapefile; u: untagged;\n"
     "function half(x: real): real; begin half := x / 2 end;\n"
     "begin\n"
-    "  writeln(limit:1, ' ', pi:3:1, ' ', name, ' ', letter, ' ', neg:1, ' ', yes);\n"
+    "  writeln(limit:1, ' ', pi:3:1, ' ', whole:3:1, ' ', name, ' ', letter, ' ', neg:1, ' ', yes);\n"
     "  s.c := blue; s.k := dot; s.r := 2;\n"
     "  t.c := red; t.k := box; t.w := 3; t.h := 4;\n"
     "  writeln(area(s):5:1, ' ', area(t):5:1);\n"
@@ -114,7 +115,7 @@ const char prog[] =
     "  writeln(w)\n"
     "end.\n";
 
-const char progout[] = "10 3.5 shapes q -4 true\n 14.0  12.0\n2 3 true\n0.75\ntrue 1 10\nxy\n4\n2.0\n5\ncqr\n";
+const char progout[] = "10 3.5 2.0 shapes q -4 true\n 14.0  12.0\n2 3 true\n0.75\ntrue 1 10\nxy\n4\n2.0\n5\ncqr\n";
 
 const char outer[] = "module outer;\nimport shapes;\nvar current: shape;\n"
                      "procedure show(s: shape);\nbegin writeln(ord(s.c):1, ' ', area(s):4:1) end;\n"

@@ -26,7 +26,8 @@ protected:
     InTempDir::SetUp();
     makedirs(c() + "/PQRV/bin");
     fs::copy_file(builtprog("mqrv"), c() + "/PQRV/bin/mqrv");
-    writefile(c() + "/PQRV/rts.a", "GROUP ( " + built + "pqrvrt.a -lm )\n" + built + "\n");
+    // its last line, without a line end, is the directory alone
+    writefile(c() + "/PQRV/rts.a", "GROUP ( " + built + "pqrvrt.a -lm )\n" + built);
     chmod((c() + "/PQRV/rts.a").c_str(), 0640);
     writefile(c() + "/PQRV/r47.env", settings(built));
     // The installer is in the system directory on drive C.
@@ -73,7 +74,7 @@ TEST_F(Relocate, MarkedFilesNameTheInstalledDirectory)
   RunSpec patch;
   patch.argv = {builtprog("pqrvpatch"), c() + "/PQRV/bin/mqrv", "sysdir"};
   EXPECT_EQ(runprog(patch).out, sys() + "\n");
-  EXPECT_EQ(readfile(c() + "/PQRV/rts.a"), "GROUP ( " + sys() + "pqrvrt.a -lm )\n" + sys() + "\n");
+  EXPECT_EQ(readfile(c() + "/PQRV/rts.a"), "GROUP ( " + sys() + "pqrvrt.a -lm )\n" + sys());
   EXPECT_EQ(modeof(c() + "/PQRV/rts.a"), 0640u);
   EXPECT_EQ(modeof(c() + "/PQRV/bin/mqrv"), modeof(builtprog("mqrv")));
   EXPECT_EQ(readfile(c() + "/PQRV/r47.env"), settings(sys()));
@@ -84,7 +85,7 @@ TEST_F(Relocate, WithoutAListThereIsNothingToDo)
   Result r = run();
   EXPECT_EQ(r.out + r.err, "");
   EXPECT_TRUE(r.ok);
-  EXPECT_EQ(readfile(c() + "/PQRV/rts.a"), "GROUP ( " + built + "pqrvrt.a -lm )\n" + built + "\n");
+  EXPECT_EQ(readfile(c() + "/PQRV/rts.a"), "GROUP ( " + built + "pqrvrt.a -lm )\n" + built);
 }
 
 TEST_F(Relocate, WhatCannotBeRewrittenIsReported)

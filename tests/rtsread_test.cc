@@ -54,6 +54,8 @@ const ReadCase cases[] = {
     {"exponent sign without digits", "1e+\n", "r", "", error(1, badnum)},
     {"second point stays", "1.5.3\n", "rc", " 1.5000000000000000E+000 '.' "},
     {"beyond the largest real", "1e400\n", "r", "", error(1, "value out of range")},
+    {"beyond the largest negative real", "-1e400\n", "r", "", error(1, "value out of range")},
+    {"above the smallest negative real", "-1e-400\n", "r", " 0.0000000000000000E+000 "},
     {"below the smallest real", "1e-400\n", "r", " 0.0000000000000000E+000 "},
     {"real at the end", "", "r", "", error(1, eofmsg)},
     // characters, lines, eof and eoln

@@ -1,5 +1,6 @@
 { pack and unpack, case statements over enumerations, chars and integers
-  with ranges and an otherwise part, and the required functions. }
+  with ranges (short ones and ones of a hundred values) and an otherwise
+  part, and the required functions. }
 program packcase(output);
 type suit = (clubs, diamonds, hearts, spades);
 var
@@ -9,6 +10,16 @@ var
   s: suit;
   c: char;
   r: real;
+
+function band(k: integer): char;
+begin
+  case k of
+    100..199: band := 'w';
+    200..299: band := 'x'
+  else band := '-'
+  end
+end;
+
 begin
   for i := 1 to 8 do a[i] := chr(ord('a') + i - 1);
   pack(a, 3, z);
@@ -38,6 +49,7 @@ begin
     else write('+')
     end;
   writeln;
+  writeln(band(99), band(100), band(199), band(200), band(299), band(300));
   writeln(abs(-5):1, ' ', abs(-2.5):3:1, ' ', sqr(-4):1, ' ', sqr(1.5):4:2, ' ', odd(7), ' ', odd(-2));
   writeln(trunc(3.7):1, ' ', trunc(-3.7):1, ' ', round(2.5):1, ' ', round(-2.5):1, ' ', round(2.49):1);
   writeln(ord('A'):1, ' ', chr(66), ' ', ord(hearts):1, ' ', succ(clubs) = diamonds, ' ', pred(10):1, ' ', succ('y'));
