@@ -23,3 +23,9 @@ target_compile_definitions(packaging_test PRIVATE
   NESTED_C="${CMAKE_C_COMPILER}"
   STATIC_PROGRAMS=$<BOOL:${PQRV_STATIC_PROGRAMS}>)
 add_dependencies(packaging_test disk manpages mqrv pqrvcfg pqrvpatch)
+
+# Programs of many modules built by make and CMake with the rules of the
+# system directory, by the build's translator and run-time library.
+pqrv_test(buildrules_test SOURCES buildrules_test.cc)
+target_compile_definitions(buildrules_test PRIVATE CMAKE_EXE="${CMAKE_COMMAND}" NESTED_C="${CMAKE_C_COMPILER}")
+add_dependencies(buildrules_test pqrv pqrvrt)

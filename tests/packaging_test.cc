@@ -403,11 +403,12 @@ TEST_F(DiskInstall, InstallsFromDriveAOntoDriveC)
     EXPECT_EQ(r.out, installed() + "\n") << program << r.err;
   }
   EXPECT_EQ(readfile(c / "PQRV/r47.env"), disksettings(installed()));
-  // So do the manual pages that name it.
-  for (const char* page : {"man1/mqrv.1", "man1/pqrvcfg.1", "man5/r47.env.5", "man1/pqrv.1"}) {
-    std::string roff = readfile(c / ("PQRV/man/" + std::string(page)));
-    EXPECT_NE(roff.find(" " + installed()), std::string::npos) << page;
-    EXPECT_EQ(roff.find(sysdir), std::string::npos) << page;
+  // So do the manual pages and the rules for make and CMake that name it.
+  for (const char* file : {"man/man1/mqrv.1", "man/man1/pqrvcfg.1", "man/man5/r47.env.5", "man/man1/pqrv.1",
+                           "pqrv.mk", "pqrv.cmake"}) {
+    std::string text = readfile(c / ("PQRV/" + std::string(file)));
+    EXPECT_NE(text.find(installed()), std::string::npos) << file;
+    EXPECT_EQ(text.find(sysdir), std::string::npos) << file;
   }
 
   // The label's figure covers what was installed, rounded up to a tenth of a
