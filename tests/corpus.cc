@@ -40,6 +40,53 @@ void copyin(const std::string& from, const TempDir& dir)
   writefile(dir / fs::path(from).filename().string(), readfile(from));
 }
 
+// "\n" in a line of NAME.fpc is a line end.
+std::string unescape(const std::string& t)
+{
+  std::string out;
+  for (std::size_t i = 0; i < t.size(); ++i)
+    if (t[i] == '\\' && i + 1 < t.size() && t[i + 1] == 'n') {
+      out += '\n';
+      ++i;
+    } else {
+      out += t[i];
+    }
+  return out;
+}
+
+// The program as Free Pascal is given it: with the changes of NAME.fpc
+// made, each line "COUNT: TEXT => REPLACEMENT" (TEXT found exactly COUNT
+// times), lines beginning with '#' left out. False, with the reason, when
+// a TEXT is not found as often as its line says.
+bool peersource(const CorpusCase& c, std::string& src, std::string& fault)
+{
+  src = readfile(c.file(".p"));
+  for (const std::string& line : lines(readfile(c.file(".fpc")))) {
+    if (line.empty() || line[0] == '#')
+      continue;
+    std::size_t colon = line.find(": "), arrow = line.find(" => ");
+    if (colon == std::string::npos || arrow == std::string::npos || arrow < colon) {
+      fault = c.file(".fpc") + ": not COUNT: TEXT => REPLACEMENT: " + line;
+      return false;
+    }
+    long want = std::strtol(line.substr(0, colon).c_str(), nullptr, 10);
+    std::string from = unescape(line.substr(colon + 2, arrow - colon - 2)), to = unescape(line.substr(arrow + 4));
+    std::string out;
+    long found = 0;
+    std::size_t at = 0;
+    for (std::size_t f; (f = src.find(from, at)) != std::string::npos; at = f + from.size()) {
+      out += src.substr(at, f - at) + to;
+      ++found;
+    }
+    if (found != want) {
+      fault = c.file(".fpc") + ": found " + std::to_string(found) + " times, not " + std::to_string(want) + ": " + line;
+      return false;
+    }
+    src = out + src.substr(at);
+  }
+  return true;
+}
+
 // An exclusive lock on a file, held while it lives. Every user's runs share
 // the file, so it is made writable by all.
 class FileLock {
@@ -168,7 +215,12 @@ bool havefpc()
 Built buildfpc(const CorpusCase& c, const TempDir& dir, const std::vector<std::string>& extra)
 {
   Built b;
-  copyin(c.file(".p"), dir);
+  std::string src;
+  if (!peersource(c, src, b.log.err)) {
+    b.log.status = -1;
+    return b;
+  }
+  writefile(dir / (c.stem() + ".p"), src);
   RunSpec s;
   s.argv = {"fpc", "-Miso", "-O2"};
   s.argv.insert(s.argv.end(), extra.begin(), extra.end());

@@ -51,7 +51,8 @@ struct Built {
 // system directory, no settings file) on each unit in turn, in dir; opts go
 // to the translator.
 Built buildmqrv(const CorpusCase& c, const TempDir& dir, const std::vector<std::string>& opts = {});
-// fpc -Miso -O2 (and extra options) on the program, in dir.
+// fpc -Miso -O2 (and extra options) on the program, with the changes of
+// NAME.fpc made, in dir.
 Built buildfpc(const CorpusCase& c, const TempDir& dir, const std::vector<std::string>& extra = {});
 bool havefpc();
 // Runs the built program in dir with the case's NAME.args and NAME.in.
