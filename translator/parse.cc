@@ -1400,43 +1400,54 @@ Expr* Parser::novariable(Expr* e, const char* what, const TkSet& stop)
   return nullptr;
 }
 
-void Parser::actuals(Expr* call, const TkSet& stop)
+// The items of a list separated by commas, each read by item (null after
+// its fault), up to the symbol close: they become the arguments of list,
+// whose height is one more than theirs.
+template <class Item>
+void Parser::items(Expr* list, Tk close, const TkSet& stop, Item item)
 {
-  advance();  // (
-  TkSet astop = stop | S({Tk::comma, Tk::rparen, Tk::colon});
   int h = 0;
   for (;;) {
-    Pos p = tok_.pos;
-    Expr* a = expression(astop);
-    if (is(Tk::colon)) {
-      Expr* f = node(Ek::fmt, p);
-      f->left = a;
-      advance();
-      f->args.push_back(expression(astop));
-      if (is(Tk::colon)) {
-        advance();
-        f->args.push_back(expression(astop));
-      }
-      for (Expr* x : f->args)
-        if (x == nullptr)
-          a = nullptr;
-      if (a != nullptr) {
-        f->height = 1 + std::max({height(a), height(f->args[0]), f->args.size() > 1 ? height(f->args[1]) : 0});
-        a = f;
-      }
-    }
+    Expr* a = item();
     if (a != nullptr) {
-      call->args.push_back(a);
+      list->args.push_back(a);
       h = std::max(h, height(a));
     } else {
-      call->bad = true;
+      list->bad = true;
     }
     if (!is(Tk::comma))
       break;
     advance();
   }
-  expect(Tk::rparen, stop);
-  call->height = 1 + h;
+  expect(close, stop);
+  list->height = 1 + h;
+}
+
+void Parser::actuals(Expr* call, const TkSet& stop)
+{
+  advance();  // (
+  TkSet astop = stop | S({Tk::comma, Tk::rparen, Tk::colon});
+  items(call, Tk::rparen, stop, [&]() -> Expr* {
+    Pos p = tok_.pos;
+    Expr* a = expression(astop);
+    if (!is(Tk::colon))
+      return a;
+    Expr* f = node(Ek::fmt, p);
+    f->left = a;
+    advance();
+    f->args.push_back(expression(astop));
+    if (is(Tk::colon)) {
+      advance();
+      f->args.push_back(expression(astop));
+    }
+    for (Expr* x : f->args)
+      if (x == nullptr)
+        a = nullptr;
+    if (a == nullptr)
+      return nullptr;
+    f->height = 1 + std::max({height(a), height(f->args[0]), f->args.size() > 1 ? height(f->args[1]) : 0});
+    return f;
+  });
 }
 
 Expr* Parser::setcons(const TkSet& stop)
@@ -1447,33 +1458,19 @@ Expr* Parser::setcons(const TkSet& stop)
     advance();
     return s;
   }
-  int h = 0;
   TkSet sstop = stop | S({Tk::comma, Tk::rbrack, Tk::dotdot});
-  for (;;) {
+  items(s, Tk::rbrack, stop, [&]() -> Expr* {
     Expr* lo = expression(sstop);
-    if (lo != nullptr && is(Tk::dotdot)) {
-      Expr* r = node(Ek::range, tok_.pos);
-      advance();
-      r->left = lo;
-      r->right = expression(sstop);
-      if (r->right == nullptr) {
-        lo = nullptr;
-      } else {
-        r->height = 1 + std::max(height(lo), height(r->right));
-        lo = r;
-      }
-    }
-    if (lo != nullptr) {
-      s->args.push_back(lo);
-      h = std::max(h, height(lo));
-    } else {
-      s->bad = true;
-    }
-    if (!is(Tk::comma))
-      break;
+    if (lo == nullptr || !is(Tk::dotdot))
+      return lo;
+    Expr* r = node(Ek::range, tok_.pos);
     advance();
-  }
-  expect(Tk::rbrack, stop);
-  s->height = 1 + h;
+    r->left = lo;
+    r->right = expression(sstop);
+    if (r->right == nullptr)
+      return nullptr;
+    r->height = 1 + std::max(height(lo), height(r->right));
+    return r;
+  });
   return s;
 }

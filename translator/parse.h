@@ -143,6 +143,8 @@ private:
   Expr* chain(Expr* first, const TkSet& ops, Expr* (Parser::*next)(const TkSet&), const TkSet& stop);
   Expr* variable(Expr* e, const TkSet& stop);
   Expr* novariable(Expr* e, const char* what, const TkSet& stop);
+  template <class Item>
+  void items(Expr* list, Tk close, const TkSet& stop, Item item);
   void actuals(Expr* call, const TkSet& stop);
   Expr* setcons(const TkSet& stop);
   Expr* node(Ek kind, Pos p);
