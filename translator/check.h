@@ -151,7 +151,7 @@ private:
   Type* stdcall(Expr*& e, Sym* s, bool asproc);
   Type* stdfunc(Expr*& e, int id);
   void stdproc(Expr*& e, int id);
-  Type* fileof(Expr*& e, bool& given, bool textonly, int id);
+  Type* fileof(Expr*& e, bool textonly, int id);
   void newdispose(Expr*& e, int id);
   void packunpack(Expr*& e, int id);
 

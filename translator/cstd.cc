@@ -41,11 +41,10 @@ Sym* Checker::requiredfile(bool output, Pos at)
   return io;
 }
 
-// The file argument of a file routine: the first argument when it is a file
-// (it is taken from the arguments), else input or output.
-Type* Checker::fileof(Expr*& e, bool& given, bool textonly, int id)
+// The file argument of a file routine: the first argument when it is a file,
+// else input or output, put before the arguments.
+Type* Checker::fileof(Expr*& e, bool textonly, int id)
 {
-  given = false;
   bool output = id == s_write || id == s_writeln || id == s_page || id == s_put || id == s_rewrite;
   if (!e->args.empty() && e->args[0]->kind != Ek::fmt) {
     Expr* first = e->args[0];
@@ -55,8 +54,9 @@ Type* Checker::fileof(Expr*& e, bool& given, bool textonly, int id)
     if (maybe) {
       Type* t = expr(e->args[0]);
       first = e->args[0];
-      if (t != nullptr && t->kind == TK::file) {
-        given = true;
+      if (t == nullptr)
+        return nullptr;
+      if (t->kind == TK::file) {
         if (textonly && !t->istext) {
           d_.error(first->pos, std::string("'") + stdinfo(id).name + "' works on a text file, not on " + tname(t));
           return nullptr;
@@ -67,16 +67,7 @@ Type* Checker::fileof(Expr*& e, bool& given, bool textonly, int id)
         }
         return t;
       }
-      if (t == nullptr)
-        return nullptr;
       // an ordinary first argument, checked already
-      given = false;
-      Expr* f = node(Ek::var, e->pos);
-      Sym* io = requiredfile(output, e->pos);
-      f->sym = io;
-      f->type = t_.text;
-      e->args.insert(e->args.begin(), f);
-      return t_.text;
     }
   }
   Sym* io = requiredfile(output, e->pos);
@@ -85,7 +76,6 @@ Type* Checker::fileof(Expr*& e, bool& given, bool textonly, int id)
   f->type = t_.text;
   io->used = true;
   e->args.insert(e->args.begin(), f);
-  given = true;
   return t_.text;
 }
 
@@ -109,8 +99,7 @@ Type* Checker::stdfunc(Expr*& e, int id)
       count(1);
       return nullptr;
     }
-    bool given = false;
-    Type* f = fileof(e, given, id == s_eoln, id);
+    Type* f = fileof(e, id == s_eoln, id);
     if (f == nullptr)
       return nullptr;
     if (e->args.size() != 1) {
@@ -278,8 +267,7 @@ void Checker::stdproc(Expr*& e, int id)
   switch (id) {
   case s_read:
   case s_readln: {
-    bool given = false;
-    Type* f = fileof(e, given, id == s_readln, id);
+    Type* f = fileof(e, id == s_readln, id);
     if (f == nullptr) {
       for (std::size_t i = 1; i < e->args.size(); ++i)
         if (e->args[i]->kind != Ek::fmt)
@@ -313,8 +301,7 @@ void Checker::stdproc(Expr*& e, int id)
   }
   case s_write:
   case s_writeln: {
-    bool given = false;
-    Type* f = fileof(e, given, id == s_writeln, id);
+    Type* f = fileof(e, id == s_writeln, id);
     if (f == nullptr) {
       for (std::size_t i = 1; i < e->args.size(); ++i) {
         Expr*& a = e->args[i];
@@ -355,8 +342,7 @@ void Checker::stdproc(Expr*& e, int id)
     return;
   }
   case s_page: {
-    bool given = false;
-    if (fileof(e, given, true, id) != nullptr && e->args.size() != 1)
+    if (fileof(e, true, id) != nullptr && e->args.size() != 1)
       d_.error(e->pos, "'page' takes one text file");
     return;
   }
