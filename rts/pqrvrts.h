@@ -108,7 +108,8 @@ enum pq_errcode {
   PQ_EWHOLE,
   PQ_EREAL,
   PQ_ETAGSET,
-  PQ_EFRAME      /* pq_stackn: the locals alone take more than the stack */
+  PQ_EFRAME,     /* pq_stackn: the locals alone take more than the stack */
+  PQ_EGLOBAL     /* pq_global */
 };
 #define PQ_ERRSTATUS 1
 
@@ -384,6 +385,16 @@ static inline void pq_tagset(void *p, int depth, int changed, int line)
 /* dispose without the checks (option -x): the block of size bytes is
    given back at once, as after the quarantine. */
 void pq_disposenc(void *p, size_t size);
+
+/* A global variable of size bytes held off the static data, which the code
+   reaches with 32-bit offsets: zeroed memory of its own, made before main
+   runs, never given back. No memory for it is PQ_EGLOBAL, at line, the
+   variable's declaration. */
+void *pq_global_src(size_t size, const char *src, int line);
+static inline void *pq_global(size_t size, int line)
+{
+  return pq_global_src(size, PQ_SRCNAME, line);
+}
 
 /* ---- Variant records ---------------------------------------------------- */
 

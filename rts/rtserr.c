@@ -59,9 +59,10 @@ static const char *const messages[] = {
   [PQ_EREAL] = "real result out of range",
   [PQ_ETAGSET] = "tag field of a variable made by new with tag values set to another variant",
   [PQ_EFRAME] = "stack exhausted (the locals of a routine are larger than the stack)",
+  [PQ_EGLOBAL] = "memory exhausted (the variables of the program)",
 };
 #define NMESSAGES (sizeof messages / sizeof messages[0])
-_Static_assert(NMESSAGES == PQ_EFRAME + 1, "one text for each error code");
+_Static_assert(NMESSAGES == PQ_EGLOBAL + 1, "one text for each error code");
 
 /* Longest message written; a longer file name is cut. */
 #define MSGMAX 4096

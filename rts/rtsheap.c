@@ -1,5 +1,6 @@
 /* Run-time library of PASCAL-QRV: new and dispose, with a header on each
-   block that lets dispose and pointer use find nil and disposed pointers. */
+   block that lets dispose and pointer use find nil and disposed pointers;
+   the memory of large global variables. */
 #define _DEFAULT_SOURCE 1 /* MAP_ANONYMOUS */
 #include "rtsint.h"
 
@@ -356,4 +357,12 @@ void pq_disposenc(void *p, size_t size)
   if (p == 0)
     return;
   disposed(hdr(p), size, 0);
+}
+
+void *pq_global_src(size_t size, const char *src, int line)
+{
+  void *m = mmap(0, size == 0 ? 1 : size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (m == MAP_FAILED)
+    pq_fail(PQ_EGLOBAL, src, line);
+  return m;
 }

@@ -335,6 +335,35 @@ TEST(Cgen, RunTimeErrors)
   }
 }
 
+// Global variables of more than 2 GiB together, with small ones between
+// and after them (the C data the code reaches with 32-bit offsets), link
+// and run: each large one is held off the static data.
+TEST(Cgen, LargeGlobals)
+{
+  const char src[] = "program t(output);\nconst n = 134217728;\n"
+                     "var i: integer; a: array [0..n] of integer; c: char;\n"
+                     "  b: array [0..n] of integer; s: set of 0..10; r: record x, y: integer end;\n"
+                     "  p: packed array [1..100000] of 0..255;\n"
+                     "procedure fill(var v: array [lo..hi: integer] of integer; k: integer);\n"
+                     "begin v[lo] := k; v[hi] := k + 1 end;\n"
+                     "begin\n  i := 1; c := 'c'; s := [3]; r.x := 4; r.y := 5; p[100000] := 6;\n"
+                     "  fill(a, 10); fill(b, 20);\n  with r do x := x + a[0];\n"
+                     "  writeln(i:1, c, 3 in s, r.x:3, r.y:2, p[100000]:2, a[0]:3, a[n]:3, b[0]:3, b[n]:3)\nend.\n";
+  for (bool checks : {true, false}) {
+    Options opt;
+    opt.index = checks;
+    TempDir dir;
+    std::string diag;
+    ASSERT_TRUE(buildprogram(tr(src, opt), dir.path(), "t", diag)) << diag.substr(0, 2000);
+    RunSpec run;
+    run.argv = {dir / "t"};
+    RunResult r = runprog(run);
+    EXPECT_EQ(r.out, "1ctrue 14 5 6 10 11 20 21\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+  }
+}
+
 // Without line marks the run-time errors name only the source file; without
 // checks the same program runs on.
 TEST(Cgen, RunTimeErrorsWithoutLinesOrChecks)

@@ -257,6 +257,12 @@ const Rule types[] = {
      "var a: array [0..536870912] of 0..255;\n"
      "begin end.\n",
      "2:8: variable too large: its type takes more than 4 GiB (make it with new)"},
+    {"variables in the static data too large together",
+     "program p(output);\n"
+     "type t = array [1..2000000] of integer;\n"
+     "var a01, a02, a03, a04, a05, a06, a07, a08, a09, a10, a11, a12, a13, a14, a15, a16, a17, a18, a19, a20, a21, a22, a23, a24, a25, a26, a27, a28, a29, a30, a31, a32, a33, a34, a35, a36, a37, a38, a39, a40, a41, a42, a43, a44, a45, a46, a47, a48, a49, a50, a51, a52, a53, a54, a55, a56, a57, a58, a59, a60, a61, a62, a63, a64, a65, a66, a67, a68, a69, a70: t;\n"
+     "begin end.\n",
+     "3:340: variables too large together: the static data of the unit takes more than 1 GiB (make some of them with new)"},
     {"an array type too large",
      "program p(output);\n"
      "type t = array [1..maxint] of real;\n"

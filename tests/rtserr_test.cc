@@ -59,6 +59,7 @@ TEST(RtsErr, Messages)
       {"PQ_EREAL", "real result out of range"},
       {"PQ_ETAGSET", "tag field of a variable made by new with tag values set to another variant"},
       {"PQ_EFRAME", "stack exhausted (the locals of a routine are larger than the stack)"},
+      {"PQ_EGLOBAL", "memory exhausted (the variables of the program)"},
   };
   std::vector<RtsCase> cases;
   for (const auto& t : texts)

@@ -90,6 +90,9 @@ TEST(RtsHeapRun, Errors)
        limit + "for (int i = 0; i < 8; ++i) pq_dispose(pq_new(20u << 20, 0, 3), 20u << 20, 0, 3);\n"
                "void *big = pq_new(150u << 20, 0, 4); pq_wrb(OUT, big != 0, 1, 4);",
        "", "t", ""},
+      {"global variable", "pq_int *g = pq_global(3u << 20, 2); g[(3u << 20) / 8 - 1] = 7;\n"
+                          "pq_wri(OUT, g[0] + g[(3u << 20) / 8 - 1], 1, 4);", "", "7", ""},
+      {"no memory for a global variable", limit + "pq_global(1u << 30, 4);", "", "", rte + "memory exhausted (the variables of the program)\n", 1},
       // Smaller disposed blocks are made again by new of their size: rounds
       // of 150 MiB each fit in 256 MiB.
       {"small blocks made again",

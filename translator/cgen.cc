@@ -489,7 +489,7 @@ void Cgen::imported(Module* m, Pos at)
   std::string decls;
   for (Sym* s : m->exports) {
     if (s->kind == SymK::var)
-      decls += "extern " + ctype(s->type) + " " + s->cname + ";\n";
+      decls += "extern " + ctype(s->type) + (held(s) ? " *" : " ") + s->cname + ";\n";
     else if (s->kind == SymK::routine)
       decls += signature(s->rt, true) + ";\n";
   }
@@ -497,15 +497,38 @@ void Cgen::imported(Module* m, Pos at)
   pre_.clear();
 }
 
+std::string Cgen::heldlocal(Sym* s)
+{
+  for (const auto& h : heldlocals_)
+    if (h.first == s)
+      return h.second;
+  heldlocals_.push_back({s, "pq_h" + std::to_string(heldlocals_.size() + 1)});
+  return heldlocals_.back().second;
+}
+
+bool Cgen::held(const Sym* s) const
+{
+  return s->kind == SymK::var && s->type != nullptr && s->type->size > heldbytes &&
+         (s->owner == nullptr || s->owner->level == 0);
+}
+
+// The unit's variables; each one held off the static data is made by a
+// function that runs before main.
 void Cgen::globals(const std::vector<Sym*>& vars)
 {
   pre_.clear();
-  std::string decls;
+  std::string decls, made;
   for (Sym* s : vars) {
     if (s->type == nullptr)
       continue;
     std::string ct = ctype(s->type);
-    decls += std::string(ismodule_ ? "" : "static PQ_UNUSED ") + ct + " " + name(s) + ";\n";
+    decls += std::string(ismodule_ ? "" : "static PQ_UNUSED ") + ct + (held(s) ? " *" : " ") + name(s) + ";\n";
+    if (held(s))
+      made += "  " + name(s) + " = pq_global(sizeof *" + name(s) + ", " + line(s->pos) + ");\n";
+  }
+  if (!made.empty()) {
+    std::string fn = names_.internal("pq_G");
+    decls += "static void " + fn + "(void) __attribute__((constructor));\nstatic void " + fn + "(void)\n{\n" + made + "}\n";
   }
   out_ += pre_ + decls;
   pre_.clear();
@@ -722,6 +745,7 @@ void Cgen::begin_function(Routine* rt)
   body_.clear();
   temps_.clear();
   ntemps_ = 0;
+  heldlocals_.clear();
   depth_ = 1;
   withs_ = 0;
   lastline_ = 0;
@@ -733,6 +757,11 @@ void Cgen::begin_function(Routine* rt)
 std::string Cgen::end_function()
 {
   std::string s;
+  // the pointers of the held variables the function uses, in locals of
+  // their own: a store through a char cannot change them, so the compiler
+  // need not load them again after each
+  for (const auto& h : heldlocals_)
+    s += "  " + ctype(h.first->type) + " *const " + h.second + " = " + name(h.first) + ";\n";
   std::vector<bool> done(temps_.size(), false);
   for (std::size_t i = 0; i < temps_.size(); ++i) {
     if (done[i])
@@ -1129,7 +1158,7 @@ std::string Cgen::header(const std::vector<Sym*>& exports)
   };
   for (Sym* s : exports) {
     if (s->kind == SymK::var && s->type != nullptr) {
-      decls += "extern " + ctype(s->type) + " " + name(s) + ";\n";
+      decls += "extern " + ctype(s->type) + (held(s) ? " *" : " ") + name(s) + ";\n";
       need(s->type);
     } else if (s->kind == SymK::routine) {
       decls += "extern " + signature(s->rt, !opt_.proto) + ";\n";  // +proto: with the parameters' names

@@ -26,6 +26,9 @@ public:
   void start(bool ismodule, const std::string& unitname);
   void imported(Module* m, Pos at);
   void globals(const std::vector<Sym*>& vars);
+  // a global variable of more than heldbytes (types.h)
+  bool held(const Sym* s) const;
+  std::string heldlocal(Sym* s);
   void forward(Routine* rt);
   void routine(Routine* rt);
   void mainbody(Routine* unit, Stmt* body);
@@ -82,6 +85,7 @@ private:
   std::string body_;                // its statements
   std::vector<std::pair<std::string, std::string>> temps_;  // its temporaries: C type, name
   int ntemps_ = 0;
+  std::vector<std::pair<Sym*, std::string>> heldlocals_;  // its copies of the pointers of held variables
   int depth_ = 1;                   // indentation
   int withs_ = 0;
   int lastline_ = 0;                // the source line the C being written comes from

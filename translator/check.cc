@@ -15,6 +15,11 @@ namespace {
 // and the largest variable (which C lays out in static storage or the stack).
 constexpr double typelimit = 1152921504606846976.0;  // 2^60
 constexpr double varlimit = 4294967296.0;        // 2^32
+// The most the variables of a unit that lie in the static data may take
+// together (those of at most heldbytes): the code reaches the static data
+// of the program and its modules with 32-bit offsets, within 2 GiB in all.
+// The variable that passes it is refused.
+constexpr double staticlimit = 1073741824.0;     // 2^30
 
 }  // namespace
 
@@ -808,6 +813,13 @@ void Checker::vars(Block* b)
       rt_->vars.push_back(s);
       if (rt_->level == 0)
         globals.push_back(s);
+      if (rt_->level == 0 && t != nullptr && t->size <= heldbytes && !intf_) {
+        bool within = staticbytes_ <= staticlimit;
+        staticbytes_ += t->size;
+        if (within && staticbytes_ > staticlimit)
+          d_.error(vd.names[i].pos, "variables too large together: the static data of the unit takes more than 1 GiB "
+                                    "(make some of them with new)");
+      }
     }
   }
 }

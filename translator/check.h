@@ -69,6 +69,7 @@ private:
   int withs_ = 0;
   std::unordered_map<int64_t, Type*> strtypes_;
   std::vector<Type*> pendingptrs_;    // pointer types of the current type part, domain still unknown
+  double staticbytes_ = 0;            // the unit's variables in the static data, so far
   std::vector<Module*> loading_;      // interfaces being read: finds import cycles
   std::unordered_set<std::string> undeclared_;  // names reported as not declared
   // A module without an interface file: the names the unit would have taken

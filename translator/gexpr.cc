@@ -126,6 +126,8 @@ std::string Cgen::lval(Expr* e)
       loc = inframe(s) ? "pq_fr." + localname(s) : localname(s);
     else
       loc = upto(s->owner) + "->" + localname(s);
+    if (held(s))
+      return "(*" + heldlocal(s) + ")";
     if (s->store == Store::varparam)
       return "(*" + loc + ")";
     return loc;

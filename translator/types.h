@@ -15,6 +15,12 @@
 // run-time library's PQ_STRMAX); its indexes lie in 1..strmax.
 constexpr int64_t strmax = 255;
 
+// A variable of a program or module whose type takes more than heldbytes
+// is held in memory of its own, made before the program starts, and
+// reached through a pointer of its C name; smaller ones lie in the static
+// data, which the code reaches with 32-bit offsets.
+constexpr double heldbytes = 16.0 * 1024 * 1024;
+
 struct Sym;
 struct Type;
 struct VariantPart;
