@@ -75,7 +75,7 @@ std::string editorsettings()
 
 std::vector<std::string> manpages()
 {
-  return {"mqrv.1", "pqrvcfg.1", "pqrvpatch.1", "r47.env.5", "pqrv.1", "eqrv.1"};
+  return {"mqrv.1", "pqrvcfg.1", "pqrvpatch.1", "r47.env.5", "pqrv.1", "eqrv.1", "pqrvinstall.1"};
 }
 
 TEST(ManualPages, RenderWithoutWarnings)
@@ -176,7 +176,7 @@ TEST(StagedInstall, ProgramsFindTheirFilesInTheConfiguredSystemDirectory)
   EXPECT_EQ(modeof(stagesys + "cqrv.hlp"), 0644u);
   EXPECT_EQ(listdir(stage + "/share/man/man1"),
             (std::vector<std::string>{"eqrv.1.gz", "mqrv.1.gz", "pqrv.1.gz", "pqrvcfg.1.gz",
-                                      "pqrvpatch.1.gz"}));
+                                      "pqrvinstall.1.gz", "pqrvpatch.1.gz"}));
   EXPECT_EQ(listdir(stage + "/share/man/man5"), std::vector<std::string>{"r47.env.5.gz"});
   r = run({builtprog("pqrvpatch"), stage + "/bin/mqrv", "sysdir"});
   EXPECT_EQ(r.out, stagesys + "\n");
@@ -504,7 +504,10 @@ TEST(DebianPackage, ContentsModesAndLintian)
       {exe, "./usr/bin/eqrv"},
       {data, "./usr/share/man/man1/pqrv.1.gz"},
       {data, "./usr/share/man/man1/eqrv.1.gz"},
+      {data, "./usr/share/man/man1/pqrvinstall.1.gz"},
       {data, "." + sysdir + "rts.a"},
+      {data, "." + sysdir + "pqrv.mk"},
+      {data, "." + sysdir + "pqrv.cmake"},
       {data, "." + sysdir + "pqrvrts.h"},
   };
 
