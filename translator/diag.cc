@@ -1,12 +1,12 @@
 // Diagnostics of the translator and the listing file.
 #include "diag.h"
 
+#include "openin.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 const char errmark[] = "*** line ";
@@ -120,15 +120,9 @@ std::string listing(const std::string& srcname, const std::string& src,
 
 bool readall(const std::string& path, std::string& text)
 {
-  // O_NONBLOCK: a named pipe must not hold the translator in open
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  int fd = openin(path.c_str());
   if (fd < 0)
     return false;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return false;
-  }
   text.clear();
   char buf[65536];
   for (;;) {
