@@ -305,29 +305,6 @@ TEST(Intf, HandWrittenInterface)
   EXPECT_NE(t.cfile.find("q();"), std::string::npos) << t.cfile;
 }
 
-// The search: the directories in order, the first regular file found; the
-// object file beside it.
-TEST(Intf, FindAlongTheDirectories)
-{
-  TempDir dir;
-  makedirs(dir / "a");
-  makedirs(dir / "b");
-  makedirs(dir / "a/m.mod");  // a directory of the name does not count
-  writefile(dir / "b/m.mod", "module m;\nend.\n");
-  writefile(dir / "c.mod", "module c;\nend.\n");
-  IntfSource src;
-  std::string err;
-  std::vector<std::string> dirs = {dir / "a/", dir / "b/", dir.path() + "/"};
-  ASSERT_TRUE(findintf(dirs, ".mod", ".o", "m", src, err)) << err;
-  EXPECT_EQ(src.path, dir / "b/m.mod");
-  EXPECT_EQ(src.objpath, dir / "b/m.o");
-  EXPECT_EQ(src.text, "module m;\nend.\n");
-  ASSERT_TRUE(findintf(dirs, ".mod", ".obj", "c", src, err)) << err;
-  EXPECT_EQ(src.objpath, dir / "c.obj");
-  EXPECT_FALSE(findintf({"", dir / "a/"}, ".mod", ".o", "none", src, err));
-  EXPECT_EQ(err, "no interface file none.mod of module none in the current directory, " + dir / "a/");
-}
-
 TEST(Intf, PascalTypes)
 {
   Types t;

@@ -1,5 +1,5 @@
 // Interface files: the module's declarations written back as Pascal with
-// their C names, and the search along the directories.
+// their C names, and the mark of the text.
 #include "intf.h"
 
 #include "cgen.h"
@@ -231,22 +231,4 @@ std::string fingerprint(const std::string& intftext)
   char buf[32];
   std::snprintf(buf, sizeof buf, "pq_I%016llx", static_cast<unsigned long long>(h));
   return buf;
-}
-
-bool findintf(const std::vector<std::string>& dirs, const std::string& ext, const std::string& objext,
-              const std::string& module, IntfSource& src, std::string& err)
-{
-  std::string file = module + ext;
-  std::string searched;
-  for (const std::string& dir : dirs) {
-    std::string path = dir + file;
-    if (readall(path, src.text)) {
-      src.path = path;
-      src.objpath = path.substr(0, path.size() - ext.size()) + objext;
-      return true;
-    }
-    searched += (searched.empty() ? "" : ", ") + (dir.empty() ? std::string("the current directory") : dir);
-  }
-  err = "no interface file " + file + " of module " + module + " in " + searched;
-  return false;
 }

@@ -1,13 +1,12 @@
 // Interface files of modules: the text a translated module writes (its
-// declarations in Pascal, each with its C name), and the search for the
-// interface file of an imported module.
+// declarations in Pascal, each with its C name) and the mark of one text.
+// The search for an imported module's file is the compile manager's (pqrv.cc).
 #pragma once
 
 #include "check.h"
 #include "sym.h"
 
 #include <string>
-#include <vector>
 
 class Cgen;
 
@@ -22,9 +21,3 @@ std::string pascaltype(const Type* t, bool whole);
 // every program that imports the module refers to it, so that an object
 // file older than its interface file fails to link.
 std::string fingerprint(const std::string& intftext);
-
-// Looks for "module" + ext in each directory of dirs in order (each empty or
-// ending with '/'); the object file is the interface file's path with ext
-// replaced by objext.
-bool findintf(const std::vector<std::string>& dirs, const std::string& ext, const std::string& objext,
-              const std::string& module, IntfSource& src, std::string& err);
