@@ -308,7 +308,7 @@ TEST(Intf, HandWrittenInterface)
 TEST(Intf, PascalTypes)
 {
   Types t;
-  Type* e = t.make(TK::enumer);
+  Type* e = t.enumeration(2);
   Symbols syms;
   for (const char* n : {"x", "y"}) {
     Sym* c = syms.sym();
@@ -317,11 +317,7 @@ TEST(Intf, PascalTypes)
     c->val.i = static_cast<int64_t>(e->consts.size());
     e->consts.push_back(c);
   }
-  e->hi = 1;
-  Type* a = t.make(TK::array);
-  a->index = t.subrange(t.chr, 'a', 'c');
-  a->elem = t.set(e, true);
-  a->packed = true;
+  Type* a = t.array(t.subrange(t.chr, 'a', 'c'), t.set(e, true), true);
   Sym* name = syms.sym();
   name->name = "letters";
   struct {

@@ -16,26 +16,21 @@ protected:
   Symbols syms;
 
   Type* sub(Type* host, int64_t lo, int64_t hi) { return t.subrange(host, lo, hi); }
-  Type* array(Type* index, Type* elem, bool packed = false)
-  {
-    Type* a = t.make(TK::array);
-    a->index = index;
-    a->elem = elem;
-    a->packed = packed;
-    return a;
-  }
+  Type* array(Type* index, Type* elem, bool packed = false) { return t.array(index, elem, packed); }
   Type* str(int64_t n) { return array(sub(t.integer, 1, n), t.chr, true); }
-  Type* pointer(Type* domain)
+  Type* pointer(Type* domain) { return t.pointer(domain); }
+  Type* fileof(Type* elem) { return t.file(elem, false); }
+  // A record of fields of these types, complete.
+  Type* record(std::initializer_list<Type*> fields, bool packed = false)
   {
-    Type* p = t.make(TK::pointer);
-    p->elem = domain;
-    return p;
-  }
-  Type* fileof(Type* elem)
-  {
-    Type* f = t.make(TK::file);
-    f->elem = elem;
-    return f;
+    Type* r = t.record(packed);
+    for (Type* ft : fields) {
+      Field* f = t.field();
+      f->type = ft;
+      r->fields.push_back(f);
+    }
+    t.endrecord(r);
+    return r;
   }
   Type* named(Type* type, const char* name)
   {
@@ -47,7 +42,7 @@ protected:
   }
   Type* enumer(std::initializer_list<const char*> names)
   {
-    Type* e = t.make(TK::enumer);
+    Type* e = t.enumeration(static_cast<int64_t>(names.size()));
     for (const char* n : names) {
       Sym* c = syms.sym();
       c->kind = SymK::constant;
@@ -56,8 +51,6 @@ protected:
       c->val.i = static_cast<int64_t>(e->consts.size());
       e->consts.push_back(c);
     }
-    e->lo = 0;
-    e->hi = static_cast<int64_t>(e->consts.size()) - 1;
     return e;
   }
 };
@@ -74,8 +67,48 @@ TEST_F(TypesTest, RequiredTypes)
   EXPECT_TRUE(t.text->hasfile);
   EXPECT_EQ(t.emptyset->index, nullptr);
   // each type made is a new one
-  EXPECT_NE(t.make(TK::record), t.make(TK::record));
-  EXPECT_NE(t.make(TK::record)->id, t.make(TK::record)->id);
+  EXPECT_NE(t.record(false), t.record(false));
+  EXPECT_NE(t.record(false)->id, t.record(false)->id);
+}
+
+// The bytes a type takes, as the limits count them: a subrange of integer
+// occupies an integer unless it is a component of a packed structure, where
+// it is as narrow as its values; a component takes at least a byte.
+TEST_F(TypesTest, Sizes)
+{
+  Type* byte = sub(t.integer, 0, 255);
+  Type* word = sub(t.integer, -1, 1000);
+  struct {
+    const char* what;
+    Type* type;
+    double size;
+    bool hasfile;
+  } cases[] = {
+    {"array [1..10] of integer", array(sub(t.integer, 1, 10), t.integer), 80, false},
+    {"array [1..10] of 0..255", array(sub(t.integer, 1, 10), byte), 80, false},
+    {"packed array [1..10] of 0..255", array(sub(t.integer, 1, 10), byte, true), 10, false},
+    {"packed array [1..3] of -1..1000", array(sub(t.integer, 1, 3), word, true), 6, false},
+    {"packed array [1..4] of char", str(4), 4, false},
+    {"array [boolean] of record end", array(t.boolean, record({})), 2, false},
+    {"array [integer] of char", array(t.integer, t.chr), 18446744073709551616.0, false},
+    {"array ['a'..'c'] of text", array(sub(t.chr, 'a', 'c'), t.text), 192, true},
+    {"record integer; char end", record({t.integer, t.chr}), 9, false},
+    {"packed record 0..255; boolean end", record({byte, t.boolean}, true), 2, false},
+    {"record 0..255; text end", record({byte, t.text}), 72, true},
+    {"set of char", t.set(t.chr, false), 32, false},
+    {"set of 0..63", t.set(sub(t.integer, 0, 63), false), 8, false},
+    {"set of 0..64", t.set(sub(t.integer, 0, 64), false), 16, false},
+    {"file of integer", fileof(t.integer), 64, true},
+    {"^text", pointer(t.text), 8, false},
+    {"(a, b)", enumer({"a", "b"}), 1, false},
+    {"1..2", sub(t.integer, 1, 2), 8, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.type->size, c.size) << c.what;
+    EXPECT_EQ(c.type->hasfile, c.hasfile) << c.what;
+  }
+  EXPECT_EQ(t.set(t.chr, false)->setwords, 4);
+  EXPECT_EQ(t.conformant(t.integer, t.text, false)->hasfile, true);
 }
 
 TEST_F(TypesTest, Kinds)
@@ -152,9 +185,8 @@ TEST_F(TypesTest, AssignmentCompatibility)
   Type* s2 = sub(t.integer, 2, 5);
   Type* setc = t.set(t.chr, false);
   Type* setac = t.set(sub(t.chr, 'a', 'c'), false);
-  Type* r = t.make(TK::record);
-  Type* rf = t.make(TK::record);
-  rf->hasfile = true;
+  Type* r = record({t.integer});
+  Type* rf = record({t.integer, fileof(t.chr)});
   Type* p = pointer(t.integer);
   struct {
     Type* to;
@@ -170,7 +202,7 @@ TEST_F(TypesTest, AssignmentCompatibility)
     {t.string, t.chr, Assign::strconv},   {t.string, t.string, Assign::same}, {str(3), t.string, Assign::no},
     {r, r, Assign::same},                 {rf, rf, Assign::no},               {t.text, t.text, Assign::no},
     {p, t.nil, Assign::same},             {p, p, Assign::same},               {t.nil, p, Assign::no},
-    {r, t.make(TK::record), Assign::no},
+    {r, record({t.integer}), Assign::no},
   };
   for (const auto& x : cases)
     EXPECT_EQ(static_cast<int>(assigncompat(x.to, x.from)), static_cast<int>(x.how))
@@ -213,10 +245,10 @@ TEST_F(TypesTest, NamesInMessages)
     {str(4), "string of 4 characters"},
     {array(sub(t.integer, 0, 9), t.real), "array [0..9] of real"},
     {array(t.boolean, str(2), true), "packed array [boolean] of string of 2 characters"},
-    {t.make(TK::record), "record"},
+    {record({}), "record"},
     {t.set(t.chr, true), "packed set of char"},
     {fileof(t.integer), "file of integer"},
-    {pointer(named(t.make(TK::record), "node")), "^node"},
+    {pointer(named(record({}), "node")), "^node"},
     {nullptr, "?"},
   };
   for (const auto& c : cases)

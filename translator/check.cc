@@ -451,11 +451,7 @@ Type* Checker::stringtype(int64_t n)
   auto it = strtypes_.find(n);
   if (it != strtypes_.end())
     return it->second;
-  Type* t = t_.make(TK::array);
-  t->packed = true;
-  t->index = t_.subrange(t_.integer, 1, n);
-  t->elem = t_.chr;
-  t->size = static_cast<double>(n);
+  Type* t = t_.array(t_.subrange(t_.integer, 1, n), t_.chr, true);
   strtypes_[n] = t;
   return t;
 }
@@ -526,10 +522,7 @@ Type* Checker::typeof(TypeNode* n)
   case Tn::string:
     return t_.string;
   case Tn::enumer: {
-    Type* t = t_.make(TK::enumer);
-    t->lo = 0;
-    t->hi = static_cast<int64_t>(n->ids.size()) - 1;
-    t->size = 1;
+    Type* t = t_.enumeration(static_cast<int64_t>(n->ids.size()));
     for (std::size_t i = 0; i < n->ids.size(); ++i) {
       Sym* c = declare(n->ids[i], SymK::constant);
       c->type = t;
@@ -557,9 +550,7 @@ Type* Checker::typeof(TypeNode* n)
       d_.error(n->pos, "the lower bound of a subrange is greater than its upper bound");
       return nullptr;
     }
-    Type* t = t_.subrange(hostof(lt), lo.i, hi.i);
-    t->size = 8;
-    return t;
+    return t_.subrange(hostof(lt), lo.i, hi.i);
   }
   case Tn::array: {
     // array [A, B] of E is array [A] of array [B] of E, packed at every level
@@ -575,13 +566,7 @@ Type* Checker::typeof(TypeNode* n)
       idx.push_back(it);
     }
     for (std::size_t k = idx.size(); k-- > 0;) {
-      Type* a = t_.make(TK::array);
-      a->packed = n->packed;
-      a->index = idx[k];
-      a->elem = result;
-      a->hasfile = result->hasfile;
-      double count = static_cast<double>(idx[k]->hi) - static_cast<double>(idx[k]->lo) + 1;
-      a->size = count * std::max(n->packed ? packedsize(result) : result->size, 1.0);
+      Type* a = t_.array(idx[k], result, n->packed);
       if (a->size > typelimit) {
         d_.error(n->pos, "array too large: " + tname(idx[k]) + " has too many values for an index");
         return nullptr;
@@ -591,20 +576,13 @@ Type* Checker::typeof(TypeNode* n)
     return result;
   }
   case Tn::record: {
-    Type* t = t_.make(TK::record);
-    t->packed = n->packed;
+    Type* t = t_.record(n->packed);
     if (intf_ && !n->cname.empty())
       t->cname = n->cname;
     fieldlist(n->fields, t, nullptr, -1, "");
     layout(t);
-    double size = 0;
-    for (Field* f : t->fields)
-      if (f->type != nullptr) {
-        size += std::max(n->packed ? packedsize(f->type) : f->type->size, 1.0);
-        t->hasfile |= f->type->hasfile;
-      }
-    t->size = size;
-    if (size > typelimit) {
+    t_.endrecord(t);
+    if (t->size > typelimit) {
       d_.error(n->pos, "record too large");
       return nullptr;
     }
@@ -618,10 +596,7 @@ Type* Checker::typeof(TypeNode* n)
       d_.error(n->elem->pos, "the base type of a set is limited to the values 0..4095, not " + rangetext(base));
       return nullptr;
     }
-    Type* t = t_.set(base, n->packed);
-    t->setwords = static_cast<int>(base->hi / 64 + 1);
-    t->size = t->setwords * 8;
-    return t;
+    return t_.set(base, n->packed);
   }
   case Tn::file: {
     Type* elem = typeof(n->elem);
@@ -631,16 +606,10 @@ Type* Checker::typeof(TypeNode* n)
       d_.error(n->elem->pos, "the component type of a file cannot be or hold a file");
       return nullptr;
     }
-    Type* t = t_.make(TK::file);
-    t->packed = n->packed;
-    t->elem = elem;
-    t->hasfile = true;
-    t->size = 64;
-    return t;
+    return t_.file(elem, n->packed);
   }
   case Tn::pointer: {
-    Type* t = t_.make(TK::pointer);
-    t->size = 8;
+    Type* t = t_.pointer(nullptr);
     t->pendingdomain = n->name.name;
     t->pendingpos = n->name.pos;
     pendingptrs_.push_back(t);
@@ -892,11 +861,7 @@ Type* Checker::paramtype(TypeNode* n, bool isvar)
     d_.error(n->pos, "a file, or a type holding one, is passed only as a var parameter");
     return nullptr;
   }
-  Type* t = t_.make(TK::conformant);
-  t->packed = n->packed;
-  t->index = bound;
-  t->elem = elem;
-  t->hasfile = elem->hasfile;
+  Type* t = t_.conformant(bound, elem, n->packed);
   // the bound identifiers are declared with the parameters (params)
   Sym* lo = s_.sym();
   lo->kind = SymK::boundid;

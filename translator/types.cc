@@ -3,6 +3,8 @@
 
 #include "sym.h"
 
+#include <algorithm>
+
 Types::Types()
 {
   integer = make(TK::integer);
@@ -23,12 +25,9 @@ Types::Types()
   chr->hi = 255;
   chr->cname = "pq_char";
   chr->size = 1;
-  text = make(TK::file);
+  text = file(chr, false);
   text->istext = true;
-  text->elem = chr;
-  text->hasfile = true;
   text->cname = "pq_file";
-  text->size = 64;
   string = make(TK::string);
   string->cname = "pq_str";
   string->size = strmax + 1;
@@ -48,13 +47,57 @@ Type* Types::make(TK kind)
   return &t;
 }
 
+Type* Types::enumeration(int64_t count)
+{
+  Type* t = make(TK::enumer);
+  t->lo = 0;
+  t->hi = count - 1;
+  t->size = 1;
+  return t;
+}
+
+// A subrange of integer occupies an integer, unless it is a component of a
+// packed structure (packedsize).
 Type* Types::subrange(Type* host, int64_t lo, int64_t hi)
 {
   Type* t = make(TK::subrange);
   t->host = hostof(host);
   t->lo = lo;
   t->hi = hi;
+  t->size = 8;
   return t;
+}
+
+// Its size counts the index's values as a real number: an index type of
+// integer has more than an integer can count.
+Type* Types::array(Type* index, Type* elem, bool packed)
+{
+  Type* t = make(TK::array);
+  t->packed = packed;
+  t->index = index;
+  t->elem = elem;
+  t->hasfile = elem->hasfile;
+  double count = static_cast<double>(index->hi) - static_cast<double>(index->lo) + 1;
+  t->size = count * std::max(packed ? packedsize(elem) : elem->size, 1.0);
+  return t;
+}
+
+Type* Types::record(bool packed)
+{
+  Type* t = make(TK::record);
+  t->packed = packed;
+  return t;
+}
+
+void Types::endrecord(Type* rec)
+{
+  double size = 0;
+  for (Field* f : rec->fields)
+    if (f->type != nullptr) {
+      size += std::max(rec->packed ? packedsize(f->type) : f->type->size, 1.0);
+      rec->hasfile |= f->type->hasfile;
+    }
+  rec->size = size;
 }
 
 Type* Types::set(Type* base, bool packed)
@@ -62,6 +105,36 @@ Type* Types::set(Type* base, bool packed)
   Type* t = make(TK::set);
   t->index = base;
   t->packed = packed;
+  t->setwords = static_cast<int>(base->hi / 64 + 1);
+  t->size = t->setwords * 8;
+  return t;
+}
+
+Type* Types::file(Type* elem, bool packed)
+{
+  Type* t = make(TK::file);
+  t->packed = packed;
+  t->elem = elem;
+  t->hasfile = true;
+  t->size = 64;
+  return t;
+}
+
+Type* Types::pointer(Type* domain)
+{
+  Type* t = make(TK::pointer);
+  t->elem = domain;
+  t->size = 8;
+  return t;
+}
+
+Type* Types::conformant(Type* bound, Type* elem, bool packed)
+{
+  Type* t = make(TK::conformant);
+  t->packed = packed;
+  t->index = bound;
+  t->elem = elem;
+  t->hasfile = elem->hasfile;
   return t;
 }
 
@@ -71,7 +144,9 @@ Type* Types::consset(Type* base)
   auto it = consset_.find(h);
   if (it != consset_.end())
     return it->second;
-  Type* t = set(h, false);
+  // no width of its own: each constructor is made as wide as its members
+  Type* t = make(TK::set);
+  t->index = h;
   t->anypacked = true;
   consset_[h] = t;
   return t;

@@ -102,9 +102,17 @@ public:
   Type* string;
   Type* nil;
   Type* emptyset;
-  Type* make(TK kind);
+  // The types the type denoters make, each a new one with its size (as far
+  // as the limits need it) and its flags from its components.
+  Type* enumeration(int64_t count);    // its constants are the checker's
   Type* subrange(Type* host, int64_t lo, int64_t hi);
+  Type* array(Type* index, Type* elem, bool packed);
+  Type* record(bool packed);           // its fields go in, then endrecord
+  void endrecord(Type* rec);
   Type* set(Type* base, bool packed);
+  Type* file(Type* elem, bool packed);
+  Type* pointer(Type* domain);         // domain null: still to be known
+  Type* conformant(Type* bound, Type* elem, bool packed);
   // The set type a constructor has whose members have the type base: a set of
   // its host type, packed or unpacked as needed.
   Type* consset(Type* base);
@@ -112,6 +120,7 @@ public:
   VariantPart* vpart();
 
 private:
+  Type* make(TK kind);
   std::deque<Type> types_;
   std::deque<Field> fields_;
   std::deque<VariantPart> vparts_;
