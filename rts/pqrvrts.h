@@ -46,12 +46,14 @@ typedef struct {
    library's own. */
 typedef struct pq_file {
   void *fp;                 /* FILE *, or null */
-  unsigned char *buf;       /* buffer variable f^ of a non-text file */
+  unsigned char *buf;       /* buffer variable f^ of a non-text file (with the complete
+                               checks followed by its shadow) */
   size_t size;              /* element size; 0 for a text file */
   const char *name;         /* external name, or null (a temporary file) */
   int mode;                 /* the library's: undefined, inspection, generation */
   int flags;                /* the library's: text, buffer defined, eof, eoln ... */
   pq_char ch;               /* text: the buffer variable f^ (pq_tbufw gives its address) */
+  pq_char chshadow;         /* its shadow, for the complete checks */
   struct pq_file *next;     /* chain of files to flush and close at the end */
 } pq_file;
 
@@ -109,7 +111,12 @@ enum pq_errcode {
   PQ_EREAL,
   PQ_ETAGSET,
   PQ_EFRAME,     /* pq_stackn: the locals alone take more than the stack */
-  PQ_EGLOBAL     /* pq_global */
+  PQ_EGLOBAL,    /* pq_global */
+  PQ_EUNDEFVAL,  /* the complete checks (+complete): a value read while undefined, */
+  PQ_EUNDEFPTR,  /* a pointer dereferenced while undefined, */
+  PQ_EUNDEFDISP, /* an undefined pointer disposed, */
+  PQ_EINUSE,     /* a variable disposed while a reference to it is in use, */
+  PQ_EBUFINUSE   /* a file changed while its buffer variable is in use */
 };
 #define PQ_ERRSTATUS 1
 
@@ -136,7 +143,8 @@ PQ_NORETURN PQ_COLD void pq_fail(int code, const char *src, int line);
 /* Options of the program, chosen at translation. */
 enum {
   PQ_OPT_SIGNALS = 1,   /* report SIGFPE, SIGSEGV, SIGBUS, SIGILL as run-time errors */
-  PQ_OPT_STACK = 2      /* check the stack depth at every routine entry (pq_stack) */
+  PQ_OPT_STACK = 2,     /* check the stack depth at every routine entry (pq_stack) */
+  PQ_OPT_COMPLETE = 4   /* the complete checks: buffer variables have shadows */
 };
 
 /* Called first by main: keeps argc and argv for pq_bind, binds input and
@@ -404,6 +412,174 @@ static inline void *pq_var(void *p, int ok, int line)
   if (!PQ_LIKELY(ok))
     pq_fail(PQ_EVARIANT, PQ_SRCNAME, line);
   return p;
+}
+
+/* ---- Complete checks (translated with +complete) ---------------------- */
+
+/* Shadows. Every variable of a program translated with the complete
+   checks has a shadow: as many bytes as the variable takes, lying delta
+   bytes after it. A variable the program declares is held with its shadow
+   right after it (in C, an array of two: the variable, then its shadow),
+   and so is its own copy of a value parameter, a variable made by new
+   (the translator asks new for twice its size) and the buffer variable of
+   a non-text file (the library makes it so): for each of them delta is its
+   size. A variable parameter and a conformant array parameter are given
+   the delta of the variable they stand for, and a with statement keeps the
+   delta of its record. The layout of the variables themselves, packed or
+   not, and of files is the same as without the checks.
+
+   Shadow byte k tells of byte k of the variable: PQ_SHUNDEF while it is
+   undefined, else how it was last written. A field of a variant marks its
+   bytes with its variant's number, so that a field of another variant
+   read from them is found; fields held as an integer (integer and its
+   subranges outside packed structures) show each other's values, as
+   their variants overlap by design, and are told apart from the rest by
+   the low bit. */
+#define PQ_SHUNDEF 0
+/* written as anything but a field of a variant: a whole variable, an
+   element, a pointer's variable, a field of the fixed part; integer (1)
+   or other (0) */
+#define PQ_SHPLAIN(integer) (2 + (integer))
+/* written through a field of the k-th variant (1..PQ_SHVARIANTS; the
+   translator numbers the variants of a unit in turn and starts again after
+   the last) */
+#define PQ_SHVARIANTS 125
+#define PQ_SHVARIANT(k, integer) (2 + 2 * (k) + (integer))
+/* written where the variant is not known: read from a file, or through a
+   variable parameter */
+#define PQ_SHANY 255
+
+/* The n shadow bytes at s are all want. */
+static inline int pqi_shis(const unsigned char *s, size_t n, unsigned want)
+{
+  uint64_t all = (uint64_t)want * 0x0101010101010101ull;
+  for (; n >= 8; s += 8, n -= 8) {
+    uint64_t w;
+    memcpy(&w, s, 8);
+    if (w != all)
+      return 0;
+  }
+  if (n >= 4) {
+    uint32_t w;
+    memcpy(&w, s, 4);
+    if (w != (uint32_t)all)
+      return 0;
+    s += 4;
+    n -= 4;
+  }
+  if (n >= 2) {
+    uint16_t w;
+    memcpy(&w, s, 2);
+    if (w != (uint16_t)all)
+      return 0;
+    s += 2;
+    n -= 2;
+  }
+  return n == 0 || *s == (unsigned char)want;
+}
+/* No shadow byte of the n at s is PQ_SHUNDEF. */
+static inline int pqi_shset(const unsigned char *s, size_t n)
+{
+  for (; n >= 8; s += 8, n -= 8) {
+    uint64_t w;
+    memcpy(&w, s, 8);
+    if ((w - 0x0101010101010101ull) & ~w & 0x8080808080808080ull)
+      return 0;
+  }
+  for (; n > 0; ++s, --n)
+    if (*s == PQ_SHUNDEF)
+      return 0;
+  return 1;
+}
+
+/* The value of the n bytes at p, whose shadow lies delta bytes after it, is
+   used, as a field or variable whose shadow bytes are want when written:
+   an undefined byte is the error code (PQ_EUNDEFVAL, or PQ_EUNDEFPTR for
+   a pointer to be dereferenced, PQ_EUNDEFDISP for one to be disposed); a
+   byte written through another variant is PQ_EVARIANT. Returns p. */
+const void *pq_defslow_src(const void *p, size_t delta, size_t n, unsigned want, int code, const char *src, int line);
+static inline const void *pq_defd(const void *p, size_t delta, size_t n, unsigned want, int code, int line)
+{
+  if (!PQ_LIKELY(pqi_shis((const unsigned char *)p + delta, n, want)))
+    return pq_defslow_src(p, delta, n, want, code, PQ_SRCNAME, line);
+  return p;
+}
+/* The same where the variant is not known (through a variable parameter):
+   only undefined bytes are an error. */
+static inline const void *pq_defany(const void *p, size_t delta, size_t n, int code, int line)
+{
+  if (!PQ_LIKELY(pqi_shset((const unsigned char *)p + delta, n)))
+    return pq_defslow_src(p, delta, n, PQ_SHANY, code, PQ_SRCNAME, line);
+  return p;
+}
+/* The n bytes at p are written (v: the shadow byte of the writer), or
+   become undefined. */
+static inline void pq_setd(void *p, size_t delta, size_t n, unsigned v)
+{
+  memset((unsigned char *)p + delta, (int)v, n);
+}
+static inline void pq_undefd(void *p, size_t delta, size_t n)
+{
+  memset((unsigned char *)p + delta, PQ_SHUNDEF, n);
+}
+/* The n bytes at src are copied to dst: so is their shadow. A value
+   without a shadow (sdelta 0: a constant, a function's result) is defined
+   everywhere. */
+static inline void pq_shcopy(void *dst, size_t ddelta, const void *src, size_t sdelta, size_t n)
+{
+  if (sdelta == 0)
+    memset((unsigned char *)dst + ddelta, PQ_SHANY, n);
+  else
+    memmove((unsigned char *)dst + ddelta, (const unsigned char *)src + sdelta, n);
+}
+
+/* References in use: the address each variable parameter bound to a
+   component of a variable made by new or of a buffer variable stands for,
+   and the record of each with statement on one, for as long as they last;
+   the translator pushes them and takes them off again (a labelled
+   statement that gotos lead to cuts the stack back to its height there). */
+extern void **pq_refs;
+extern size_t pq_refn, pq_refcap;
+void pq_refgrow(void);
+static inline void *pq_refp(void *p)
+{
+  if (pq_refn == pq_refcap)
+    pq_refgrow();
+  pq_refs[pq_refn++] = p;
+  return p;
+}
+static inline void pq_unref(size_t n)
+{
+  pq_refn -= n;
+}
+static inline void pq_refcut(size_t height)
+{
+  if (pq_refn > height)
+    pq_refn = height;
+}
+/* Before dispose of the variable of size bytes at p: PQ_EINUSE while a
+   reference lies in it. */
+void pq_inuse_src(const void *p, size_t size, const char *src, int line);
+static inline void pq_inuse(const void *p, size_t size, int line)
+{
+  if (pq_refn != 0)
+    pq_inuse_src(p, size, PQ_SRCNAME, line);
+}
+/* Before f is changed (get, put, reset, rewrite, read, write, page):
+   PQ_EBUFINUSE while a reference lies in its buffer variable. */
+void pq_bufinuse_src(pq_file *f, const char *src, int line);
+static inline void pq_bufinuse(pq_file *f, int line)
+{
+  if (pq_refn != 0)
+    pq_bufinuse_src(f, PQ_SRCNAME, line);
+}
+/* The buffer variable of a text file as a variable parameter: its
+   character, whose shadow is the byte after it, taken as defined (as
+   pq_tbufw does). */
+pq_char *pq_tbufref_src(pq_file *f, const char *src, int line);
+static inline pq_char *pq_tbufref(pq_file *f, int line)
+{
+  return pq_tbufref_src(f, PQ_SRCNAME, line);
 }
 
 /* ---- Sets --------------------------------------------------------------- */

@@ -13,6 +13,7 @@ volatile int pq_atline = 0;
 uintptr_t pq_stacklimit = 0;
 volatile sig_atomic_t pqi_inio = 0;
 const char *pqi_src = 0;
+int pqi_complete = 0;
 
 static const char *srcname = "?";
 static int nargs;
@@ -60,9 +61,14 @@ static const char *const messages[] = {
   [PQ_ETAGSET] = "tag field of a variable made by new with tag values set to another variant",
   [PQ_EFRAME] = "stack exhausted (the locals of a routine are larger than the stack)",
   [PQ_EGLOBAL] = "memory exhausted (the variables of the program)",
+  [PQ_EUNDEFVAL] = "value of an undefined variable used",
+  [PQ_EUNDEFPTR] = "undefined pointer dereferenced",
+  [PQ_EUNDEFDISP] = "dispose of an undefined pointer",
+  [PQ_EINUSE] = "dispose of a variable that a variable parameter or with statement still uses",
+  [PQ_EBUFINUSE] = "file changed while a variable parameter or with statement uses its buffer variable",
 };
 #define NMESSAGES (sizeof messages / sizeof messages[0])
-_Static_assert(NMESSAGES == PQ_EGLOBAL + 1, "one text for each error code");
+_Static_assert(NMESSAGES == PQ_EBUFINUSE + 1, "one text for each error code");
 
 /* Longest message written; a longer file name is cut. */
 #define MSGMAX 4096
@@ -254,6 +260,7 @@ void pq_initsrc(int argc, char **argv, int opts, const char *src)
   args = argv;
   if (src != 0)
     srcname = src;
+  pqi_complete = (opts & PQ_OPT_COMPLETE) != 0;
   pqi_initfiles();
   if (opts & PQ_OPT_SIGNALS)
     catchfaults();

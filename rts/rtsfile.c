@@ -232,7 +232,8 @@ static void maketemp(pq_file *f, int line)
   f->flags |= PQI_FTEMP;
 }
 
-/* The element size of f: 0 for text, else a buffer of size bytes. */
+/* The element size of f: 0 for text, else a buffer of size bytes (with the
+   complete checks followed by its shadow). */
 static void setsize(pq_file *f, size_t size)
 {
   if (size == f->size && (size == 0 || f->buf != 0))
@@ -240,11 +241,20 @@ static void setsize(pq_file *f, size_t size)
   free(f->buf);
   f->buf = 0;
   if (size > 0) {
-    f->buf = calloc(1, size);
+    f->buf = size > SIZE_MAX / 2 ? 0 : calloc(pqi_complete ? 2 : 1, size);
     if (f->buf == 0)
       pq_fail(PQ_EHEAP, pqi_src, 0);
   }
   f->size = size;
+}
+
+/* With the complete checks, the shadow of a non-text buffer variable:
+   defined in every variant once an element is read into it, undefined
+   when it is no longer defined. */
+static void bufshadow(pq_file *f, int shadow)
+{
+  if (pqi_complete && f->buf != 0)
+    memset(f->buf + f->size, shadow, f->size);
 }
 
 /* The flags that stay over reset and rewrite. */
@@ -316,6 +326,7 @@ void pq_rewrite_src(pq_file *f, size_t size, const char *src, int line)
   }
   f->mode = PQI_MWRITE;
   f->flags |= PQI_FWRITTEN;
+  bufshadow(f, PQ_SHUNDEF);
   enchain(f);
 }
 
@@ -430,10 +441,13 @@ void pqi_fillslow(pq_file *f, int line)
       pqi_failio(PQ_EIO, f, strerror(errno), line);
   }
   /* A last element cut short is not an element: the file ends before it. */
-  if (got < f->size)
+  if (got < f->size) {
     f->flags = (f->flags | PQI_FEOF | PQI_FRAWEOF) & ~PQI_FBUFOK;
-  else
+    bufshadow(f, PQ_SHUNDEF);
+  } else {
     f->flags |= PQI_FBUFOK;
+    bufshadow(f, PQ_SHANY);
+  }
 }
 
 /* The buffer variable of f, of size bytes (0: text), is used: for reading
@@ -480,6 +494,13 @@ pq_char *pq_tbufw_src(pq_file *f, const char *src, int line)
   return &f->ch;
 }
 
+pq_char *pq_tbufref_src(pq_file *f, const char *src, int line)
+{
+  usebuffer(f, 0, 0, src, line);
+  f->chshadow = PQ_SHANY;
+  return &f->ch;
+}
+
 void pq_get_src(pq_file *f, const char *src, int line)
 {
   pqi_src = src;
@@ -501,6 +522,7 @@ void pq_put_src(pq_file *f, const char *src, int line)
   else
     pqi_out(f, (const char *)f->buf, f->size, line);
   f->flags &= ~PQI_FBUFOK;
+  bufshadow(f, PQ_SHUNDEF);
 }
 
 void pq_fread_src(pq_file *f, void *v, const char *src, int line)
@@ -520,6 +542,7 @@ void pq_fwrite_src(pq_file *f, const void *v, const char *src, int line)
   pqi_wrcheck(f, line);
   pqi_out(f, (const char *)v, f->size, line);
   f->flags &= ~PQI_FBUFOK;
+  bufshadow(f, PQ_SHUNDEF);
 }
 
 int pq_eof_src(pq_file *f, const char *src, int line)

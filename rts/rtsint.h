@@ -47,6 +47,10 @@ extern volatile sig_atomic_t pqi_inio;
    the main program's source. */
 extern const char *pqi_src;
 
+/* The complete checks are on (PQ_OPT_COMPLETE): the buffer variable of a
+   non-text file is followed by its shadow, which the library keeps. */
+extern int pqi_complete;
+
 /* The command-line argument i (0: the program), or null beyond them. */
 char *pqi_arg(int i);
 /* Sets up the standard files input and output (pq_init). */

@@ -9,7 +9,7 @@ target_compile_definitions(rtsprog PUBLIC
   RTS_LIB="$<TARGET_FILE:pqrvrt>")
 add_dependencies(rtsprog pqrvrt)
 
-foreach(module IN ITEMS rtswrite rtserr rtsfile rtsheap rtsset rtsstr rtsmath)
+foreach(module IN ITEMS rtswrite rtserr rtsfile rtsheap rtsshadow rtsset rtsstr rtsmath)
   pqrv_test(${module}_test SOURCES ${module}_test.cc LIBS rtslib rtsprog)
 endforeach()
 # Reading runs one script interpreter in the test and in the built programs.

@@ -60,6 +60,11 @@ TEST(RtsErr, Messages)
       {"PQ_ETAGSET", "tag field of a variable made by new with tag values set to another variant"},
       {"PQ_EFRAME", "stack exhausted (the locals of a routine are larger than the stack)"},
       {"PQ_EGLOBAL", "memory exhausted (the variables of the program)"},
+      {"PQ_EUNDEFVAL", "value of an undefined variable used"},
+      {"PQ_EUNDEFPTR", "undefined pointer dereferenced"},
+      {"PQ_EUNDEFDISP", "dispose of an undefined pointer"},
+      {"PQ_EINUSE", "dispose of a variable that a variable parameter or with statement still uses"},
+      {"PQ_EBUFINUSE", "file changed while a variable parameter or with statement uses its buffer variable"},
   };
   std::vector<RtsCase> cases;
   for (const auto& t : texts)
