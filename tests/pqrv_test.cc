@@ -28,6 +28,7 @@ const std::string usage =
     "  +l / -l : full listing / listing of the lines with messages only\n"
     "  +x / -x : run-time checks on / off\n"
     "  +std    : standard mode: every use of an extension is an error\n"
+    "  +complete: the complete checks: undefined values, variants, references\n"
     "  +deps   : also the dependency file stem.d, for make\n"
     "  +imports: only the dependency file, from the import clauses\n";
 
@@ -75,6 +76,8 @@ TEST_F(Pqrv, CommandLineFaults)
     {{"+st", "t"}, "pqrv: unknown option +st\n" + usage},
     {{"+l"}, "pqrv: no source file named\n" + usage},
     {{"+std"}, "pqrv: no source file named\n" + usage},
+    {{"+complete", "-complete"}, "pqrv: no source file named\n" + usage},
+    {{"+completely", "t"}, "pqrv: unknown option +completely\n" + usage},
     {{"a", "b"}, "pqrv: more than one source file: a and b\n"},
     {{"nosuch"}, "pqrv: cannot read the source file nosuch.p\n"},
     {{"dir/.p"}, "pqrv: no file name in dir/.p\n"},

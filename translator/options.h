@@ -24,5 +24,6 @@ struct Options {
   bool reverse = true;     // link order: importers first
   int namelength = 8;      // C names unique within this many characters; 0 unlimited
   bool standard = false;   // standard mode: every extension is an error
+  bool complete = false;   // the complete checks: every error of the language found (with those of x)
   std::string rtsheader = "pqrvrts.h";  // the run-time library's header, from its interface file
 };

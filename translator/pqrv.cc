@@ -33,6 +33,7 @@ const char usage[] =
   "  +l / -l : full listing / listing of the lines with messages only\n"
   "  +x / -x : run-time checks on / off\n"
   "  +std    : standard mode: every use of an extension is an error\n"
+  "  +complete: the complete checks: undefined values, variants, references\n"
   "  +deps   : also the dependency file stem.d, for make\n"
   "  +imports: only the dependency file, from the import clauses\n";
 
@@ -265,13 +266,15 @@ int main(int argc, char** argv)
     std::puts(nomemory);
     return 2;
   }
-  bool standard = false, deps = false, imports = false;
+  bool standard = false, complete = false, deps = false, imports = false;
   std::string source;
   for (int i = 1; i < argc; ++i) {
     const char* a = argv[i];
     if (a[0] == '+' || a[0] == '-') {
       if (std::strcmp(a + 1, "std") == 0) {
         standard = a[0] == '+';
+      } else if (std::strcmp(a + 1, "complete") == 0) {
+        complete = a[0] == '+';
       } else if (std::strcmp(a + 1, "deps") == 0) {
         deps = a[0] == '+';
       } else if (std::strcmp(a + 1, "imports") == 0) {
@@ -308,6 +311,7 @@ int main(int argc, char** argv)
   }
   Options opt = fromsettings();
   opt.standard = standard;
+  opt.complete = complete;
   const std::string srcname = srcfnam(), stem = prognam();
   if (stem.empty()) {
     std::printf("pqrv: no file name in %s\n", srcname.c_str());

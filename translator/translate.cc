@@ -99,8 +99,11 @@ std::string symboldump(const std::string& srcname, const Symbols& syms, const Ro
 namespace {
 
 Translation translatehere(const std::string& src, const std::string& srcname, const std::string& stem,
-                          const Options& opt, const IntfFinder& finder)
+                          const Options& given, const IntfFinder& finder)
 {
+  // the complete checks hold the run-time checks of option x
+  Options opt = given;
+  opt.index = opt.index || opt.complete;
   Translation t;
   t.diag.standard = opt.standard;
   t.diag.warnings = opt.warning;
