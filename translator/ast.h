@@ -4,6 +4,7 @@
 #pragma once
 
 #include "lex.h"
+#include "stdrt.h"
 
 #include <cstdint>
 #include <deque>
@@ -76,7 +77,7 @@ struct Expr {
   Sym* sym = nullptr;
   Routine* rt = nullptr;
   Field* fld = nullptr;
-  int stdid = 0;
+  Std stdid = s_none;
 };
 
 enum class Sk {

@@ -7,6 +7,7 @@
 #include "diag.h"
 #include "options.h"
 #include "parse.h"
+#include "stdrt.h"
 #include "sym.h"
 #include "types.h"
 
@@ -150,11 +151,12 @@ private:
 
   // standard routines (cstd.cc)
   Type* stdcall(Expr*& e, Sym* s, bool asproc);
-  Type* stdfunc(Expr*& e, int id);
-  void stdproc(Expr*& e, int id);
-  Type* fileof(Expr*& e, bool textonly, int id);
-  void newdispose(Expr*& e, int id);
-  void packunpack(Expr*& e, int id);
+  Type* stdfunc(Expr*& e, Std id);
+  Type* stdresult(StdResult r);
+  void stdproc(Expr*& e, Std id);
+  Type* fileof(Expr*& e, bool textonly, Std id);
+  void newdispose(Expr*& e, Std id);
+  void packunpack(Expr*& e, Std id);
 
   // statements (cstmt.cc)
   void stmt(Stmt* s);

@@ -43,7 +43,7 @@ Sym* Checker::requiredfile(bool output, Pos at)
 
 // The file argument of a file routine: the first argument when it is a file,
 // else input or output, put before the arguments.
-Type* Checker::fileof(Expr*& e, bool textonly, int id)
+Type* Checker::fileof(Expr*& e, bool textonly, Std id)
 {
   bool output = id == s_write || id == s_writeln || id == s_page || id == s_put || id == s_rewrite;
   if (!e->args.empty() && e->args[0]->kind != Ek::fmt) {
@@ -79,38 +79,61 @@ Type* Checker::fileof(Expr*& e, bool textonly, int id)
   return t_.text;
 }
 
-Type* Checker::stdfunc(Expr*& e, int id)
+namespace {
+
+// A type of the class of a required function's argument.
+bool ofclass(const Type* t, StdArg a)
+{
+  switch (a) {
+  case StdArg::number:
+  case StdArg::toreal: return isinteger(t) || isreal(t);
+  case StdArg::real: return isreal(t);
+  case StdArg::ordinal: return isordinal(t);
+  case StdArg::integer: return isinteger(t);
+  case StdArg::string: return isstringlike(t);
+  default: return true;
+  }
+}
+
+}  // namespace
+
+Type* Checker::stdresult(StdResult r)
+{
+  switch (r) {
+  case StdResult::integer: return t_.integer;
+  case StdResult::real: return t_.real;
+  case StdResult::boolean: return t_.boolean;
+  case StdResult::chr: return t_.chr;
+  case StdResult::none: break;
+  }
+  return nullptr;
+}
+
+Type* Checker::stdfunc(Expr*& e, Std id)
 {
   const StdRoutine& info = stdinfo(id);
   std::string name = std::string("'") + info.name + "'";
   e->kind = Ek::scall;
-  auto count = [&](std::size_t n) {
-    if (e->args.size() == n)
-      return true;
-    d_.error(e->pos, name + " takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s") + ", not " +
-                         std::to_string(e->args.size()));
+  std::size_t nargs = e->args.size();
+  if (nargs < static_cast<std::size_t>(info.minargs) || nargs > static_cast<std::size_t>(info.maxargs)) {
+    d_.error(e->pos, name + " takes " + std::to_string(info.maxargs) + " argument" + (info.maxargs == 1 ? "" : "s") +
+                         ", not " + std::to_string(nargs));
     for (Expr*& a : e->args)
       if (a->kind != Ek::fmt)
         expr(a);
-    return false;
-  };
-  if (id == s_eof || id == s_eoln) {
-    if (e->args.size() > 1) {
-      count(1);
-      return nullptr;
-    }
-    Type* f = fileof(e, id == s_eoln, id);
+    return nullptr;
+  }
+  if (info.arg == StdArg::file || info.arg == StdArg::textfile) {
+    Type* f = fileof(e, info.arg == StdArg::textfile, id);
     if (f == nullptr)
       return nullptr;
     if (e->args.size() != 1) {
       d_.error(e->args[1]->pos, name + " takes a file");
       return nullptr;
     }
-    return t_.boolean;
+    return stdresult(info.result);
   }
   if (id == s_copy) {
-    if (!count(3))
-      return nullptr;
     Type* s = expr(e->args[0]);
     Type* i = expr(e->args[1]);
     Type* n = expr(e->args[2]);
@@ -121,8 +144,6 @@ Type* Checker::stdfunc(Expr*& e, int id)
     return t_.string;
   }
   if (id == s_pos) {
-    if (!count(2))
-      return nullptr;
     for (Expr*& a : e->args) {
       Type* t = expr(a);
       if (t != nullptr && !isstringlike(t))
@@ -130,19 +151,36 @@ Type* Checker::stdfunc(Expr*& e, int id)
     }
     return t_.integer;
   }
-  if (!count(1))
-    return nullptr;
   Expr*& a = e->args[0];
   if (!nofmt(a))
     return nullptr;
   Type* t = expr(a);
   if (t == nullptr)
     return nullptr;
-  bool cons = a->kind == Ek::constant;
-  auto bad = [&](const char* what) -> Type* {
-    d_.error(a->pos, name + " takes " + what + ", not " + tname(t));
+  if (!ofclass(t, info.arg)) {
+    d_.error(a->pos, name + " takes " + stdargtext(info.arg) + ", not " + tname(t));
     return nullptr;
-  };
+  }
+  bool cons = a->kind == Ek::constant;
+  if (info.arg == StdArg::toreal)
+    toreal(a);
+  if (info.checked != nullptr) {
+    Type* result = stdresult(info.result);
+    if (cons && info.domain != nullptr && !info.domain(isreal(a->type) ? a->val.r : static_cast<double>(a->val.i))) {
+      std::string fault = info.fault;
+      std::size_t v = fault.find("%v");
+      if (v != std::string::npos)
+        fault.replace(v, 2, std::to_string(a->val.i));
+      d_.warning(a->pos, name + " of " + fault);
+      return result;
+    }
+    if (cons && info.fold != nullptr) {
+      e->val.i = info.fold(a->val.i);
+      e->kind = Ek::constant;
+      e->type = result;
+    }
+    return result;
+  }
   auto constant = [&](Type* type) {
     e->kind = Ek::constant;
     e->type = type;
@@ -164,62 +202,18 @@ Type* Checker::stdfunc(Expr*& e, int id)
       }
       return t_.integer;
     }
-    if (isreal(t)) {
-      if (cons) {
-        double v = id == s_abs ? std::fabs(a->val.r) : a->val.r * a->val.r;
-        if (!std::isfinite(v)) {
-          d_.warning(e->pos, "real result out of range in a constant expression");
-          return t_.real;
-        }
-        e->val.r = v;
-        return constant(t_.real);
+    if (cons) {
+      double v = id == s_abs ? std::fabs(a->val.r) : a->val.r * a->val.r;
+      if (!std::isfinite(v)) {
+        d_.warning(e->pos, "real result out of range in a constant expression");
+        return t_.real;
       }
-      return t_.real;
+      e->val.r = v;
+      return constant(t_.real);
     }
-    return bad("an integer or a real");
-  case s_sin:
-  case s_cos:
-  case s_exp:
-  case s_ln:
-  case s_sqrt:
-  case s_arctan:
-    if (!isinteger(t) && !isreal(t))
-      return bad("an integer or a real");
-    toreal(a);
-    if (cons && id == s_sqrt && a->val.r < 0)
-      d_.warning(a->pos, "'sqrt' of a negative number");
-    if (cons && id == s_ln && a->val.r <= 0)
-      d_.warning(a->pos, "'ln' of a number not greater than zero");
     return t_.real;
-  case s_trunc:
-  case s_round:
-    if (!isreal(t))
-      return bad("a real");
-    return t_.integer;
-  case s_ord:
-    if (!isordinal(t))
-      return bad("a value of an ordinal type");
-    if (cons) {
-      e->val.i = a->val.i;
-      return constant(t_.integer);
-    }
-    return t_.integer;
-  case s_chr:
-    if (!isinteger(t))
-      return bad("an integer");
-    if (cons) {
-      if (a->val.i < 0 || a->val.i > 255) {
-        d_.warning(a->pos, "'chr' of " + std::to_string(a->val.i) + ": characters have the codes 0..255");
-        return t_.chr;
-      }
-      e->val.i = a->val.i;
-      return constant(t_.chr);
-    }
-    return t_.chr;
   case s_succ:
   case s_pred: {
-    if (!isordinal(t))
-      return bad("a value of an ordinal type");
     Type* h = hostof(t);
     if (cons) {
       int64_t v = a->val.i;
@@ -233,17 +227,7 @@ Type* Checker::stdfunc(Expr*& e, int id)
     }
     return h;
   }
-  case s_odd:
-    if (!isinteger(t))
-      return bad("an integer");
-    if (cons) {
-      e->val.i = (a->val.i & 1) != 0;
-      return constant(t_.boolean);
-    }
-    return t_.boolean;
   case s_length:
-    if (!isstringlike(t))
-      return bad("a string");
     if (isstringtype(t)) {
       e->val.i = countof(t);
       return constant(t_.integer);
@@ -258,7 +242,7 @@ Type* Checker::stdfunc(Expr*& e, int id)
   }
 }
 
-void Checker::stdproc(Expr*& e, int id)
+void Checker::stdproc(Expr*& e, Std id)
 {
   const StdRoutine& info = stdinfo(id);
   std::string name = std::string("'") + info.name + "'";
@@ -393,7 +377,7 @@ void Checker::stdproc(Expr*& e, int id)
   }
 }
 
-void Checker::newdispose(Expr*& e, int id)
+void Checker::newdispose(Expr*& e, Std id)
 {
   std::string name = id == s_new ? "'new'" : "'dispose'";
   if (e->args.empty()) {
@@ -448,7 +432,7 @@ void Checker::newdispose(Expr*& e, int id)
   e->val.i = static_cast<int64_t>(tag);
 }
 
-void Checker::packunpack(Expr*& e, int id)
+void Checker::packunpack(Expr*& e, Std id)
 {
   std::string name = id == s_pack ? "'pack'" : "'unpack'";
   if (e->args.size() != 3) {

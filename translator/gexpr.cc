@@ -771,30 +771,46 @@ std::string Cgen::fcall(Expr* e)
   return call + args + ")";
 }
 
+namespace {
+
+// A required function's C from the table's pattern: %a the argument, %l the line.
+std::string stdform(const char* pattern, const std::string& arg, const std::string& line)
+{
+  std::string s;
+  for (const char* p = pattern; *p != '\0'; ++p) {
+    if (p[0] == '%' && p[1] == 'a')
+      s += arg, ++p;
+    else if (p[0] == '%' && p[1] == 'l')
+      s += line, ++p;
+    else
+      s += *p;
+  }
+  return s;
+}
+
+}  // namespace
+
 std::string Cgen::scall(Expr* e)
 {
   std::string ln = line(e->pos);
-  auto arg = [&](std::size_t k) { return rval(e->args[k]); };
+  const StdRoutine& info = stdinfo(e->stdid);
+  if (info.checked != nullptr) {
+    Expr* a = e->args[0];
+    std::string arg = info.arg == StdArg::file || info.arg == StdArg::textfile ? fileptr(a)
+                      : info.arg == StdArg::ordinal || info.arg == StdArg::integer ? intval(a)
+                                                                                  : rval(a);
+    std::string v = stdform(opt_.index ? info.checked : info.unchecked, arg, ln);
+    return info.realresult && opt_.index ? "pq_rres(" + v + ", " + ln + ")" : v;
+  }
   switch (e->stdid) {
   case s_abs:
     if (isreal(e->type))
-      return "pq_rabs(" + arg(0) + ")";
+      return "pq_rabs(" + rval(e->args[0]) + ")";
     return opt_.index ? "pq_abs(" + intval(e->args[0]) + ", " + ln + ")" : "pq_iabs(" + intval(e->args[0]) + ")";
   case s_sqr:
     if (isreal(e->type))
-      return opt_.index ? "pq_rres(pq_rsqr(" + arg(0) + "), " + ln + ")" : "pq_rsqr(" + arg(0) + ")";
+      return opt_.index ? "pq_rres(pq_rsqr(" + rval(e->args[0]) + "), " + ln + ")" : "pq_rsqr(" + rval(e->args[0]) + ")";
     return opt_.index ? "pq_sqr(" + intval(e->args[0]) + ", " + ln + ")" : "pq_isqr(" + intval(e->args[0]) + ")";
-  case s_sin: return "pq_sin(" + arg(0) + ")";
-  case s_cos: return "pq_cos(" + arg(0) + ")";
-  case s_exp: return opt_.index ? "pq_rres(pq_exp(" + arg(0) + "), " + ln + ")" : "pq_exp(" + arg(0) + ")";
-  case s_arctan: return "pq_arctan(" + arg(0) + ")";
-  case s_ln: return "pq_ln(" + arg(0) + ", " + ln + ")";
-  case s_sqrt: return "pq_sqrt(" + arg(0) + ", " + ln + ")";
-  case s_trunc: return "pq_trunc(" + arg(0) + ", " + ln + ")";
-  case s_round: return "pq_round(" + arg(0) + ", " + ln + ")";
-  case s_ord: return intval(e->args[0]);
-  case s_chr:
-    return opt_.index ? "pq_chr(" + intval(e->args[0]) + ", " + ln + ")" : "(pq_char)" + paren(intval(e->args[0]));
   case s_succ:
   case s_pred: {
     Type* h = hostof(e->type);
@@ -808,9 +824,6 @@ std::string Cgen::scall(Expr* e)
       return std::string(e->stdid == s_succ ? "pq_add(" : "pq_sub(") + v + ", 1, " + ln + ")";
     return "pq_rng(" + v + op + ", " + constantint(h->lo) + ", " + constantint(h->hi) + ", " + ln + ")";
   }
-  case s_odd: return "(" + intval(e->args[0]) + " & 1)";
-  case s_eof: return "pq_eof(" + fileptr(e->args[0]) + ", " + ln + ")";
-  case s_eoln: return "pq_eoln(" + fileptr(e->args[0]) + ", " + ln + ")";
   case s_length: {
     return "(pq_int)(" + strval(e->args[0]) + ")->len";
   }

@@ -37,7 +37,7 @@ struct Sym {
   Store store = Store::global;
   Routine* owner = nullptr;     // the routine declaring it; null at the level of the unit
   Routine* rt = nullptr;        // routine
-  int stdid = 0;                // stdroutine
+  Std stdid = s_none;           // stdroutine
   Module* mod = nullptr;        // imported from this module
   Sym* conf = nullptr;          // boundid: the conformant parameter; hibound: ishi
   int dim = 0;                  // boundid: the dimension of the schema (0 the outermost)
