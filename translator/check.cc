@@ -2,7 +2,6 @@
 // constants, types, variables, routines).
 #include "check.h"
 
-#include "cgen.h"
 #include "names.h"
 #include "stdrt.h"
 
@@ -24,8 +23,8 @@ constexpr double staticlimit = 1073741824.0;     // 2^30
 }  // namespace
 
 
-Checker::Checker(Diag& d, Types& types, Symbols& syms, const Options& opt, IntfFinder finder, Cgen* gen)
-  : d_(d), t_(types), s_(syms), opt_(opt), finder_(std::move(finder)), gen_(gen)
+Checker::Checker(Diag& d, Types& types, Symbols& syms, const Options& opt, IntfFinder finder)
+  : d_(d), t_(types), s_(syms), opt_(opt), finder_(std::move(finder))
 {
   required();
 }
@@ -181,12 +180,10 @@ Sym* Checker::lookuptype(const Ident& id)
 
 // ---- The unit ---------------------------------------------------------------
 
-void Checker::unit(Parser& parser, Arena& arena, const std::string& stem)
+void Checker::start(const UnitHeading& h, Arena& arena, const std::string& stem)
 {
   arena_ = &arena;
-  head = parser.heading();
-  if (gen_ != nullptr)
-    gen_->start(head.ismodule, head.name.name);
+  head = h;
   self = s_.module();
   self->name = head.name.name;
   self->loaded = true;
@@ -202,31 +199,36 @@ void Checker::unit(Parser& parser, Arena& arena, const std::string& stem)
                                   " (this file is " + stem + ")");
   }
   imports_ = open(ScopeK::imports, nullptr);
-  for (const Ident& id : head.imports) {
-    Module* m = import(id);
-    if (m == nullptr)
-      continue;
-    if (std::find(direct.begin(), direct.end(), m) != direct.end()) {
-      d_.error(id.pos, "module '" + id.name + "' is imported twice");
-      continue;
-    }
-    if (m == self || m->name == self->name) {
-      d_.error(id.pos, "a unit cannot import itself");
-      continue;
-    }
-    direct.push_back(m);
-    for (Sym* s : m->exports) {
-      auto old = imports_->names.find(s->name);
-      if (old != imports_->names.end()) {
-        d_.error(id.pos, "'" + s->name + "' is exported by both module " + old->second->mod->name + " and module " +
-                             m->name);
-        continue;
-      }
-      imports_->names[s->name] = s;
-    }
-    if (gen_ != nullptr)
-      gen_->imported(m, id.pos);
+}
+
+Module* Checker::importclause(const Ident& id)
+{
+  Module* m = import(id);
+  if (m == nullptr)
+    return nullptr;
+  if (std::find(direct.begin(), direct.end(), m) != direct.end()) {
+    d_.error(id.pos, "module '" + id.name + "' is imported twice");
+    return nullptr;
   }
+  if (m == self || m->name == self->name) {
+    d_.error(id.pos, "a unit cannot import itself");
+    return nullptr;
+  }
+  direct.push_back(m);
+  for (Sym* s : m->exports) {
+    auto old = imports_->names.find(s->name);
+    if (old != imports_->names.end()) {
+      d_.error(id.pos, "'" + s->name + "' is exported by both module " + old->second->mod->name + " and module " +
+                           m->name);
+      continue;
+    }
+    imports_->names[s->name] = s;
+  }
+  return m;
+}
+
+void Checker::block()
+{
   linkorder();
   open(ScopeK::unit, unitrt);
   // the program parameters input and output are declared by the heading
@@ -241,62 +243,53 @@ void Checker::unit(Parser& parser, Arena& arena, const std::string& stem)
       s->assigned = s->used = true;
       (id.name == "input" ? stdinput_ : stdoutput_) = s;
     }
-  for (;;) {
-    Block* b = arena.block();
-    Piece p = parser.piece(b);
-    if (d_.full())
-      break;
-    switch (p) {
-    case Piece::labels:
-      labels(b);
-      break;
-    case Piece::consts:
-      consts(b);
-      break;
-    case Piece::types:
-      typedefs(b);
-      break;
-    case Piece::vars:
-      vars(b);
-      if (gen_ != nullptr && d_.ok())
-        gen_->globals(unitrt->vars);
-      unitrt->vars.clear();
-      break;
-    case Piece::routine:
-      for (RoutineDecl* r : b->routines) {
-        routinedecl(r);
-        if (gen_ != nullptr && d_.ok() && r->block != nullptr && r->name.name.size() != 0) {
-          Sym* s = scope_->names.count(r->name.name) != 0 ? scope_->names[r->name.name] : nullptr;
-          if (s != nullptr && s->kind == SymK::routine)
-            gen_->routine(s->rt);
-        } else if (gen_ != nullptr && d_.ok() && r->forward) {
-          Sym* s = scope_->names.count(r->name.name) != 0 ? scope_->names[r->name.name] : nullptr;
-          if (s != nullptr && s->kind == SymK::routine)
-            gen_->forward(s->rt);
-        }
-      }
-      break;
-    case Piece::body: {
-      progparams();
-      if (gen_ != nullptr)
-        gen_->progfiles(progfiles);
-      unitrt->block = b;
-      seqs_.clear();
-      gotos_.clear();
-      stmt(b->body);
-      resolvegotos(unitrt);
-      endroutine(unitrt);
-      if (gen_ != nullptr && d_.ok())
-        gen_->mainbody(unitrt, b->body);
-      break;
-    }
-    case Piece::end:
-      break;
-    }
-    arena.clear();
-    if (p == Piece::body || p == Piece::end)
-      break;
+}
+
+void Checker::piece(Piece p, Block* b)
+{
+  switch (p) {
+  case Piece::labels:
+    labels(b);
+    break;
+  case Piece::consts:
+    consts(b);
+    break;
+  case Piece::types:
+    typedefs(b);
+    break;
+  case Piece::vars:
+    // the unit's variables are those of its pieces one at a time
+    unitrt->vars.clear();
+    vars(b);
+    break;
+  case Piece::routine:
+    for (RoutineDecl* r : b->routines)
+      routinedecl(r);
+    break;
+  case Piece::body:
+    progparams();
+    unitrt->block = b;
+    seqs_.clear();
+    gotos_.clear();
+    stmt(b->body);
+    resolvegotos(unitrt);
+    endroutine(unitrt);
+    break;
+  case Piece::end:
+    break;
   }
+}
+
+Routine* Checker::routineof(const RoutineDecl* r)
+{
+  auto it = scope_->names.find(r->name.name);
+  if (r->name.name.empty() || it == scope_->names.end() || it->second->kind != SymK::routine)
+    return nullptr;
+  return it->second->rt;
+}
+
+void Checker::end()
+{
   if (head.ismodule)
     endroutine(unitrt);
   for (auto& e : scope_->names) {
@@ -313,7 +306,6 @@ void Checker::unit(Parser& parser, Arena& arena, const std::string& stem)
     return a->pos.line != b->pos.line ? a->pos.line < b->pos.line : a->pos.col < b->pos.col;
   });
   self->exports = all;
-  lines = parser.pos().line;
 }
 
 void Checker::progparams()

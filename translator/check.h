@@ -1,6 +1,6 @@
 // Checker of the translator: owns the scopes, builds the types, folds the
 // constants and applies every rule of the language to the syntax tree, one
-// piece of the unit at a time; each checked piece goes to the C generator.
+// piece of the unit at a time, as the translation hands them over.
 #pragma once
 
 #include "ast.h"
@@ -16,8 +16,6 @@
 #include <string>
 #include <vector>
 
-class Cgen;
-
 // The longest chain of modules that import one another that is read (each
 // interface file is read while the one importing it is); a longer one
 // stops the translation with its message.
@@ -32,19 +30,28 @@ using IntfFinder = std::function<bool(const std::string& module, IntfSource& src
 
 class Checker {
 public:
-  Checker(Diag& d, Types& types, Symbols& syms, const Options& opt, IntfFinder finder, Cgen* gen);
+  Checker(Diag& d, Types& types, Symbols& syms, const Options& opt, IntfFinder finder);
 
-  // Checks the whole unit read by parser, piece by piece.
-  void unit(Parser& parser, Arena& arena, const std::string& stem);
+  // The unit, in the order of its text: the heading (the nodes the checker
+  // makes go into arena); each module of the import clauses, null when it
+  // is refused; the start of the block; each piece of it, as the parser read
+  // it into b; the end.
+  void start(const UnitHeading& h, Arena& arena, const std::string& stem);
+  Module* importclause(const Ident& id);
+  void block();
+  void piece(Piece p, Block* b);
+  void end();
+  // The routine that the declaration of a piece declared or completed at the
+  // unit's level, or null.
+  Routine* routineof(const RoutineDecl* r);
 
   UnitHeading head;                   // the unit's heading
   Module* self = nullptr;             // the unit as a module (also for a program: its names)
-  Routine* unitrt = nullptr;          // the unit's own block
+  Routine* unitrt = nullptr;          // the unit's own block; its vars: those of the last piece
   std::vector<Module*> direct;        // modules imported by name
   std::vector<Module*> linked;        // every module needed, importers first
   std::vector<Sym*> globals;          // variables of the unit
   std::vector<Sym*> progfiles;        // program parameters that are files, in order
-  int lines = 0;
 
 private:
   Diag& d_;
@@ -52,7 +59,6 @@ private:
   Symbols& s_;
   const Options& opt_;
   IntfFinder finder_;
-  Cgen* gen_;
   Arena* arena_ = nullptr;
   Scope* scope_ = nullptr;            // innermost
   Scope* required_ = nullptr;

@@ -1,4 +1,5 @@
-// One translation: parser, checker and C generator over one source text.
+// One translation: the parser, the checker and the C generator, one piece of
+// the source text after the other.
 #include "translate.h"
 
 #include "cgen.h"
@@ -112,9 +113,43 @@ Translation translatehere(const std::string& src, const std::string& srcname, co
   Arena arena;
   Cgen gen(opt, srcname, src, types);
   gen.diag = &t.diag;
-  Checker checker(t.diag, types, syms, opt, finder, &gen);
+  Checker checker(t.diag, types, syms, opt, finder);
   Parser parser(src, t.diag, arena);
-  checker.unit(parser, arena, stem);
+  // each part of the unit is read, checked and, while there is no error,
+  // generated before the next is read: the arena holds one piece at a time
+  UnitHeading head = parser.heading();
+  gen.start(head.ismodule, head.name.name);
+  checker.start(head, arena, stem);
+  for (const Ident& id : head.imports)
+    if (Module* m = checker.importclause(id))
+      gen.imported(m, id.pos);
+  checker.block();
+  for (;;) {
+    Block* b = arena.block();
+    Piece p = parser.piece(b);
+    if (t.diag.full())
+      break;
+    checker.piece(p, b);
+    if (p == Piece::vars && t.diag.ok())
+      gen.globals(checker.unitrt->vars);
+    if (p == Piece::routine && t.diag.ok())
+      for (RoutineDecl* r : b->routines)
+        if (Routine* rt = checker.routineof(r)) {
+          if (r->block != nullptr)
+            gen.routine(rt);
+          else if (r->forward)
+            gen.forward(rt);
+        }
+    if (p == Piece::body) {
+      gen.progfiles(checker.progfiles);
+      if (t.diag.ok())
+        gen.mainbody(checker.unitrt, b->body);
+    }
+    arena.clear();
+    if (p == Piece::body || p == Piece::end)
+      break;
+  }
+  checker.end();
   t.ismodule = checker.head.ismodule;
   t.unitname = checker.head.name.name;
   t.lines = static_cast<int>(std::count(src.begin(), src.end(), '\n'));
