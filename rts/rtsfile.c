@@ -384,10 +384,9 @@ void pq_unwind(const void *limit)
 
 /* ---- Modes and elements --------------------------------------------------- */
 
-void pqi_rdcheck(pq_file *f, int line)
+void pqi_rdfail(pq_file *f, int line)
 {
-  if (f->mode != PQI_MREAD)
-    pq_fail(f->mode == PQI_MUNDEF ? PQ_EUNDEF : PQ_ENOTREAD, pqi_src, line);
+  pq_fail(f->mode == PQI_MUNDEF ? PQ_EUNDEF : PQ_ENOTREAD, pqi_src, line);
 }
 
 void pqi_wrcheck(pq_file *f, int line)

@@ -76,7 +76,12 @@ void pqi_flushall(void);
 int pqi_closeall(void);
 
 /* Mode checks of reading and writing operations. */
-void pqi_rdcheck(pq_file *f, int line);
+PQ_NORETURN PQ_COLD void pqi_rdfail(pq_file *f, int line);
+static inline void pqi_rdcheck(pq_file *f, int line)
+{
+  if (f->mode != PQI_MREAD)
+    pqi_rdfail(f, line);
+}
 void pqi_wrcheck(pq_file *f, int line);
 
 /* Reading: makes the current element present (the next character of a
@@ -84,8 +89,27 @@ void pqi_wrcheck(pq_file *f, int line);
 void pqi_fillslow(pq_file *f, int line);
 static inline void pqi_fill(pq_file *f, int line)
 {
-  if (f->flags & PQI_FLAZY)
-    pqi_fillslow(f, line);
+  if (!(f->flags & PQI_FLAZY))
+    return;
+#if defined(__GLIBC__) && !defined(__UCLIBC__)
+  /* What the C library's getc_unlocked does in line: a character of a text
+     file that waits in the stream's buffer is taken from there, unless the
+     file is a terminal (whose reading shows the output first) or the
+     stream has ended. */
+  FILE *fp = (FILE *)f->fp;
+  if (f->size == 0 && !(f->flags & (PQI_FTTY | PQI_FRAWEOF)) && fp->_IO_read_ptr < fp->_IO_read_end) {
+    pq_char c = (pq_char) * fp->_IO_read_ptr++;
+    if (c == '\n') {
+      f->ch = ' ';
+      f->flags = (f->flags | PQI_FEOLN | PQI_FBUFOK) & ~(PQI_FMIDLINE | PQI_FLAZY);
+    } else {
+      f->ch = c;
+      f->flags = (f->flags | PQI_FMIDLINE | PQI_FBUFOK) & ~(PQI_FEOLN | PQI_FLAZY);
+    }
+    return;
+  }
+#endif
+  pqi_fillslow(f, line);
 }
 /* Reading: the current element is used up; the next is read on demand. */
 static inline void pqi_consume(pq_file *f)

@@ -24,6 +24,42 @@ std::string error(int op, const std::string& text)
 const std::string eofmsg = "read past the end of the file";
 const std::string badnum = "malformed number on input";
 
+// Lines of growing length, 2 to 101 characters with their line end, read
+// as strings: more than the C library's stream buffer holds, so that lines
+// and line ends fall on its edges; the last line has no line end.
+ReadCase acrossbuffers()
+{
+  ReadCase c{"lines across the stream's buffers", "", "", ""};
+  static std::string ops;
+  for (int k = 0; k < 300; ++k) {
+    std::string text(1 + k % 100, static_cast<char>('a' + k % 26));
+    c.input += text + (k < 299 ? "\n" : "");
+    c.out += "<" + text + "> L ";
+    ops += "sl";
+  }
+  ops += "e";
+  c.out += "eT ";
+  c.ops = ops.c_str();
+  return c;
+}
+
+// Numbers, one to a line, 7000 lines: every digit position meets an edge
+// of the stream's buffer.
+ReadCase numbersacrossbuffers()
+{
+  ReadCase c{"numbers across the stream's buffers", "", "", ""};
+  static std::string ops;
+  for (int k = 0; k < 7000; ++k) {
+    c.input += std::to_string(k * 37) + "\n";
+    c.out += std::to_string(k * 37) + " ";
+    ops += "i";
+  }
+  ops += "e";
+  c.out += "eF ";
+  c.ops = ops.c_str();
+  return c;
+}
+
 const ReadCase cases[] = {
     // integers
     {"two integers", "12 34\n", "iinle", "12 34 nT L eT "},
@@ -77,6 +113,8 @@ const ReadCase cases[] = {
     {"string at the end", "", "s", "", error(1, eofmsg)},
     {"string of at most 255", std::string(300, 'a') + "b\n", "sc",
      "<" + std::string(255, 'a') + "> 'a' "},
+    acrossbuffers(),
+    numbersacrossbuffers(),
 };
 
 // Each case in the test process, with the input in a file.
