@@ -1680,6 +1680,18 @@ const Accepted accepted[] = {
      "procedure twod(var m: array [a..b: index; c..d: index] of integer; var r: array [e..f: integer] of integer);\n"
      "begin r[e] := sum(m[a]) end;\n"
      "begin v[1] := 1; writeln(outer(v)) end.\n"},
+    // 6.6.3.7.2: a component of a conformant array of its fixed component
+    // type is an array like any other
+    {"a component of a conformant array passed to a value schema",
+     "program p(output);\n"
+     "type vec = array [1..3] of integer;\n"
+     "var m: array [1..2] of vec;\n"
+     "function sum(a: array [lo..hi: integer] of integer): integer;\n"
+     "var s, i: integer;\n"
+     "begin s := 0; for i := lo to hi do s := s + a[i]; sum := s end;\n"
+     "function first(var x: array [a..b: integer] of vec): integer;\n"
+     "begin first := sum(x[a]) + sum(m[x[a][1]]) end;\n"
+     "begin m[1][1] := 1; writeln(first(m)) end.\n"},
     {"a module exporting everything",
      "module t;\n"
      "const limit = 10;\n"

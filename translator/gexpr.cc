@@ -278,7 +278,10 @@ Cgen::Conf Cgen::confval(Expr* e, Type* schema)
     }
     return c;
   }
-  if (e->kind == Ek::elem && e->base->type != nullptr && e->base->type->kind == TK::conformant) {
+  // a row of a conformant array of more dimensions (a component of its
+  // fixed component type is a fixed array, below)
+  if (e->kind == Ek::elem && e->base->type != nullptr && e->base->type->kind == TK::conformant && e->type != nullptr &&
+      e->type->kind == TK::conformant) {
     Conf b = confval(e->base, nullptr);
     std::string i = intval(e->args[0]);
     std::string off = opt_.index ? "pq_ix(" + i + ", " + b.lo[0] + ", " + b.hi[0] + ", " + line(e->args[0]->pos) + ")"
