@@ -1672,7 +1672,7 @@ const Accepted accepted[] = {
      "program p(output);\n"
      "type index = 1..10;\n"
      "var v: array [index] of integer;\n"
-     "function sum(a: array [lo..hi: integer] of integer): integer;\n"
+     "function sum(var a: array [lo..hi: integer] of integer): integer;\n"
      "var s, i: integer;\n"
      "begin s := 0; for i := lo to hi do s := s + a[i]; sum := s end;\n"
      "function outer(a: array [lo..hi: index] of integer): integer;\n"
@@ -2007,6 +2007,35 @@ TEST(CheckStandardMode, RulesOlderProgramsBreak)
     {"a real number before a word symbol",
      "program p(output);\nvar x: real;\nbegin x := 2.5e1; if x > 1.5then writeln(x:4:1) else writeln('no') end.\n",
      "3:29: a number and the word after it need a blank, a line end or a comment between them", "25.0\n"},
+    // 6.6.3.7.2: the argument of a value conformant array parameter holds a
+    // conformant array only within a component of its fixed component type
+    {"a value conformant array passed on to a value schema",
+     "program p(output);\nvar v: array [1..3] of integer;\n"
+     "function sum(a: array [lo..hi: integer] of integer): integer;\n"
+     "var s, i: integer;\nbegin s := 0; for i := lo to hi do s := s + a[i]; sum := s end;\n"
+     "function twice(a: array [lo..hi: integer] of integer): integer;\nbegin twice := 2 * sum(a) end;\n"
+     "begin v[1] := 1; v[2] := 2; v[3] := 3; writeln(twice(v):1) end.\n",
+     "7:24: argument 1 of function 'sum': a conformant array, or an array in one, cannot be passed to a value "
+     "conformant array parameter",
+     "12\n"},
+    {"a variable conformant array passed to a value schema",
+     "program p(output);\nvar v: array [1..3] of integer;\n"
+     "procedure show(a: array [lo..hi: integer] of integer);\nbegin writeln(a[lo]:1, a[hi]:2) end;\n"
+     "procedure fill(var a: array [lo..hi: integer] of integer);\nvar i: integer;\n"
+     "begin for i := lo to hi do a[i] := i; show(a) end;\n"
+     "begin fill(v) end.\n",
+     "7:44: argument 1 of procedure 'show': a conformant array, or an array in one, cannot be passed to a value "
+     "conformant array parameter",
+     "1 3\n"},
+    {"a row of a two-dimensional conformant array passed to a value schema",
+     "program p(output);\nvar m: array [1..2, 1..3] of integer;\n"
+     "procedure show(a: array [lo..hi: integer] of integer);\nbegin writeln(a[lo]:1, a[hi]:2) end;\n"
+     "procedure rows(var x: array [a..b: integer; c..d: integer] of integer);\nvar i: integer;\n"
+     "begin for i := c to d do x[b, i] := i; show(x[b]) end;\n"
+     "begin rows(m) end.\n",
+     "7:47: argument 1 of procedure 'show': a conformant array, or an array in one, cannot be passed to a value "
+     "conformant array parameter",
+     "1 3\n"},
   };
   TempDir dir;
   for (const auto& r : rules) {

@@ -455,6 +455,13 @@ void Checker::arg(const Param& p, Expr*& a, const std::string& what)
   if (p.type->kind == TK::conformant) {
     if (!conforms(p.type, t))
       d_.error(a->pos, what + ": " + tname(t) + " does not conform to the conformant array schema");
+    else if (t->kind == TK::conformant)
+      // 6.6.3.7.2: the value of a conformant array reaches a value schema
+      // only through its components of the fixed component type. The copy
+      // made with the bounds known at run time works, so by default only
+      // a warning.
+      d_.strict(a->pos, what + ": a conformant array, or an array in one, cannot be passed to a value conformant "
+                                 "array parameter");
     return;
   }
   convert(a, p.type, what);

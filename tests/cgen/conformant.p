@@ -1,7 +1,8 @@
 { Conformant array parameters: value and var, packed, two dimensions as
   nested schemas, two parameters of one schema sharing its bounds, a string
   constant as a packed actual, and a conformant array's row passed on to
-  another. }
+  another (to a value schema: the standard forbids it, the default mode
+  warns and makes the copy). }
 program conformant(output);
 type
   vec = array [1..5] of integer;

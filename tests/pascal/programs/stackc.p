@@ -138,7 +138,7 @@ var
 
 { ---------------------------------------------------------------- names }
 
-procedure setname(var a: alfa; s: packed array [lo..hi: integer] of char);
+procedure setname(var a: alfa; var s: packed array [lo..hi: integer] of char);
 var k: integer;
 begin
   for k := 1 to al do
