@@ -1898,6 +1898,61 @@ TEST(CheckWarnings, ComponentsSet)
   }
 }
 
+// A variable of a simple type used where no assignment to it can come
+// first is a warning; where one may have come first (on some way through
+// the statements, in an earlier turn of a loop, by a routine called, after
+// a label that a goto may lead to) it is not.
+TEST(CheckWarnings, UsedBeforeAssigned)
+{
+  const std::string before = "warning: variable 'x' is used before anything is assigned to it";
+  const std::string after = "warning: variable 'i' is used after the for statement that it controls, which leaves it undefined";
+  struct Case {
+    const char* decl;
+    const char* body;  // at line 5, column 7
+    std::vector<std::string> warnings;
+  };
+  const Case cases[] = {
+    {"x: integer", "writeln(x); x := 1; writeln(x)", {"5:15: " + before}},
+    {"x: integer", "x := 1; writeln(x)", {}},
+    {"x: integer", "x := x + 1", {"5:12: " + before}},
+    {"x: integer", "if odd(2) then x := 1; writeln(x)", {}},
+    {"x: integer", "if odd(2) then writeln(x); x := 1", {"5:30: " + before}},
+    {"x, y: integer", "if odd(2) then x := 1 else y := 2; writeln(x + y)", {}},
+    {"c: char", "case 1 of 1: c := 'a'; 2: end; writeln(c)", {}},
+    {"c: char", "case c of 'a': writeln(1); 'b': c := 'x' end", {"5:12: warning: variable 'c' is used before anything is assigned to it"}},
+    {"x: integer", "while x < 3 do x := x + 1", {"5:13: " + before}},
+    {"x: integer", "x := 0; while x < 3 do x := x + 1", {}},
+    {"x: integer", "repeat if x > 0 then writeln(x); x := 1 until odd(x)", {}},
+    {"x: integer", "while odd(1) do begin if odd(2) then writeln(x); x := 1 end", {}},
+    {"x: integer", "s(x); writeln(x)", {}},
+    {"x: integer", "read(x); writeln(x)", {}},
+    {"x: integer", "writeln(x)", {"4:5: warning: variable 'x' is used but never set"}},
+    {"p: ^integer", "p^ := 1; new(p)", {"5:7: warning: variable 'p' is used before anything is assigned to it"}},
+    {"p: ^integer", "new(p); p^ := 1; writeln(p^)", {}},
+    {"x, i: integer", "for i := 1 to 3 do x := i; writeln(x, i)", {"5:45: " + after}},
+    {"x, i: integer", "for i := 1 to 3 do x := i; i := x; writeln(i)", {}},
+    {"x, i: integer", "for i := 1 to 3 do x := i + 1; for i := x to 9 do writeln(i)", {}},
+    {"x, i: integer", "while odd(1) do for i := 1 to 3 do x := i; writeln(i)", {}},
+  };
+  for (const Case& c : cases) {
+    std::string src = std::string("program t(input, output);\nprocedure s(var x: integer); begin x := 1 end;\n"
+                                  "procedure q;\nvar ") + c.decl + ";\nbegin " + c.body + " end;\nbegin q end.\n";
+    Translation t = tr(src);
+    EXPECT_EQ(messages(t), c.warnings) << src;
+  }
+  // the variables of the program: a routine called may assign any of them
+  Translation t = tr("program t(output);\nvar g, h: integer;\nprocedure q; begin g := 1 end;\nbegin\n"
+                     "  writeln(h);\n  q;\n  writeln(g);\n  h := 1\nend.\n");
+  EXPECT_EQ(messages(t), std::vector<std::string>{"5:11: warning: variable 'h' is used before anything is assigned to it"});
+  // a goto leads past an assignment to a label, from where nothing is known;
+  // the way around a goto is
+  t = tr("program t(output);\nlabel 1;\nvar x: integer;\nbegin\n  goto 1;\n  x := 1;\n1:\n  writeln(x)\nend.\n");
+  EXPECT_EQ(messages(t), std::vector<std::string>{"6:3: warning: this statement cannot be reached"});
+  t = tr("program t(output);\nlabel 1;\nvar x: integer;\nbegin\n  if odd(1) then goto 1;\n  writeln(x);\n"
+         "1:\n  x := 1\nend.\n");
+  EXPECT_EQ(messages(t), std::vector<std::string>{"6:11: warning: variable 'x' is used before anything is assigned to it"});
+}
+
 // The standard mode: each extension, its message there (line, column), and
 // what the program prints when it is built in the default mode.
 struct Extension {
@@ -2113,7 +2168,7 @@ TEST(CheckLimits, DeepNestingIsTranslated)
   Translation t = tr(src + "\nend.\n");
   EXPECT_EQ(messages(t), std::vector<std::string>{});
   EXPECT_NE(t.cfile, "");
-  std::string deep = "program p(output);\nvar x: integer;\nbegin\n  x := " +
+  std::string deep = "program p(output);\nvar x: integer;\nbegin\n  x := 0; x := " +
                      std::string(static_cast<std::size_t>(exprdepthlimit - 2), '(') + "x + 1" +
                      std::string(static_cast<std::size_t>(exprdepthlimit - 2), ')') + "\nend.\n";
   EXPECT_EQ(messages(tr(deep)), std::vector<std::string>{});
@@ -2123,7 +2178,7 @@ TEST(CheckLimits, DeepNestingIsTranslated)
 // n log n: 200,000 labels take well under the test's time limit.
 std::string manylabels(int n, const std::string& last)
 {
-  std::string src = "program p(output);\nvar i: integer;\nbegin\n  case i of\n";
+  std::string src = "program p(output);\nvar i: integer;\nbegin\n  i := 0; case i of\n";
   for (int k = 0; k < n; ++k)
     src += "    " + std::to_string(k * 3) + ": i := " + std::to_string(k) + ";\n";
   return src + last + "  end\nend.\n";

@@ -1094,8 +1094,12 @@ void Checker::endroutine(Routine* rt)
   }
   if (rt->isfunc && !rt->resultset && !rt->imported && rt->result != nullptr)
     d_.error(rt->pos, "the result of function '" + rt->name + "' is never assigned");
-  if (rt->level == 0)
+  if (rt->level == 0) {
+    if (!head.ismodule)
+      unsetuses(rt, globals);
     return;
+  }
+  unsetuses(rt, rt->vars);
   for (Sym* v : rt->vars) {
     if (!v->used && !v->assigned)
       d_.warning(v->pos, "variable '" + v->name + "' is never used");

@@ -118,6 +118,9 @@ private:
   void params(RoutineDecl* r, Routine* rt);
   void block(Routine* rt, Block* b);
   void endroutine(Routine* rt);
+  // flow (cflow.cc): warns of each variable of vars (the routine's, or for
+  // the program the unit's own) used where no assignment can precede it
+  void unsetuses(Routine* rt, const std::vector<Sym*>& vars);
   void progparams();
   Sym* requiredfile(bool output, Pos at);
   bool constvalue(Expr* e, Value& v, Type*& type);
