@@ -253,15 +253,27 @@ std::string Cgen::storagetype(Type* t, bool packed)
 
 std::string Cgen::ordtype(const Type* t)
 {
+  return ordc(t, true).name;
+}
+
+// The C integer type of the values of the ordinal type t: pq_int for integer
+// and, unless packed, its subranges; pq_char for char and boolean; the
+// narrowest that holds them for the others.
+Cgen::COrd Cgen::ordc(const Type* t, bool packed)
+{
   const Type* h = hostof(t);
-  if (h->kind == TK::integer && t->kind != TK::subrange)
-    return "pq_int";
+  COrd whole{"pq_int", INT64_MIN, INT64_MAX};
+  if (h->kind == TK::integer && (t->kind != TK::subrange || !packed))
+    return whole;
   if (h->kind == TK::chr || h->kind == TK::boolean)
-    return "pq_char";
+    return {"pq_char", 0, 255};
   int bytes = narrowbytes(t);
   if (bytes == 8)
-    return "pq_int";
-  return std::string(t->lo >= 0 ? "uint" : "int") + std::to_string(bytes * 8) + "_t";
+    return whole;
+  int bits = bytes * 8;
+  if (t->lo >= 0)
+    return {"uint" + std::to_string(bits) + "_t", 0, (int64_t{1} << bits) - 1};
+  return {"int" + std::to_string(bits) + "_t", -(int64_t{1} << (bits - 1)), (int64_t{1} << (bits - 1)) - 1};
 }
 
 std::string Cgen::settype(int words)

@@ -6,6 +6,7 @@
 #include "diag.h"
 #include "names.h"
 #include "options.h"
+#include "stdrt.h"
 #include "sym.h"
 #include "types.h"
 
@@ -112,6 +113,12 @@ private:
   std::string settype(int words);
   void clotype();
   std::string ordtype(const Type* t);
+  // The C integer type of an ordinal type's values, and the values it holds.
+  struct COrd {
+    std::string name;
+    int64_t lo, hi;
+  };
+  COrd ordc(const Type* t, bool packed);
   std::string storagetype(Type* t, bool packed);
   // routines (cgen.cc)
   std::string signature(Routine* rt, bool proto);
@@ -162,7 +169,6 @@ private:
   std::string strval(Expr* e);
   std::string charsval(Expr* e);
   std::string fileptr(Expr* e);
-  std::string convto(Expr* e, Type* to);
   struct Conf {
     std::string ptr;                   // the elements
     std::vector<std::string> lo, hi;   // the bounds of each dimension left
@@ -174,7 +180,6 @@ private:
   // statements (gstmt.cc)
   void stmt(Stmt* s);
   void assign(Stmt* s);
-  bool tagassign(Stmt* s);
   void assignvalue(const std::string& target, Type* tt, Expr* value);
   void forstmt(Stmt* s);
   void casestmt(Stmt* s);
@@ -185,4 +190,30 @@ private:
   void writeargs(Expr* e, Pos p);
   void readargs(Expr* e, Pos p);
   std::string labelname(int label) const;
+  // run-time checks (gcheck.cc): where each check is decided and written
+  bool checked(bool forced) const;
+  bool within(const Expr* e, int64_t lo, int64_t hi) const;
+  std::string arrayindex(Expr* ix, int64_t lo, int64_t hi);
+  std::string confindex(Expr* ix, const std::string& lo, const std::string& hi);
+  std::string strindex(const std::string& s, Expr* ix);
+  std::string convto(Expr* e, Type* to);
+  bool checkrange(const Type* from, const Type* to) const;
+  std::string rangecheck(const std::string& v, const Type* to, Pos p);
+  void confbounds(Conf& c, Type* actual, Type* schema, Pos p);
+  std::string setrange(const std::string& to, int tw, const std::string& from, int fw, int64_t lo, int64_t hi, Pos p);
+  std::string overflow(const Expr* e, bool forced, const char* fn, const std::string& args, const std::string& plain);
+  std::string realresult(const std::string& v, Pos p);
+  std::string stdfunction(const StdRoutine& info, const std::string& arg, Pos p);
+  std::string ordstep(const std::string& v, const char* op, const Type* h, Pos p);
+  std::string deref(Expr* e);
+  bool withheap(const Expr* record) const;
+  std::string withrecord(Sym* w, Pos p);
+  std::string variantcheck(Field* f, const std::string& recptr, Pos p);
+  bool taggedrecord(const Type* lt) const;
+  std::string wholerecord(Expr* e);
+  bool tagassign(Stmt* s);
+  std::string disposal(const std::string& p, const std::string& size, int64_t tags, Pos at);
+  std::string resultset(Routine* r);
+  std::string forlimits(Stmt* s, const std::string& a, const std::string& b);
+  std::string casefault(Pos p);
 };

@@ -141,25 +141,14 @@ std::string Cgen::lval(Expr* e)
   case Ek::withfield: {
     // the record of with p^: p is checked again at each use of a field, as
     // a dispose in the with statement leaves it dangling
-    std::string w = e->sym->cname;
-    if (e->sym->withheap)
-      w = "((" + ctyperef(e->sym->type) + " *)pq_ptr(" + w + ", " + line(e->pos) + "))";
-    return vfield(nullptr, e->fld, w, e->pos);
+    return vfield(nullptr, e->fld, withrecord(e->sym, e->pos), e->pos);
   }
   case Ek::sel:
     return vfield(e->base, e->fld, "");
   case Ek::elem:
     return elemindex(e, e->base->type);
-  case Ek::ptrvar: {
-    std::string p = rval(e->base);
-    ensure(e->type);
-    std::string t = ctyperef(e->type);
-    if (opt_.index)
-      return "(*(" + t + " *)pq_ptr(" + p + ", " + line(e->pos) + "))";
-    if (cyclic(e->base->type))
-      return "(*(" + t + " *)" + p + ")";
-    return "(*" + p + ")";
-  }
+  case Ek::ptrvar:
+    return deref(e);
   case Ek::bufvar: {
     std::string f = fileptr(e->base);
     if (e->base->type != nullptr && e->base->type->istext)
@@ -194,23 +183,14 @@ std::string Cgen::fileptr(Expr* e)
 
 std::string Cgen::vfield(Expr* base, Field* f, const std::string& withptr, Pos at)
 {
-  auto check = [&](const std::string& recptr) -> std::string {
-    if (!opt_.index || f->vpart == nullptr)
-      return "";
-    // the check of the innermost variant holds those around it
-    auto it = variantchecks_.find({f->vpart, f->variant});
-    if (it == variantchecks_.end())
-      return "";
-    return it->second + "(" + recptr + ", " + line(base != nullptr ? base->pos : at) + ")->";
-  };
   if (base == nullptr) {
-    std::string c = check(withptr);
+    std::string c = variantcheck(f, withptr, at);
     if (!c.empty())
       return c + f->cname;
     return withptr + "->" + f->cname;
   }
   std::string b = lval(base);  // once: it holds the C of every selector before it
-  std::string c = check(addrof(b));
+  std::string c = variantcheck(f, addrof(b), base->pos);
   if (!c.empty())
     return c + f->cname;
   return b + "." + f->cname;
@@ -219,42 +199,16 @@ std::string Cgen::vfield(Expr* base, Field* f, const std::string& withptr, Pos a
 std::string Cgen::elemindex(Expr* e, Type* at)
 {
   Expr* ix = e->args[0];
-  // a constant index outside the array is the error the translator warned
-  // of, found when it is executed even without the checks
-  bool outside = ix->kind == Ek::constant && at->kind != TK::conformant &&
-                 (at->kind == TK::string ? ix->val.i < 1 || ix->val.i > strmax
-                                         : ix->val.i < at->index->lo || ix->val.i > at->index->hi);
-  if (at->kind == TK::string) {
-    std::string b = lval(e->base);
-    std::string i = intval(ix);
-    if (opt_.index || outside)
-      return b + ".c[pq_six(&" + b + ", " + i + ", " + line(ix->pos) + ")]";
-    return b + ".c[" + i + " - 1]";
-  }
+  if (at->kind == TK::string)
+    return strindex(lval(e->base), ix);
   if (at->kind == TK::conformant) {
     Conf c = confval(e->base, nullptr);
-    std::string i = intval(ix);
-    std::string off = opt_.index ? "pq_ix(" + i + ", " + c.lo[0] + ", " + c.hi[0] + ", " + line(ix->pos) + ")"
-                                 : paren(i + " - " + c.lo[0]);
-    return c.ptr + "[" + off + "]";
+    return c.ptr + "[" + confindex(ix, c.lo[0], c.hi[0]) + "]";
   }
   // a string constant indexed: a character of the C string
   bool constant = e->base->kind == Ek::constant;
   std::string b = constant ? "((const pq_char *)" + rval(e->base) + ")" : lval(e->base);
-  int64_t lo = at->index->lo, hi = at->index->hi;
-  std::string off;
-  if (ix->kind == Ek::constant && ix->val.i >= lo && ix->val.i <= hi) {
-    off = std::to_string(ix->val.i - lo);
-  } else {
-    std::string i = intval(ix);
-    const Type* it = ix->type;
-    bool inrange = it != nullptr && isordinal(it) && it->lo >= lo && it->hi <= hi;
-    if ((opt_.index || outside) && !inrange)
-      off = "pq_ix(" + i + ", " + constantint(lo) + ", " + constantint(hi) + ", " + line(ix->pos) + ")";
-    else
-      off = lo == 0 ? i : paren(i + " - " + constantint(lo));
-  }
-  return b + (constant ? "[" : ".a[") + off + "]";
+  return b + (constant ? "[" : ".a[") + arrayindex(ix, at->index->lo, at->index->hi) + "]";
 }
 
 Cgen::Conf Cgen::confval(Expr* e, Type* schema)
@@ -283,9 +237,7 @@ Cgen::Conf Cgen::confval(Expr* e, Type* schema)
   if (e->kind == Ek::elem && e->base->type != nullptr && e->base->type->kind == TK::conformant && e->type != nullptr &&
       e->type->kind == TK::conformant) {
     Conf b = confval(e->base, nullptr);
-    std::string i = intval(e->args[0]);
-    std::string off = opt_.index ? "pq_ix(" + i + ", " + b.lo[0] + ", " + b.hi[0] + ", " + line(e->args[0]->pos) + ")"
-                                 : paren(i + " - " + b.lo[0]);
+    std::string off = confindex(e->args[0], b.lo[0], b.hi[0]);
     std::string stride;
     for (std::size_t k = 1; k < b.lo.size(); ++k)
       stride += " * (" + b.hi[k] + " - " + b.lo[k] + " + 1)";
@@ -348,9 +300,8 @@ std::string Cgen::rval(Expr* e)
       return rval(e->left);
     if (isreal(e->type))
       return "(-" + rval(e->left) + ")";
-    if (opt_.index || e->left->kind == Ek::constant)  // a constant left alone overflows
-      return "pq_neg(" + intval(e->left) + ", " + line(e->pos) + ")";
-    return "(-" + intval(e->left) + ")";
+    std::string v = intval(e->left);
+    return overflow(e, e->left->kind == Ek::constant, "pq_neg", v, "(-" + v + ")");
   }
   case Ek::binop:
     return binop(e);
@@ -389,17 +340,18 @@ std::string Cgen::binop(Expr* e)
   if (isreal(t)) {
     std::string l = rval(e->left), r = rval(e->right);
     std::string v = op == Tk::slash ? "pq_rdiv(" + l + ", " + r + ", " + ln + ")" : "(" + l + " " + cop(op) + " " + r + ")";
-    return opt_.index ? "pq_rres(" + v + ", " + ln + ")" : v;
+    return realresult(v, e->pos);
   }
   std::string l = intval(e->left), r = intval(e->right);
-  // two constants the checker left alone overflow: checked even without the checks
-  bool checked = opt_.index || (e->left->kind == Ek::constant && e->right->kind == Ek::constant);
+  // two constants the checker left alone overflow
+  bool constants = e->left->kind == Ek::constant && e->right->kind == Ek::constant;
+  std::string args = l + ", " + r;
   switch (op) {
-  case Tk::kdiv: return "pq_div(" + l + ", " + r + ", " + ln + ")";
-  case Tk::kmod: return "pq_mod(" + l + ", " + r + ", " + ln + ")";
-  case Tk::plus: return checked ? "pq_add(" + l + ", " + r + ", " + ln + ")" : "(" + l + " + " + r + ")";
-  case Tk::minus: return checked ? "pq_sub(" + l + ", " + r + ", " + ln + ")" : "(" + l + " - " + r + ")";
-  case Tk::star: return checked ? "pq_mul(" + l + ", " + r + ", " + ln + ")" : "(" + l + " * " + r + ")";
+  case Tk::kdiv: return "pq_div(" + args + ", " + ln + ")";
+  case Tk::kmod: return "pq_mod(" + args + ", " + ln + ")";
+  case Tk::plus: return overflow(e, constants, "pq_add", args, "(" + l + " + " + r + ")");
+  case Tk::minus: return overflow(e, constants, "pq_sub", args, "(" + l + " - " + r + ")");
+  case Tk::star: return overflow(e, constants, "pq_mul", args, "(" + l + " * " + r + ")");
   default: return "0";
   }
 }
@@ -578,9 +530,7 @@ std::string Cgen::setval(Expr* e, int w, std::string& pre)
     std::string t = temp(settype(tw));
     int64_t lo = to->index != nullptr ? to->index->lo : 0;
     int64_t hi = to->index != nullptr ? to->index->hi : tw * 64 - 1;
-    bool check = opt_.index;
-    pre += "pq_sconv(" + t + ".w, " + std::to_string(tw) + ", " + inner + ".w, " + std::to_string(iw) + ", " +
-           constantint(lo) + ", " + constantint(hi) + ", " + (check ? "1" : "0") + ", " + line(e->pos) + "), ";
+    pre += setrange(t, tw, inner, iw, lo, hi, e->pos) + ", ";
     if (tw == w)
       return t;
     std::string u = temp(st);
@@ -661,18 +611,6 @@ std::string Cgen::closure(Expr* a)
   return "pq_closure((void (*)(void))" + thunkname(r) + ", " + env + ")";
 }
 
-// A constant outside the range of to is the error the translator warned
-// of, found when it is executed even without the checks; never a constant
-// that the C type of to cannot hold.
-std::string Cgen::convto(Expr* e, Type* to)
-{
-  if (to != nullptr && isordinal(to) && e->type != nullptr && isordinal(e->type) &&
-      (e->kind == Ek::constant ? e->val.i < to->lo || e->val.i > to->hi
-                               : opt_.index && (e->type->lo < to->lo || e->type->hi > to->hi)))
-    return "pq_rng(" + intval(e) + ", " + constantint(to->lo) + ", " + constantint(to->hi) + ", " + line(e->pos) + ")";
-  return rval(e);
-}
-
 std::string Cgen::actual(const Param& p, Expr* a, Type* group, std::string& bounds)
 {
   bounds.clear();
@@ -685,15 +623,7 @@ std::string Cgen::actual(const Param& p, Expr* a, Type* group, std::string& boun
     Conf c = confval(a, pt);
     // a conformant array passed on whose bound type reaches beyond the
     // schema's: its bounds must lie within the schema's bound type
-    Type* at = a->type;
-    Type* sc = pt;
-    for (std::size_t k = 0; opt_.index && k < c.lo.size() && at != nullptr && at->kind == TK::conformant &&
-                            sc != nullptr && sc->kind == TK::conformant;
-         ++k, at = at->elem, sc = sc->elem)
-      if (at->index->lo < sc->index->lo || at->index->hi > sc->index->hi)
-        for (std::string* b : {&c.lo[k], &c.hi[k]})
-          *b = "pq_rng(" + *b + ", " + constantint(sc->index->lo) + ", " + constantint(sc->index->hi) + ", " +
-               line(a->pos) + ")";
+    confbounds(c, a->type, pt, a->pos);
     if (group != nullptr)
       for (std::size_t k = 0; k < c.lo.size(); ++k)
         bounds += ", " + c.lo[k] + ", " + c.hi[k];
@@ -774,58 +704,37 @@ std::string Cgen::fcall(Expr* e)
   return call + args + ")";
 }
 
-namespace {
-
-// A required function's C from the table's pattern: %a the argument, %l the line.
-std::string stdform(const char* pattern, const std::string& arg, const std::string& line)
-{
-  std::string s;
-  for (const char* p = pattern; *p != '\0'; ++p) {
-    if (p[0] == '%' && p[1] == 'a')
-      s += arg, ++p;
-    else if (p[0] == '%' && p[1] == 'l')
-      s += line, ++p;
-    else
-      s += *p;
-  }
-  return s;
-}
-
-}  // namespace
-
 std::string Cgen::scall(Expr* e)
 {
-  std::string ln = line(e->pos);
   const StdRoutine& info = stdinfo(e->stdid);
   if (info.checked != nullptr) {
     Expr* a = e->args[0];
     std::string arg = info.arg == StdArg::file || info.arg == StdArg::textfile ? fileptr(a)
                       : info.arg == StdArg::ordinal || info.arg == StdArg::integer ? intval(a)
                                                                                   : rval(a);
-    std::string v = stdform(opt_.index ? info.checked : info.unchecked, arg, ln);
-    return info.realresult && opt_.index ? "pq_rres(" + v + ", " + ln + ")" : v;
+    return stdfunction(info, arg, e->pos);
   }
   switch (e->stdid) {
   case s_abs:
-    if (isreal(e->type))
-      return "pq_rabs(" + rval(e->args[0]) + ")";
-    return opt_.index ? "pq_abs(" + intval(e->args[0]) + ", " + ln + ")" : "pq_iabs(" + intval(e->args[0]) + ")";
-  case s_sqr:
-    if (isreal(e->type))
-      return opt_.index ? "pq_rres(pq_rsqr(" + rval(e->args[0]) + "), " + ln + ")" : "pq_rsqr(" + rval(e->args[0]) + ")";
-    return opt_.index ? "pq_sqr(" + intval(e->args[0]) + ", " + ln + ")" : "pq_isqr(" + intval(e->args[0]) + ")";
+  case s_sqr: {
+    bool abs = e->stdid == s_abs;
+    if (isreal(e->type)) {
+      std::string a = rval(e->args[0]);
+      return abs ? "pq_rabs(" + a + ")" : realresult("pq_rsqr(" + a + ")", e->pos);
+    }
+    std::string v = intval(e->args[0]);
+    return overflow(e, false, abs ? "pq_abs" : "pq_sqr", v, (abs ? "pq_iabs(" : "pq_isqr(") + v + ")");
+  }
   case s_succ:
   case s_pred: {
     Type* h = hostof(e->type);
     std::string v = intval(e->args[0]);
     const char* op = e->stdid == s_succ ? " + 1" : " - 1";
+    if (h->kind != TK::integer)
+      return ordstep(v, op, h, e->pos);
     // of a constant, left alone by the checker: beyond the end of its type
-    bool beyond = e->args[0]->kind == Ek::constant;
-    if (!opt_.index && !(beyond && h->kind == TK::integer))
-      return "(" + v + op + ")";
-    if (h->kind == TK::integer)
-      return std::string(e->stdid == s_succ ? "pq_add(" : "pq_sub(") + v + ", 1, " + ln + ")";
-    return "pq_rng(" + v + op + ", " + constantint(h->lo) + ", " + constantint(h->hi) + ", " + ln + ")";
+    return overflow(e, e->args[0]->kind == Ek::constant, e->stdid == s_succ ? "pq_add" : "pq_sub", v + ", 1",
+                    "(" + v + op + ")");
   }
   case s_length: {
     return "(pq_int)(" + strval(e->args[0]) + ")->len";

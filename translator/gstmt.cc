@@ -97,65 +97,6 @@ void Cgen::nested(Stmt* s)
   --depth_;
 }
 
-// The tag field of a record reached through a pointer (p^.t, or t in with
-// p^) is set only after the check that new, given that part's variant,
-// did not fix it otherwise: true when this is such an assignment.
-bool Cgen::tagassign(Stmt* s)
-{
-  Expr* lhs = s->lhs;
-  if (!opt_.index || lhs->fld == nullptr || !lhs->fld->istag)
-    return false;
-  std::string ptr;
-  Type* rec = nullptr;
-  if (lhs->kind == Ek::sel && lhs->base->kind == Ek::ptrvar) {
-    rec = lhs->base->type;
-    ptr = rval(lhs->base->base);
-  } else if (lhs->kind == Ek::withfield && lhs->sym->withheap) {
-    rec = lhs->sym->type;
-    ptr = lhs->sym->cname;
-  } else {
-    return false;
-  }
-  // the variant part that the field tags, and its depth
-  VariantPart* vp = nullptr;
-  std::function<void(VariantPart*)> find = [&](VariantPart* v) {
-    if (v == nullptr || vp != nullptr)
-      return;
-    if (v->tag == lhs->fld)
-      vp = v;
-    for (Variant& x : v->variants)
-      find(x.sub);
-  };
-  find(rec->variant);
-  if (vp == nullptr)
-    return false;
-  int depth = 0;
-  for (VariantPart* v = vp->parent; v != nullptr; v = v->parent)
-    ++depth;
-  auto selected = [&](const std::string& x) {
-    std::string sel = "-1";
-    for (std::size_t i = vp->variants.size(); i-- > 0;) {
-      std::string one;
-      for (auto& l : vp->variants[i].labels)
-        one += (one.empty() ? "" : " || ") +
-               (l.first == l.second ? x + " == " + std::to_string(l.first)
-                                    : "(" + x + " >= " + std::to_string(l.first) + " && " + x + " <= " +
-                                          std::to_string(l.second) + ")");
-      if (!one.empty())
-        sel = "(" + one + " ? " + std::to_string(i) + " : " + sel + ")";
-    }
-    return sel;
-  };
-  ensure(rec);
-  std::string t = ctyperef(rec);
-  std::string ln = line(lhs->pos);
-  std::string field = vfield(nullptr, lhs->fld, "pq_b", lhs->pos);
-  emit("{ " + t + " *pq_b = (" + t + " *)pq_ptr(" + ptr + ", " + ln + "); " + ctype(lhs->type) + " pq_t = " +
-       convto(s->rhs, lhs->type) + "; pq_tagset(pq_b, " + std::to_string(depth) + ", " + selected(field) +
-       " != " + selected("pq_t") + ", " + ln + "); " + field + " = pq_t; }");
-  return true;
-}
-
 void Cgen::assign(Stmt* s)
 {
   if (tagassign(s))
@@ -165,23 +106,14 @@ void Cgen::assign(Stmt* s)
   std::string target = lval(lhs);
   // a record with variants made by new with tag values cannot be assigned
   // as a whole, neither to nor from
-  bool tagged = opt_.index && lt != nullptr && lt->kind == TK::record && lt->variant != nullptr;
-  auto whole = [&](Expr* e) {
-    return "(*(" + ctyperef(e->type) + " *)pq_ptrw(" + rval(e->base) + ", " + line(e->pos) + "))";
-  };
+  bool tagged = taggedrecord(lt);
   if (tagged && lhs->kind == Ek::ptrvar)
-    target = whole(lhs);
+    target = wholerecord(lhs);
   if (tagged && s->rhs->kind == Ek::ptrvar && s->rhs->type == lt) {
-    emit(target + " = " + whole(s->rhs) + ";");
+    emit(target + " = " + wholerecord(s->rhs) + ";");
     return;
   }
-  std::string extra;
-  if (lhs->kind == Ek::result && opt_.index) {
-    Routine* r = lhs->rt;
-    std::string rs = r == rt_ ? (r->resultsym != nullptr && r->resultsym->captured ? "pq_fr.pq_rs" : "pq_rs")
-                              : upto(r) + "->pq_rs";
-    extra = " " + rs + " = 1;";
-  }
+  std::string extra = lhs->kind == Ek::result ? resultset(lhs->rt) : "";
   assignvalue(target, lt, s->rhs);
   if (!extra.empty())
     body_.insert(body_.size() - 1, extra);
@@ -242,22 +174,12 @@ void Cgen::forstmt(Stmt* s)
   Type* vt = v->type;
   std::string ctl = lval(v);
   std::string lo = intval(s->rhs), hi = intval(s->cond);
-  std::string ln = line(s->pos);
   const char* cmp = s->down ? ">=" : "<=";
   const char* step = s->down ? "--" : "++";
-  // the largest value the control variable's C type holds
-  std::string ct = ctype(vt);
-  int64_t cmax = ct == "uint8_t" || ct == "pq_char" ? 255 : ct == "int8_t" ? 127 : ct == "uint16_t" ? 65535
-               : ct == "int16_t" ? 32767 : ct == "uint32_t" ? 4294967295LL : ct == "int32_t" ? 2147483647LL : INT64_MAX;
-  int64_t cmin = ct == "uint8_t" || ct == "pq_char" || ct == "uint16_t" || ct == "uint32_t" ? 0 : ct == "int8_t" ? -128
-               : ct == "int16_t" ? -32768 : ct == "int32_t" ? -2147483648LL : INT64_MIN;
-  auto within = [&](Expr* e, int64_t a, int64_t b) {
-    if (e->kind == Ek::constant)
-      return e->val.i >= a && e->val.i <= b;
-    return e->type != nullptr && e->type->lo >= a && e->type->hi <= b;
-  };
+  // the values the control variable's C type holds
+  COrd c = ordc(vt, false);
   if (opt_.fastfor && within(s->rhs, vt->lo, vt->hi) &&
-      (s->down ? within(s->cond, std::max(vt->lo, cmin + 1), vt->hi) : within(s->cond, vt->lo, std::min(vt->hi, cmax - 1)))) {
+      (s->down ? within(s->cond, std::max(vt->lo, c.lo + 1), vt->hi) : within(s->cond, vt->lo, std::min(vt->hi, c.hi - 1)))) {
     // a plain C loop: the bounds lie in the variable's range and the last
     // step cannot overflow it
     std::string h = temp("pq_int");
@@ -267,12 +189,7 @@ void Cgen::forstmt(Stmt* s)
     return;
   }
   std::string a = temp("pq_int"), b = temp("pq_int");
-  std::string checks;
-  bool needcheck = opt_.index && (!within(s->rhs, vt->lo, vt->hi) || !within(s->cond, vt->lo, vt->hi));
-  if (needcheck)
-    checks = "if (" + a + " < " + constantint(vt->lo) + " || " + a + " > " + constantint(vt->hi) + " || " + b + " < " +
-             constantint(vt->lo) + " || " + b + " > " + constantint(vt->hi) + ") { pq_fail(PQ_EFORLIMIT, PQ_SRCNAME, " + ln +
-             "); } ";
+  std::string checks = forlimits(s, a, b);
   emit("if ((" + a + " = " + lo + ") " + cmp + " (" + b + " = " + hi + ")) { " + checks + ctl + " = " + a + "; for (;;) {");
   nested(s->then);
   emit("  if (" + ctl + " == " + b + ") { break; } " + ctl + step + "; } }");
@@ -281,7 +198,6 @@ void Cgen::forstmt(Stmt* s)
 void Cgen::casestmt(Stmt* s)
 {
   std::string sel = temp("pq_int");
-  std::string ln = line(s->pos);
   // small label ranges become case labels; wide ones a test in the default
   // branch that leads to the arm's own label
   std::vector<std::string> heads;
@@ -327,8 +243,8 @@ void Cgen::casestmt(Stmt* s)
       stmt(x);
     --depth_;
     emit("break;");
-  } else if (opt_.index) {
-    emit("default: " + wide + "pq_fail(PQ_ECASE, PQ_SRCNAME, " + ln + ");");
+  } else if (!casefault(s->pos).empty()) {
+    emit("default: " + wide + casefault(s->pos));
   } else if (!wide.empty()) {
     emit("default: " + wide + "break;");
   }
@@ -341,7 +257,7 @@ void Cgen::withstmt(Stmt* s)
     Sym* w = s->withsyms[k];
     std::string n = "pq_w" + std::to_string(++withs_);
     w->cname = n;
-    w->withheap = opt_.index && s->withs[k]->kind == Ek::ptrvar;
+    w->withheap = withheap(s->withs[k]);
     temps_.push_back({ctyperef(w->type) + " *", n});
     // the statement may use no field of the record
     emit(n + " = " + addr(s->withs[k]) + "; (void)" + n + ";");
@@ -444,14 +360,12 @@ void Cgen::readargs(Expr* e, Pos p)
       std::string tmp = temp(ctype(et));
       out += "pq_fread(" + f + ", &" + tmp + ", " + ln2 + "); ";
       std::string a;
-      if (et != nullptr && t != et && isordinal(t) && opt_.index && (et->lo < t->lo || et->hi > t->hi))
-        a = target + " = pq_rng(" + tmp + ", " + constantint(t->lo) + ", " + constantint(t->hi) + ", " + ln2 + ");";
+      if (et != nullptr && t != et && isordinal(t) && checkrange(et, t))
+        a = target + " = " + rangecheck(tmp, t, v->pos) + ";";
       else if (isreal(t) && et != nullptr && !isreal(et))
         a = target + " = (pq_real)" + tmp + ";";
       else if (t->kind == TK::set)
-        a = "pq_sconv(" + target + ".w, " + std::to_string(t->setwords) + ", " + tmp + ".w, " + std::to_string(et->setwords) +
-            ", " + constantint(t->index->lo) + ", " + constantint(t->index->hi) + ", " + (opt_.index ? "1" : "0") + ", " + ln2 +
-            ");";
+        a = setrange(target, t->setwords, tmp, et->setwords, t->index->lo, t->index->hi, v->pos) + ";";
       else if (t->kind == TK::string)
         a = "pq_sset(&" + target + ", &" + tmp + ");";
       else
@@ -470,8 +384,8 @@ void Cgen::readargs(Expr* e, Pos p)
       val = "pq_rdc(" + f + ", " + ln2 + ")";
     else
       val = "pq_rdi(" + f + ", " + ln2 + ")";
-    if (isordinal(t) && opt_.index && (t->lo > hostof(t)->lo || t->hi < hostof(t)->hi))
-      val = "pq_rng(" + val + ", " + constantint(t->lo) + ", " + constantint(t->hi) + ", " + ln2 + ")";
+    if (isordinal(t) && checkrange(hostof(t), t))
+      val = rangecheck(val, t, v->pos);
     out += target + " = " + val + "; ";
   }
   if (e->stdid == s_readln)
@@ -534,15 +448,12 @@ void Cgen::stdproc(Expr* e, Pos p)
   }
   case s_dispose: {
     Type* et = e->args[0]->type->elem;
-    std::string p = rval(e->args[0]);
+    std::string ptr = rval(e->args[0]);
     ensure(et);
     std::string size = "sizeof(" + ctyperef(et) + ")";
     if (et != nullptr && et->hasfile)
-      emit("pq_fclosein(" + p + ", " + size + ");");
-    if (opt_.index)
-      emit("pq_dispose(" + p + ", " + size + ", " + std::to_string(e->val.i) + "ul, " + ln + ");");
-    else
-      emit("pq_disposenc(" + p + ", " + size + ");");
+      emit("pq_fclosein(" + ptr + ", " + size + ");");
+    emit(disposal(ptr, size, e->val.i, p));
     return;
   }
   case s_pack:

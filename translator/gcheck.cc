@@ -1,0 +1,323 @@
+// C generator: the run-time checks, each decided and written here alone:
+// indexes, ranges, pointers, variants, real results, integer overflow, set
+// members, for limits, case selectors, function results and dispose. Each
+// gives its checked C when the check is made and its unchecked C otherwise.
+#include "cgen.h"
+
+#include "stdrt.h"
+
+#include <functional>
+
+namespace {
+
+std::string paren(const std::string& s)
+{
+  return "(" + s + ")";
+}
+
+}  // namespace
+
+// ---- What is checked -------------------------------------------------------
+
+// The checks of option x are made. A value the translator warned of (a
+// constant outside the range it goes to, constants whose operation
+// overflows) is checked even without them (forced), so that the error the
+// warning foretells is found when it happens.
+bool Cgen::checked(bool forced) const
+{
+  return opt_.index || forced;
+}
+
+// The values of e lie in lo..hi, as far as the translator can tell: a
+// constant by its value, any other by the range of its type. A check that
+// this proves needless is not made.
+bool Cgen::within(const Expr* e, int64_t lo, int64_t hi) const
+{
+  if (e->kind == Ek::constant)
+    return e->val.i >= lo && e->val.i <= hi;
+  return isordinal(e->type) && e->type->lo >= lo && e->type->hi <= hi;
+}
+
+// ---- Indexes ---------------------------------------------------------------
+
+// The offset of the component of index ix in a fixed array of the bounds
+// lo..hi.
+std::string Cgen::arrayindex(Expr* ix, int64_t lo, int64_t hi)
+{
+  if (ix->kind == Ek::constant && ix->val.i >= lo && ix->val.i <= hi)
+    return std::to_string(ix->val.i - lo);
+  std::string i = intval(ix);
+  if (checked(ix->kind == Ek::constant) && !within(ix, lo, hi))
+    return "pq_ix(" + i + ", " + constantint(lo) + ", " + constantint(hi) + ", " + line(ix->pos) + ")";
+  return lo == 0 ? i : paren(i + " - " + constantint(lo));
+}
+
+// The offset of the component of index ix in a conformant array of the
+// bounds lo..hi (the C of the bound identifiers).
+std::string Cgen::confindex(Expr* ix, const std::string& lo, const std::string& hi)
+{
+  std::string i = intval(ix);
+  if (checked(false))
+    return "pq_ix(" + i + ", " + lo + ", " + hi + ", " + line(ix->pos) + ")";
+  return paren(i + " - " + lo);
+}
+
+// The character of index ix of the string whose C is s: within its length.
+std::string Cgen::strindex(const std::string& s, Expr* ix)
+{
+  std::string i = intval(ix);
+  if (checked(ix->kind == Ek::constant && (ix->val.i < 1 || ix->val.i > strmax)))
+    return s + ".c[pq_six(&" + s + ", " + i + ", " + line(ix->pos) + ")]";
+  return s + ".c[" + i + " - 1]";
+}
+
+// ---- Ranges ----------------------------------------------------------------
+
+// A constant outside the range of to is the error the translator warned
+// of, found when it is executed even without the checks; never a constant
+// that the C type of to cannot hold.
+std::string Cgen::convto(Expr* e, Type* to)
+{
+  if (to != nullptr && isordinal(to) && e->type != nullptr && isordinal(e->type) &&
+      checked(e->kind == Ek::constant) && !within(e, to->lo, to->hi))
+    return rangecheck(intval(e), to, e->pos);
+  return rval(e);
+}
+
+// A value of type from goes to a variable of type to, of a range it may
+// leave.
+bool Cgen::checkrange(const Type* from, const Type* to) const
+{
+  return checked(false) && (from->lo < to->lo || from->hi > to->hi);
+}
+
+// The value v, checked to lie in the range of the ordinal type to.
+std::string Cgen::rangecheck(const std::string& v, const Type* to, Pos p)
+{
+  return "pq_rng(" + v + ", " + constantint(to->lo) + ", " + constantint(to->hi) + ", " + line(p) + ")";
+}
+
+// The bounds of a conformant array passed on to a schema whose bound type
+// they may leave: checked to lie within it.
+void Cgen::confbounds(Conf& c, Type* actual, Type* schema, Pos p)
+{
+  Type* at = actual;
+  Type* sc = schema;
+  for (std::size_t k = 0; checked(false) && k < c.lo.size() && at != nullptr && at->kind == TK::conformant &&
+                          sc != nullptr && sc->kind == TK::conformant;
+       ++k, at = at->elem, sc = sc->elem)
+    if (at->index->lo < sc->index->lo || at->index->hi > sc->index->hi)
+      for (std::string* b : {&c.lo[k], &c.hi[k]})
+        *b = rangecheck(*b, sc->index, p);
+}
+
+// The conversion of the set whose words are in from (fw of them) into the
+// set to (tw words) of the base range lo..hi: a member outside it is an error.
+std::string Cgen::setrange(const std::string& to, int tw, const std::string& from, int fw, int64_t lo, int64_t hi,
+                           Pos p)
+{
+  return "pq_sconv(" + to + ".w, " + std::to_string(tw) + ", " + from + ".w, " + std::to_string(fw) + ", " +
+         constantint(lo) + ", " + constantint(hi) + ", " + (checked(false) ? "1" : "0") + ", " + line(p) + ")";
+}
+
+// ---- Integers and reals ----------------------------------------------------
+
+// An integer operation e that may overflow: the run-time library's checked
+// function fn of args, or the plain C.
+std::string Cgen::overflow(const Expr* e, bool forced, const char* fn, const std::string& args,
+                           const std::string& plain)
+{
+  if (checked(forced))
+    return std::string(fn) + "(" + args + ", " + line(e->pos) + ")";
+  return plain;
+}
+
+// The real result v of an operation at p, checked to be a number in range.
+std::string Cgen::realresult(const std::string& v, Pos p)
+{
+  return checked(false) ? "pq_rres(" + v + ", " + line(p) + ")" : v;
+}
+
+// A required function of the table, of the argument whose C is arg.
+std::string Cgen::stdfunction(const StdRoutine& info, const std::string& arg, Pos p)
+{
+  std::string ln = line(p);
+  const char* form = checked(false) ? info.checked : info.unchecked;
+  std::string s;
+  for (const char* c = form; *c != '\0'; ++c) {
+    if (c[0] == '%' && c[1] == 'a')
+      s += arg, ++c;
+    else if (c[0] == '%' && c[1] == 'l')
+      s += ln, ++c;
+    else
+      s += *c;
+  }
+  return info.realresult ? realresult(s, p) : s;
+}
+
+// The successor or predecessor v + 1 or v - 1 (op) of a value of an
+// enumeration or of a subrange of char or boolean, of the host type h.
+std::string Cgen::ordstep(const std::string& v, const char* op, const Type* h, Pos p)
+{
+  if (!checked(false))
+    return "(" + v + op + ")";
+  return rangecheck(v + op, h, p);
+}
+
+// ---- Pointers, variants and files ------------------------------------------
+
+// p^: the pointer checked to point to a variable that exists.
+std::string Cgen::deref(Expr* e)
+{
+  std::string p = rval(e->base);
+  ensure(e->type);
+  std::string t = ctyperef(e->type);
+  if (checked(false))
+    return "(*(" + t + " *)pq_ptr(" + p + ", " + line(e->pos) + "))";
+  if (cyclic(e->base->type))
+    return "(*(" + t + " *)" + p + ")";
+  return "(*" + p + ")";
+}
+
+// The record of a with statement is p^: its pointer is checked again at
+// each use of a field, as a dispose in the statement leaves it dangling.
+bool Cgen::withheap(const Expr* record) const
+{
+  return checked(false) && record->kind == Ek::ptrvar;
+}
+
+// The pointer to the record of the with statement w.
+std::string Cgen::withrecord(Sym* w, Pos p)
+{
+  if (!w->withheap)
+    return w->cname;
+  return "((" + ctyperef(w->type) + " *)pq_ptr(" + w->cname + ", " + line(p) + "))";
+}
+
+// The field f of the record at recptr, reached through the accessor that
+// checks the tag values of its variant and of those around it; empty when
+// the field is not checked.
+std::string Cgen::variantcheck(Field* f, const std::string& recptr, Pos p)
+{
+  if (!checked(false) || f->vpart == nullptr)
+    return "";
+  // the check of the innermost variant holds those around it
+  auto it = variantchecks_.find({f->vpart, f->variant});
+  if (it == variantchecks_.end())
+    return "";
+  return it->second + "(" + recptr + ", " + line(p) + ")->";
+}
+
+// A record with variants made by new with tag values cannot be assigned as a
+// whole, neither to nor from: such a record of type lt is checked.
+bool Cgen::taggedrecord(const Type* lt) const
+{
+  return checked(false) && lt != nullptr && lt->kind == TK::record && lt->variant != nullptr;
+}
+
+// p^ as a whole record, checked not to be one made with tag values.
+std::string Cgen::wholerecord(Expr* e)
+{
+  return "(*(" + ctyperef(e->type) + " *)pq_ptrw(" + rval(e->base) + ", " + line(e->pos) + "))";
+}
+
+// The tag field of a record reached through a pointer (p^.t, or t in with
+// p^) is set only after the check that new, given that part's variant,
+// did not fix it otherwise: true when this is such an assignment.
+bool Cgen::tagassign(Stmt* s)
+{
+  Expr* lhs = s->lhs;
+  if (!checked(false) || lhs->fld == nullptr || !lhs->fld->istag)
+    return false;
+  std::string ptr;
+  Type* rec = nullptr;
+  if (lhs->kind == Ek::sel && lhs->base->kind == Ek::ptrvar) {
+    rec = lhs->base->type;
+    ptr = rval(lhs->base->base);
+  } else if (lhs->kind == Ek::withfield && lhs->sym->withheap) {
+    rec = lhs->sym->type;
+    ptr = lhs->sym->cname;
+  } else {
+    return false;
+  }
+  // the variant part that the field tags, and its depth
+  VariantPart* vp = nullptr;
+  std::function<void(VariantPart*)> find = [&](VariantPart* v) {
+    if (v == nullptr || vp != nullptr)
+      return;
+    if (v->tag == lhs->fld)
+      vp = v;
+    for (Variant& x : v->variants)
+      find(x.sub);
+  };
+  find(rec->variant);
+  if (vp == nullptr)
+    return false;
+  int depth = 0;
+  for (VariantPart* v = vp->parent; v != nullptr; v = v->parent)
+    ++depth;
+  auto selected = [&](const std::string& x) {
+    std::string sel = "-1";
+    for (std::size_t i = vp->variants.size(); i-- > 0;) {
+      std::string one;
+      for (auto& l : vp->variants[i].labels)
+        one += (one.empty() ? "" : " || ") +
+               (l.first == l.second ? x + " == " + std::to_string(l.first)
+                                    : "(" + x + " >= " + std::to_string(l.first) + " && " + x + " <= " +
+                                          std::to_string(l.second) + ")");
+      if (!one.empty())
+        sel = "(" + one + " ? " + std::to_string(i) + " : " + sel + ")";
+    }
+    return sel;
+  };
+  ensure(rec);
+  std::string t = ctyperef(rec);
+  std::string ln = line(lhs->pos);
+  std::string field = vfield(nullptr, lhs->fld, "pq_b", lhs->pos);
+  emit("{ " + t + " *pq_b = (" + t + " *)pq_ptr(" + ptr + ", " + ln + "); " + ctype(lhs->type) + " pq_t = " +
+       convto(s->rhs, lhs->type) + "; pq_tagset(pq_b, " + std::to_string(depth) + ", " + selected(field) +
+       " != " + selected("pq_t") + ", " + ln + "); " + field + " = pq_t; }");
+  return true;
+}
+
+// dispose of the pointer p to a variable of the C size size, made by new
+// with the tag values tags.
+std::string Cgen::disposal(const std::string& p, const std::string& size, int64_t tags, Pos at)
+{
+  if (checked(false))
+    return "pq_dispose(" + p + ", " + size + ", " + std::to_string(tags) + "ul, " + line(at) + ");";
+  return "pq_disposenc(" + p + ", " + size + ");";
+}
+
+// ---- Statements ------------------------------------------------------------
+
+// After an assignment to the result of the function r: the mark that it was
+// assigned, or nothing.
+std::string Cgen::resultset(Routine* r)
+{
+  if (!checked(false))
+    return "";
+  std::string rs = r == rt_ ? (r->resultsym != nullptr && r->resultsym->captured ? "pq_fr.pq_rs" : "pq_rs")
+                            : upto(r) + "->pq_rs";
+  return " " + rs + " = 1;";
+}
+
+// The check that the bounds a and b (C temporaries) of the for statement s
+// lie in the range of its control variable, or nothing.
+std::string Cgen::forlimits(Stmt* s, const std::string& a, const std::string& b)
+{
+  Type* vt = s->lhs->type;
+  if (!checked(false) || (within(s->rhs, vt->lo, vt->hi) && within(s->cond, vt->lo, vt->hi)))
+    return "";
+  return "if (" + a + " < " + constantint(vt->lo) + " || " + a + " > " + constantint(vt->hi) + " || " + b + " < " +
+         constantint(vt->lo) + " || " + b + " > " + constantint(vt->hi) + ") { pq_fail(PQ_EFORLIMIT, PQ_SRCNAME, " +
+         line(s->pos) + "); } ";
+}
+
+// A case selector that no label names: the error, or nothing.
+std::string Cgen::casefault(Pos p)
+{
+  if (!checked(false))
+    return "";
+  return "pq_fail(PQ_ECASE, PQ_SRCNAME, " + line(p) + ");";
+}
