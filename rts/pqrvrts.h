@@ -54,6 +54,7 @@ typedef struct pq_file {
   int flags;                /* the library's: text, buffer defined, eof, eoln ... */
   pq_char ch;               /* text: the buffer variable f^ (pq_tbufw gives its address) */
   pq_char chshadow;         /* its shadow, for the complete checks */
+  int narrow;               /* bytes of an element in the file, when not those of f^ (pq_resetn) */
   struct pq_file *next;     /* chain of files to flush and close at the end */
 } pq_file;
 
@@ -728,6 +729,21 @@ void pq_rewrite_src(pq_file *f, size_t size, const char *src, int line);
 static inline void pq_rewrite(pq_file *f, size_t size, int line)
 {
   pq_rewrite_src(f, size, PQ_SRCNAME, line);
+}
+/* reset and rewrite of a file of a subrange of integer whose values take
+   fewer bytes than an integer: f^ is a pq_int, the file holds each element
+   in n bytes (1, 2 or 4; -n: a signed number), as the C integer type of
+   that width lays it out, the layout of a packed array of the subrange.
+   Put and write store the low n bytes of f^; get and read widen them. */
+void pq_resetn_src(pq_file *f, int n, const char *src, int line);
+static inline void pq_resetn(pq_file *f, int n, int line)
+{
+  pq_resetn_src(f, n, PQ_SRCNAME, line);
+}
+void pq_rewriten_src(pq_file *f, int n, const char *src, int line);
+static inline void pq_rewriten(pq_file *f, int n, int line)
+{
+  pq_rewriten_src(f, n, PQ_SRCNAME, line);
 }
 /* The buffer variable f^ of a non-text file of elements of size bytes, for
    reading (must be defined) or for writing (becomes defined). The buffer

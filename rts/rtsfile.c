@@ -263,6 +263,7 @@ static void bufshadow(pq_file *f, int shadow)
 void pq_reset_src(pq_file *f, size_t size, const char *src, int line)
 {
   pqi_src = src;
+  f->narrow = 0;
   if (f->flags & PQI_FSTD) {
     if (f->fp != stdin)
       pqi_failio(PQ_EOPEN, f, stdoutread, line);
@@ -300,6 +301,7 @@ void pq_reset_src(pq_file *f, size_t size, const char *src, int line)
 void pq_rewrite_src(pq_file *f, size_t size, const char *src, int line)
 {
   pqi_src = src;
+  f->narrow = 0;
   if (f->flags & PQI_FSTD) {
     if (f->fp != stdout)
       pqi_failio(PQ_EOPEN, f, stdinwrite, line);
@@ -328,6 +330,18 @@ void pq_rewrite_src(pq_file *f, size_t size, const char *src, int line)
   f->flags |= PQI_FWRITTEN;
   bufshadow(f, PQ_SHUNDEF);
   enchain(f);
+}
+
+void pq_resetn_src(pq_file *f, int n, const char *src, int line)
+{
+  pq_reset_src(f, sizeof(pq_int), src, line);
+  f->narrow = n;
+}
+
+void pq_rewriten_src(pq_file *f, int n, const char *src, int line)
+{
+  pq_rewrite_src(f, sizeof(pq_int), src, line);
+  f->narrow = n;
 }
 
 void pq_fclose(pq_file *f)
@@ -395,6 +409,80 @@ void pqi_wrcheck(pq_file *f, int line)
     pq_fail(f->mode == PQI_MUNDEF ? PQ_EUNDEF : PQ_ENOTWRITE, pqi_src, line);
 }
 
+/* The bytes of an element in the file. */
+static size_t filebytes(const pq_file *f)
+{
+  return f->narrow != 0 ? (size_t)(f->narrow < 0 ? -f->narrow : f->narrow) : f->size;
+}
+
+/* f^ := the integer that the file holds in the bytes at p. */
+static void widen(pq_file *f, const unsigned char *p)
+{
+  pq_int v;
+  switch (f->narrow) {
+  case 1: {
+    uint8_t x;
+    memcpy(&x, p, 1);
+    v = x;
+    break;
+  }
+  case -1: {
+    int8_t x;
+    memcpy(&x, p, 1);
+    v = x;
+    break;
+  }
+  case 2: {
+    uint16_t x;
+    memcpy(&x, p, 2);
+    v = x;
+    break;
+  }
+  case -2: {
+    int16_t x;
+    memcpy(&x, p, 2);
+    v = x;
+    break;
+  }
+  case 4: {
+    uint32_t x;
+    memcpy(&x, p, 4);
+    v = x;
+    break;
+  }
+  default: {
+    int32_t x;
+    memcpy(&x, p, 4);
+    v = x;
+    break;
+  }
+  }
+  memcpy(f->buf, &v, sizeof v);
+}
+
+/* Writes the element at v (of the element size) as the file holds it. */
+static void outelem(pq_file *f, const void *v, int line)
+{
+  if (f->narrow == 0) {
+    pqi_out(f, (const char *)v, f->size, line);
+    return;
+  }
+  pq_int x;
+  memcpy(&x, v, sizeof x);
+  char p[4];
+  if (f->narrow == 1 || f->narrow == -1) {
+    uint8_t y = (uint8_t)x;
+    memcpy(p, &y, 1);
+  } else if (f->narrow == 2 || f->narrow == -2) {
+    uint16_t y = (uint16_t)x;
+    memcpy(p, &y, 2);
+  } else {
+    uint32_t y = (uint32_t)x;
+    memcpy(p, &y, 4);
+  }
+  pqi_out(f, p, filebytes(f), line);
+}
+
 void pqi_fillslow(pq_file *f, int line)
 {
   FILE *fp = f->fp;
@@ -429,21 +517,24 @@ void pqi_fillslow(pq_file *f, int line)
     }
     return;
   }
-  size_t got = 0;
+  size_t got = 0, want = filebytes(f);
+  unsigned char narrow[4];
   if (!(f->flags & PQI_FRAWEOF)) {
     if (f->flags & PQI_FTTY)
       flushtext(line);
     pqi_inio = 1;
-    got = fread(f->buf, 1, f->size, fp);
+    got = fread(f->narrow != 0 ? narrow : f->buf, 1, want, fp);
     pqi_inio = 0;
-    if (got < f->size && ferror(fp))
+    if (got < want && ferror(fp))
       pqi_failio(PQ_EIO, f, strerror(errno), line);
   }
   /* A last element cut short is not an element: the file ends before it. */
-  if (got < f->size) {
+  if (got < want) {
     f->flags = (f->flags | PQI_FEOF | PQI_FRAWEOF) & ~PQI_FBUFOK;
     bufshadow(f, PQ_SHUNDEF);
   } else {
+    if (f->narrow != 0)
+      widen(f, narrow);
     f->flags |= PQI_FBUFOK;
     bufshadow(f, PQ_SHANY);
   }
@@ -519,7 +610,7 @@ void pq_put_src(pq_file *f, const char *src, int line)
   if (f->size == 0)
     pqi_out(f, (const char *)&f->ch, 1, line);
   else
-    pqi_out(f, (const char *)f->buf, f->size, line);
+    outelem(f, f->buf, line);
   f->flags &= ~PQI_FBUFOK;
   bufshadow(f, PQ_SHUNDEF);
 }
@@ -539,7 +630,7 @@ void pq_fwrite_src(pq_file *f, const void *v, const char *src, int line)
 {
   pqi_src = src;
   pqi_wrcheck(f, line);
-  pqi_out(f, (const char *)v, f->size, line);
+  outelem(f, v, line);
   f->flags &= ~PQI_FBUFOK;
   bufshadow(f, PQ_SHUNDEF);
 }

@@ -56,6 +56,35 @@ TEST_P(FpcDiff, SameOutput)
     std::cout << "differs as listed: " << listed->second << "\n";
 }
 
+// Files written by one compiler's program and read by the other's, both
+// ways round (tests/peerfiles): where the two lay a component out alike,
+// a stored file is the same.
+TEST(FpcFiles, WrittenByOneReadByTheOther)
+{
+  ASSERT_TRUE(havefpc()) << "Free Pascal (fpc) is not installed: scripts/deps installs it (Debian package fp-compiler)";
+  const std::string dir = testsdir() + "/peerfiles";
+  const struct {
+    const char* writer;
+    const char* reader;
+  } pairs[] = {{"bytewrite", "byteread"}};
+  for (const auto& p : pairs)
+    for (bool peerwrites : {true, false}) {
+      CorpusCase w{"peerfiles", p.writer, CaseKind::Run, dir, {}};
+      CorpusCase r{"peerfiles", p.reader, CaseKind::Run, dir, {}};
+      std::string who = std::string(p.writer) + (peerwrites ? " by fpc" : " by mqrv");
+      TempDir run;
+      Built bw = peerwrites ? buildfpc(w, run) : buildmqrv(w, run);
+      Built br = peerwrites ? buildmqrv(r, run) : buildfpc(r, run);
+      ASSERT_TRUE(bw.ok) << who << "\n" << describe("writer build", bw.log);
+      ASSERT_TRUE(br.ok) << who << "\n" << describe("reader build", br.log);
+      RunResult wrote = runbuilt(w, run, bw);
+      EXPECT_EQ(wrote.out, readfile(w.file(".out"))) << who << "\n" << describe("writer", wrote);
+      RunResult read = runbuilt(r, run, br);
+      EXPECT_EQ(read.out, readfile(r.file(".out"))) << who << "\n" << describe("reader", read);
+      EXPECT_EQ(read.status, 0) << who;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Pascal, FpcDiff, ::testing::ValuesIn(standardprograms()),
                          [](const ::testing::TestParamInfo<CorpusCase>& i) { return casename(i.param); });
 

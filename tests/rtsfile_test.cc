@@ -147,6 +147,39 @@ const std::vector<RtsCase> cases = {
      rte + "file is not open for writing\n", 1},
     {"element bytes", "bound(&b, 2, 1); short v = 0x4241; pq_fwrite(&b, &v, 2);", "", "", "", 0, 0, {},
      {{"data", "AB"}}},
+    // a file of a subrange of integer: f^ a pq_int, the file the fewest bytes
+    // that hold the values, as a packed array holds them (negative: signed)
+    {"narrow elements written", "pq_bind(&b, \"data\", 1); pq_rewriten(&b, 1, 1); pq_int v = 65; pq_fwrite(&b, &v, 2);"
+                                "*(pq_int *)pq_fbufw(&b, 8, 2) = 66; pq_put(&b, 2); v = 0x143; pq_fwrite(&b, &v, 2);",
+     "", "", "", 0, 0, {}, {{"data", "ABC"}}},
+    {"narrow words written", "pq_bind(&b, \"data\", 1); pq_rewriten(&b, -2, 1); pq_int v = -190; pq_fwrite(&b, &v, 2);"
+                             "v = 0x4443; pq_fwrite(&b, &v, 2);",
+     "", "", "", 0, 0, {}, {{"data", "B\xff" "CD"}}},
+    {"narrow signed bytes read", "pq_bind(&b, \"data\", 1); pq_resetn(&b, -1, 1); while (!pq_eof(&b, 2)) { pq_int v; "
+                                 "pq_fread(&b, &v, 2); pq_wri(OUT, v, 5, 2); }",
+     "", "   -1    1 -128  127", "", 0, 0, {}, {{"data", "\xff\x01\x80\x7f"}}, {{"data", "\xff\x01\x80\x7f"}}},
+    {"narrow unsigned bytes read", "pq_bind(&b, \"data\", 1); pq_resetn(&b, 1, 1); pq_wri(OUT, *(pq_int *)pq_fbufr(&b, 8, 2), 4, 2);"
+                                   "pq_get(&b, 2); pq_wri(OUT, *(pq_int *)pq_fbufr(&b, 8, 2), 4, 2);",
+     "", " 255 128", "", 0, 0, {}, {{"data", "\xff\x80"}}, {{"data", "\xff\x80"}}},
+    {"narrow words read", "pq_bind(&b, \"data\", 1); pq_resetn(&b, 2, 1); while (!pq_eof(&b, 2)) { pq_int v; "
+                          "pq_fread(&b, &v, 2); pq_wri(OUT, v, 6, 2); }",
+     "", "   258 65535", "", 0, 0, {}, {{"data", "\x02\x01\xff\xff"}}, {{"data", "\x02\x01\xff\xff"}}},
+    {"narrow signed longs read", "pq_bind(&b, \"data\", 1); pq_resetn(&b, -4, 1); while (!pq_eof(&b, 2)) { pq_int v; "
+                                 "pq_fread(&b, &v, 2); pq_wri(OUT, v, 12, 2); }",
+     "", "          -2 -2147417855", "", 0, 0, {}, {{"data", "\xfe\xff\xff\xff\x01\x01\x01\x80"}},
+     {{"data", "\xfe\xff\xff\xff\x01\x01\x01\x80"}}},
+    {"narrow unsigned longs read", "pq_bind(&b, \"data\", 1); pq_resetn(&b, 4, 1); pq_int v; pq_fread(&b, &v, 2);"
+                                   "pq_wri(OUT, v, 1, 2);",
+     "", "4294967295", "", 0, 0, {}, {{"data", "\xff\xff\xff\xff"}}, {{"data", "\xff\xff\xff\xff"}}},
+    {"narrow element cut short", "pq_bind(&b, \"data\", 1); pq_resetn(&b, 2, 1); int n = 0; while (!pq_eof(&b, 2)) {"
+                                 "pq_get(&b, 2); ++n; } pq_wri(OUT, n, 1, 2);",
+     "", "1", "", 0, 0, {}, {{"data", "abc"}}, {{"data", "abc"}}},
+    {"narrow temporary", "pq_rewriten(&b, -2, 1); for (pq_int i = -2; i <= 2; ++i) pq_fwrite(&b, &i, 2);"
+                         "pq_resetn(&b, -2, 1); while (!pq_eof(&b, 2)) { pq_int v; pq_fread(&b, &v, 2); pq_wri(OUT, v, 3, 2); }",
+     "", " -2 -1  0  1  2", ""},
+    {"narrow, then as in memory", "pq_rewriten(&b, 1, 1); pq_int v = 7; pq_fwrite(&b, &v, 2); pq_fwrite(&b, &v, 2);"
+                                  "pq_reset(&b, 2, 1); short w; pq_fread(&b, &w, 2); pq_wri(OUT, w, 1, 2);",
+     "", "1799", ""},
     // the standard files
     {"reset of a piped input reads on", "pq_wrc(OUT, pq_rdc(&pq_input, 2), 1, 2); pq_reset(&pq_input, 0, 2);"
                                         "pq_wrc(OUT, pq_rdc(&pq_input, 2), 1, 2);",

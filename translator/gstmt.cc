@@ -418,8 +418,18 @@ void Cgen::stdproc(Expr* e, Pos p)
   case s_reset:
   case s_rewrite: {
     Type* ft = e->args[0]->type;
+    const char* how = e->stdid == s_reset ? "pq_reset" : "pq_rewrite";
+    // a file of a subrange of integer holds each component as a packed
+    // array does, in the fewest bytes that hold its values (stored files
+    // and other compilers' byte files rely on it); f^ is an integer
+    Type* et = ft->istext ? nullptr : ft->elem;
+    if (et != nullptr && et->kind == TK::subrange && isinteger(et) && narrowbytes(et) < 8) {
+      std::string n = (et->lo < 0 ? "-" : "") + std::to_string(narrowbytes(et));
+      emit(std::string(how) + "n(" + fileptr(e->args[0]) + ", " + n + ", " + ln + ");");
+      return;
+    }
     std::string size = ft->istext ? "0" : "sizeof(" + ctyperef(ft->elem) + ")";
-    emit(std::string(e->stdid == s_reset ? "pq_reset(" : "pq_rewrite(") + fileptr(e->args[0]) + ", " + size + ", " + ln + ");");
+    emit(std::string(how) + "(" + fileptr(e->args[0]) + ", " + size + ", " + ln + ");");
     return;
   }
   case s_new: {

@@ -1,12 +1,16 @@
 { Files that are not program parameters: a file of records and a text file,
   written and read back, with the buffer variable, get and put, eof and
-  eoln, read and readln of numbers and characters. }
+  eoln, read and readln of numbers and characters; files of subranges of
+  integer, a byte or two a component in the file, whose buffer variable is
+  an integer all the same. }
 program files(output);
 type
   item = record id: integer; price: real end;
 var
   f: file of item;
   g: file of integer;
+  bytes: packed file of 0..255;
+  shorts: file of -300..300;
   t: text;
   it: item;
   i, n, sum: integer;
@@ -37,6 +41,17 @@ begin
     sum := sum + g^; get(g)
   end;
   writeln('sum ', sum:1);
+  rewrite(bytes); rewrite(shorts);
+  for i := 1 to 4 do
+  begin
+    bytes^ := i * 60; put(bytes); write(shorts, 150 - i * 100)
+  end;
+  reset(bytes); reset(shorts);
+  while not eof(bytes) do
+  begin
+    read(shorts, i); write(bytes^ * 2 + i:5); get(bytes)
+  end;
+  writeln;
   rewrite(t);
   writeln(t, 12, ' ', -7, ' 3.25');
   writeln(t, 'ab c');
