@@ -351,12 +351,13 @@ static inline void *pq_new(size_t size, unsigned long tag, int line)
 /* dispose: nil is an error, so is a block already disposed, and a tag other
    than new's; size is the size new was given. The block is marked
    disposed so that later use is found (pq_ptr); it waits in a quarantine
-   (the latest 8 MiB and at most 2^17 blocks) before its memory is used
-   again: a block of 128 KiB or more gives its pages back to the system,
-   a smaller one waits to be made again by a new of its size. Its header
-   stays readable, so pq_ptr never reads memory given back. Finding
-   disposed pointers is best effort: once new has made the block again, a
-   pointer to the old one looks live. */
+   (a quarter of what the live blocks take, at least 256 KiB, at most
+   8 MiB and 2^17 blocks) before its memory is used again: a block of
+   128 KiB or more gives its pages back to the system, a smaller one's
+   memory is joined with the free memory beside it for new of any size.
+   Its header stays readable, so pq_ptr never reads memory given back.
+   Finding disposed pointers is best effort: once new has made a block
+   again where the old one was, a pointer to the old one looks live. */
 void pq_dispose_src(void *p, size_t size, unsigned long tag, const char *src, int line);
 static inline void pq_dispose(void *p, size_t size, unsigned long tag, int line)
 {

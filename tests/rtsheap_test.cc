@@ -5,7 +5,10 @@
 #include "rtsprog.h"
 #include "testutil.h"
 
+#include <cstring>
+#include <random>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -25,8 +28,7 @@ TEST(RtsHeap, NewIsZeroedAndLive)
 
 // Disposed blocks wait before their memory is reused, so that new does not
 // hand out a recently disposed block again; past the quarantine's bounds
-// the oldest are freed (the sanitizer build checks that nothing is used
-// after it is freed).
+// the memory of the oldest is made again.
 TEST(RtsHeap, DisposedBlocksAreNotReusedAtOnce)
 {
   std::set<void*> disposed;
@@ -40,6 +42,52 @@ TEST(RtsHeap, DisposedBlocksAreNotReusedAtOnce)
     pq_dispose(pq_new(16, 0, 1), 16, 0, 1);
   for (int i = 0; i < 3; ++i)
     pq_dispose(pq_new(5 << 20, 0, 1), 5 << 20, 0, 1);
+}
+
+// Blocks of many sizes made and disposed in a random order, with and
+// without the quarantine: each is zeroed when made, and keeps what was
+// written into it until it is disposed, so that no two live blocks share
+// memory however the disposed memory was joined and cut again.
+TEST(RtsHeap, BlocksNeverOverlap)
+{
+  struct Live {
+    unsigned char* p;
+    size_t size;
+    unsigned char fill;
+  };
+  std::vector<Live> live;
+  std::mt19937 rng(12345);
+  auto pick = [&rng](size_t n) { return static_cast<size_t>(rng() % n); };
+  auto intact = [](const Live& b) {
+    for (size_t i = 0; i < b.size; ++i)
+      if (b.p[i] != b.fill)
+        return false;
+    return true;
+  };
+  for (int step = 0; step < 30000; ++step) {
+    if (live.empty() || pick(100) < 55) {
+      size_t size = pick(10) == 0 ? pick(4000) : pick(10) == 0 ? 120000 + pick(20000) : pick(200);
+      auto* p = static_cast<unsigned char*>(pq_new(size, 0, 1));
+      for (size_t i = 0; i < size; ++i)
+        ASSERT_EQ(p[i], 0) << "step " << step << " size " << size;
+      unsigned char fill = static_cast<unsigned char>(1 + pick(255));
+      memset(p, fill, size);
+      live.push_back({p, size, fill});
+    } else {
+      size_t k = pick(live.size());
+      ASSERT_TRUE(intact(live[k])) << "step " << step << " size " << live[k].size;
+      if (step % 2 == 0)
+        pq_dispose(live[k].p, live[k].size, 0, 1);
+      else
+        pq_disposenc(live[k].p, live[k].size);
+      live[k] = live.back();
+      live.pop_back();
+    }
+  }
+  for (const Live& b : live) {
+    ASSERT_TRUE(intact(b)) << "size " << b.size;
+    pq_dispose(b.p, b.size, 0, 1);
+  }
 }
 
 // A pointer disposed long ago, after more blocks than the quarantine holds,
@@ -99,6 +147,23 @@ TEST(RtsHeapRun, Errors)
        limit + "static void *b[150000]; for (int r = 0; r < 4; ++r) {\n"
                "  for (int i = 0; i < 150000; ++i) b[i] = pq_new(1000, 0, 3);\n"
                "  for (int i = 0; i < 150000; ++i) pq_dispose(b[i], 1000, 0, 3); }\n"
+               "pq_wra(OUT, S(\"ok\"), 2, 4);",
+       "", "ok", ""},
+      // Memory disposed by blocks of one size is made again by blocks of
+      // another: rounds of 150 MiB, their sizes alternating, fit in 256 MiB.
+      // The blocks of a round are kept on a list through their first word.
+      {"disposed memory made again at another size",
+       limit + "for (int r = 0; r < 4; ++r) {\n"
+               "  size_t n = r % 2 ? 1480 : 1000; long k = (150l << 20) / (r % 2 ? 1504 : 1024); void *head = 0;\n"
+               "  for (long i = 0; i < k; ++i) { void **p = pq_new(n, 0, 3); *p = head; head = p; }\n"
+               "  while (head != 0) { void *next = *(void **)head; pq_dispose(head, n, 0, 3); head = next; } }\n"
+               "pq_wra(OUT, S(\"ok\"), 2, 4);",
+       "", "ok", ""},
+      {"disposed small blocks made again at another size",
+       limit + "for (int r = 0; r < 4; ++r) {\n"
+               "  size_t n = r % 2 ? 72 : 24; long k = (150l << 20) / (r % 2 ? 96 : 48); void *head = 0;\n"
+               "  for (long i = 0; i < k; ++i) { void **p = pq_new(n, 0, 3); *p = head; head = p; }\n"
+               "  while (head != 0) { void *next = *(void **)head; pq_dispose(head, n, 0, 3); head = next; } }\n"
                "pq_wra(OUT, S(\"ok\"), 2, 4);",
        "", "ok", ""},
       {"disposed long ago",
