@@ -148,7 +148,7 @@ private:
   std::string rval(Expr* e);
   std::string lval(Expr* e);
   std::string addr(Expr* e);
-  std::string addrof(const std::string& lvalue);  // the address of the variable whose C is lvalue
+  std::string var(Sym* s, std::string* ptr);
   std::string intval(Expr* e);
   std::string constantint(int64_t v) const;
   std::string cparamtypes(Routine* sig);
@@ -205,9 +205,10 @@ private:
   std::string realresult(const std::string& v, Pos p);
   std::string stdfunction(const StdRoutine& info, const std::string& arg, Pos p);
   std::string ordstep(const std::string& v, const char* op, const Type* h, Pos p);
-  std::string deref(Expr* e);
+  std::string deref(Expr* e, std::string* ptr);
   bool withheap(const Expr* record) const;
   std::string withrecord(Sym* w, Pos p);
+  const std::string* variantaccessor(const Field* f) const;
   std::string variantcheck(Field* f, const std::string& recptr, Pos p);
   bool taggedrecord(const Type* lt) const;
   std::string wholerecord(Expr* e);

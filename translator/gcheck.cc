@@ -166,8 +166,9 @@ std::string Cgen::ordstep(const std::string& v, const char* op, const Type* h, P
 
 // ---- Pointers, variants and files ------------------------------------------
 
-// p^: the pointer checked to point to a variable that exists.
-std::string Cgen::deref(Expr* e)
+// p^: the pointer checked to point to a variable that exists. Where the C
+// is the pointer's own, ptr, if not null, is set to it.
+std::string Cgen::deref(Expr* e, std::string* ptr)
 {
   std::string p = rval(e->base);
   ensure(e->type);
@@ -176,6 +177,8 @@ std::string Cgen::deref(Expr* e)
     return "(*(" + t + " *)pq_ptr(" + p + ", " + line(e->pos) + "))";
   if (cyclic(e->base->type))
     return "(*(" + t + " *)" + p + ")";
+  if (ptr != nullptr)
+    *ptr = p;
   return "(*" + p + ")";
 }
 
@@ -194,18 +197,23 @@ std::string Cgen::withrecord(Sym* w, Pos p)
   return "((" + ctyperef(w->type) + " *)pq_ptr(" + w->cname + ", " + line(p) + "))";
 }
 
-// The field f of the record at recptr, reached through the accessor that
-// checks the tag values of its variant and of those around it; empty when
-// the field is not checked.
-std::string Cgen::variantcheck(Field* f, const std::string& recptr, Pos p)
+// The accessor that checks the tag values of the variant of the field f and
+// of those around it, or null when the field is not checked.
+const std::string* Cgen::variantaccessor(const Field* f) const
 {
   if (!checked(false) || f->vpart == nullptr)
-    return "";
+    return nullptr;
   // the check of the innermost variant holds those around it
   auto it = variantchecks_.find({f->vpart, f->variant});
-  if (it == variantchecks_.end())
-    return "";
-  return it->second + "(" + recptr + ", " + line(p) + ")->";
+  return it != variantchecks_.end() ? &it->second : nullptr;
+}
+
+// The field f of the record at recptr, reached through its accessor; empty
+// when the field is not checked.
+std::string Cgen::variantcheck(Field* f, const std::string& recptr, Pos p)
+{
+  const std::string* acc = variantaccessor(f);
+  return acc != nullptr ? *acc + "(" + recptr + ", " + line(p) + ")->" : "";
 }
 
 // A record with variants made by new with tag values cannot be assigned as a

@@ -115,23 +115,8 @@ std::string Cgen::intval(Expr* e)
 std::string Cgen::lval(Expr* e)
 {
   switch (e->kind) {
-  case Ek::var: {
-    Sym* s = e->sym;
-    if (s->cname == "pq_input" || s->cname == "pq_output")
-      return s->cname;
-    std::string loc;
-    if (s->owner == nullptr || s->owner->level == 0)
-      loc = name(s);
-    else if (s->owner == rt_)
-      loc = inframe(s) ? "pq_fr." + localname(s) : localname(s);
-    else
-      loc = upto(s->owner) + "->" + localname(s);
-    if (held(s))
-      return "(*" + heldlocal(s) + ")";
-    if (s->store == Store::varparam)
-      return "(*" + loc + ")";
-    return loc;
-  }
+  case Ek::var:
+    return var(e->sym, nullptr);
   case Ek::result: {
     Routine* r = e->rt;
     if (r == rt_)
@@ -148,7 +133,7 @@ std::string Cgen::lval(Expr* e)
   case Ek::elem:
     return elemindex(e, e->base->type);
   case Ek::ptrvar:
-    return deref(e);
+    return deref(e, nullptr);
   case Ek::bufvar: {
     std::string f = fileptr(e->base);
     if (e->base->type != nullptr && e->base->type->istext)
@@ -160,20 +145,36 @@ std::string Cgen::lval(Expr* e)
   }
 }
 
-std::string Cgen::addr(Expr* e)
+// The variable s. When it is reached through a pointer (a variable
+// parameter, a variable held in memory of its own), ptr, if not null, is
+// set to that pointer.
+std::string Cgen::var(Sym* s, std::string* ptr)
 {
-  return addrof(lval(e));
+  if (s->cname == "pq_input" || s->cname == "pq_output")
+    return s->cname;
+  std::string loc;
+  if (s->owner == nullptr || s->owner->level == 0)
+    loc = name(s);
+  else if (s->owner == rt_)
+    loc = inframe(s) ? "pq_fr." + localname(s) : localname(s);
+  else
+    loc = upto(s->owner) + "->" + localname(s);
+  if (held(s))
+    loc = heldlocal(s);
+  else if (s->store != Store::varparam)
+    return loc;
+  if (ptr != nullptr)
+    *ptr = loc;
+  return "(*" + loc + ")";
 }
 
-std::string Cgen::addrof(const std::string& l)
+// The address of the variable e: the pointer it is reached through, if
+// there is one, else its address taken.
+std::string Cgen::addr(Expr* e)
 {
-  if (l.size() > 3 && l[0] == '(' && l[1] == '*' && l.back() == ')') {
-    // "(*x)" of a variable parameter: its pointer
-    std::string inner = l.substr(2, l.size() - 3);
-    if (inner.find_first_of("()*&") == std::string::npos)
-      return inner;
-  }
-  return "&" + l;
+  std::string ptr;
+  std::string l = e->kind == Ek::var ? var(e->sym, &ptr) : e->kind == Ek::ptrvar ? deref(e, &ptr) : lval(e);
+  return ptr.empty() ? "&" + l : ptr;
 }
 
 std::string Cgen::fileptr(Expr* e)
@@ -189,11 +190,10 @@ std::string Cgen::vfield(Expr* base, Field* f, const std::string& withptr, Pos a
       return c + f->cname;
     return withptr + "->" + f->cname;
   }
-  std::string b = lval(base);  // once: it holds the C of every selector before it
-  std::string c = variantcheck(f, addrof(b), base->pos);
-  if (!c.empty())
-    return c + f->cname;
-  return b + "." + f->cname;
+  // the base once: its C holds that of every selector before it
+  if (variantaccessor(f) != nullptr)
+    return variantcheck(f, addr(base), base->pos) + f->cname;
+  return lval(base) + "." + f->cname;
 }
 
 std::string Cgen::elemindex(Expr* e, Type* at)
