@@ -445,42 +445,7 @@ void Cgen::emitrecord(Type* t)
   s += "};\n";
   pre_ += s;
   typedefs_.push_back({t, 0, s});
-  if (opt_.index)
-    emitvariantchecks(t);
-}
-
-// For each variant whose selection a tag field shows, a function that checks
-// the tag values of the variant and of those around it.
-void Cgen::emitvariantchecks(Type* t)
-{
-  std::function<void(VariantPart*, std::string)> walk = [&](VariantPart* vp, std::string outer) {
-    if (vp == nullptr)
-      return;
-    for (std::size_t i = 0; i < vp->variants.size(); ++i) {
-      std::string cond = outer;
-      if (vp->tag != nullptr) {
-        std::string one;
-        for (auto& l : vp->variants[i].labels) {
-          std::string tag = "pq_r->" + vp->tag->cname;
-          std::string c = l.first == l.second ? tag + " == " + std::to_string(l.first)
-                                              : "(" + tag + " >= " + std::to_string(l.first) + " && " + tag + " <= " +
-                                                    std::to_string(l.second) + ")";
-          one += (one.empty() ? "" : " || ") + c;
-        }
-        if (one.empty())
-          one = "0";
-        cond += (cond.empty() ? "" : " && ") + std::string("(") + one + ")";
-      }
-      if (!cond.empty()) {
-        std::string fn = names_.internal("pq_V");
-        variantchecks_[{vp, static_cast<int>(i)}] = fn;
-        pre_ += "static inline " + t->cname + " *" + fn + "(" + t->cname + " *pq_r, int line) { return (" + t->cname +
-                " *)pq_var(pq_r, " + cond + ", line); }\n";
-      }
-      walk(vp->variants[i].sub, cond);
-    }
-  };
-  walk(t->variant, "");
+  emitvariantchecks(t);
 }
 
 // ---- Module interfaces and globals ----------------------------------------
@@ -897,12 +862,9 @@ void Cgen::genroutine(Routine* rt)
     if (v->type != nullptr && !inframe(v) &&
         (v->type->kind == TK::array || v->type->kind == TK::record || v->type->kind == TK::set))
       addbig("sizeof(" + ctype(v->type) + ")");
-  // Locals beyond a few pages: the frame itself may not fit, and the check
-  // inside it would come too late, so a routine of the same parameters
-  // checks and then calls the one with the locals.
-  bool wrapped = opt_.index && framebytes(rt) > framewrap && !big.empty();
-  if (opt_.index && !wrapped)
-    pro += big.empty() ? "  pq_stack(" + line(rt->pos) + ");\n" : "  pq_stackn(" + big + ", " + line(rt->pos) + ");\n";
+  bool wrapped = stackwrapped(rt, big);
+  if (!wrapped)
+    pro += stackcheck(big, rt->pos);
   if (rt->frame) {
     // unused when no nested routine is ever called
     pro += "  " + frametype(rt) + " pq_fr = {0}; (void)pq_fr;\n";
@@ -968,8 +930,7 @@ void Cgen::genroutine(Routine* rt)
   if (rt->isfunc && !resframe) {
     bool scalar = rt->result == nullptr || rt->result->kind != TK::string;
     pro += "  " + ctype(rt->result) + " pq_res" + (scalar ? " = 0;\n" : " = {0};\n");
-    if (opt_.index)
-      pro += "  int pq_rs = 0;\n";
+    pro += resultflag();
   }
   if (opt_.handling)
     pro += "  pq_atsrc = PQ_SRCNAME;\n";
@@ -998,8 +959,7 @@ void Cgen::genroutine(Routine* rt)
   if (rt->isfunc) {
     std::string res = resframe ? "pq_fr.pq_res" : "pq_res";
     std::string rs = resframe ? "pq_fr.pq_rs" : "pq_rs";
-    if (opt_.index)
-      epi += "  if (!" + rs + ")\n    pq_fail(PQ_ENORESULT, PQ_SRCNAME, " + line(endpos) + ");\n";
+    epi += resultcheck(rs, endpos);
     epi += "  return " + res + ";\n";
   }
   std::string code;
@@ -1050,7 +1010,7 @@ void Cgen::mainbody(Routine* unit, Stmt* body)
   std::string o;
   if (opt_.handling)
     o += "PQ_OPT_SIGNALS";
-  if (opt_.index)
+  if (checked(false))  // the stack's end, for the checks of each routine
     o += std::string(o.empty() ? "" : " | ") + "PQ_OPT_STACK";
   pro += (o.empty() ? "0" : o) + ");\n";
   if (opt_.handling)

@@ -217,4 +217,8 @@ private:
   std::string resultset(Routine* r);
   std::string forlimits(Stmt* s, const std::string& a, const std::string& b);
   std::string casefault(Pos p);
+  bool stackwrapped(Routine* rt, const std::string& big) const;
+  std::string stackcheck(const std::string& big, Pos p);
+  std::string resultflag();
+  std::string resultcheck(const std::string& rs, Pos endpos);
 };

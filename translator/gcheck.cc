@@ -1,7 +1,8 @@
 // C generator: the run-time checks, each decided and written here alone:
-// indexes, ranges, pointers, variants, real results, integer overflow, set
-// members, for limits, case selectors, function results and dispose. Each
-// gives its checked C when the check is made and its unchecked C otherwise.
+// indexes, ranges, pointers, variants and their accessors, real results,
+// integer overflow, set members, for limits, case selectors, function
+// results, dispose and the stack. Each gives its checked C when the check
+// is made and its unchecked C otherwise.
 #include "cgen.h"
 
 #include "stdrt.h"
@@ -229,6 +230,42 @@ std::string Cgen::wholerecord(Expr* e)
   return "(*(" + ctyperef(e->type) + " *)pq_ptrw(" + rval(e->base) + ", " + line(e->pos) + "))";
 }
 
+// For each variant whose selection a tag field shows, a function that checks
+// the tag values of the variant and of those around it.
+void Cgen::emitvariantchecks(Type* t)
+{
+  if (!checked(false))
+    return;
+  std::function<void(VariantPart*, std::string)> walk = [&](VariantPart* vp, std::string outer) {
+    if (vp == nullptr)
+      return;
+    for (std::size_t i = 0; i < vp->variants.size(); ++i) {
+      std::string cond = outer;
+      if (vp->tag != nullptr) {
+        std::string one;
+        for (auto& l : vp->variants[i].labels) {
+          std::string tag = "pq_r->" + vp->tag->cname;
+          std::string c = l.first == l.second ? tag + " == " + std::to_string(l.first)
+                                              : "(" + tag + " >= " + std::to_string(l.first) + " && " + tag + " <= " +
+                                                    std::to_string(l.second) + ")";
+          one += (one.empty() ? "" : " || ") + c;
+        }
+        if (one.empty())
+          one = "0";
+        cond += (cond.empty() ? "" : " && ") + std::string("(") + one + ")";
+      }
+      if (!cond.empty()) {
+        std::string fn = names_.internal("pq_V");
+        variantchecks_[{vp, static_cast<int>(i)}] = fn;
+        pre_ += "static inline " + t->cname + " *" + fn + "(" + t->cname + " *pq_r, int line) { return (" + t->cname +
+                " *)pq_var(pq_r, " + cond + ", line); }\n";
+      }
+      walk(vp->variants[i].sub, cond);
+    }
+  };
+  walk(t->variant, "");
+}
+
 // The tag field of a record reached through a pointer (p^.t, or t in with
 // p^) is set only after the check that new, given that part's variant,
 // did not fix it otherwise: true when this is such an assignment.
@@ -295,6 +332,41 @@ std::string Cgen::disposal(const std::string& p, const std::string& size, int64_
   if (checked(false))
     return "pq_dispose(" + p + ", " + size + ", " + std::to_string(tags) + "ul, " + line(at) + ");";
   return "pq_disposenc(" + p + ", " + size + ");";
+}
+
+// ---- Routines --------------------------------------------------------------
+
+// Locals beyond a few pages: the frame itself may not fit, and the check
+// inside it would come too late, so a routine of the same parameters
+// checks the stack for them (big, their sizes) and then calls the one with
+// the locals.
+bool Cgen::stackwrapped(Routine* rt, const std::string& big) const
+{
+  return checked(false) && framebytes(rt) > framewrap && !big.empty();
+}
+
+// The check at a routine's start that the stack holds its frame and the
+// large locals of the sizes big, or nothing.
+std::string Cgen::stackcheck(const std::string& big, Pos p)
+{
+  if (!checked(false))
+    return "";
+  return big.empty() ? "  pq_stack(" + line(p) + ");\n" : "  pq_stackn(" + big + ", " + line(p) + ");\n";
+}
+
+// A function's mark that its result was assigned, or nothing.
+std::string Cgen::resultflag()
+{
+  return checked(false) ? "  int pq_rs = 0;\n" : "";
+}
+
+// At a function's end (endpos): the error of a result never assigned, by the
+// mark rs.
+std::string Cgen::resultcheck(const std::string& rs, Pos endpos)
+{
+  if (!checked(false))
+    return "";
+  return "  if (!" + rs + ")\n    pq_fail(PQ_ENORESULT, PQ_SRCNAME, " + line(endpos) + ");\n";
 }
 
 // ---- Statements ------------------------------------------------------------
