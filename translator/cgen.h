@@ -61,10 +61,9 @@ private:
   std::string pre_;                 // declarations the current piece needs first
   std::vector<Sym*> progfiles_;
   int clines_ = 0;
-  int settypes_ = 0;                // set widths whose type is declared: bit n for n words (up to 64)
+  // the set types declared, by their number of 64-bit words: 64 at most,
+  // for a base within 0..4095 (the checker refuses a wider one)
   std::vector<bool> setdone_ = std::vector<bool>(70, false);
-  bool clodone_ = false;
-  int anon_ = 0;
 
   std::map<Routine*, CNames::Scope> localnames_;
   bool nonameleft_ = false;          // no C name was left within the length: said once
@@ -111,7 +110,6 @@ private:
   void emitfields(Type* t, VariantPart* vp, int variant, std::string& s, int indent);
   void emitvariantchecks(Type* t);
   std::string settype(int words);
-  void clotype();
   std::string ordtype(const Type* t);
   // The C integer type of an ordinal type's values, and the values it holds.
   struct COrd {
