@@ -69,14 +69,16 @@ void Cgen::start(bool ismodule, const std::string& unitname)
   out_ += "#define PQ_SRCNAME " + cstring(srcname_) + "\n";
   // a Pascal program may well recurse without end: that is found at run time;
   // and it may well compare a subrange or char with a bound its C type cannot
-  // pass; it may name a routine like a built-in function of gcc (a static
-  // function of the file, so it is the one called); clang also counts a
-  // checked accessor of a variant never used
+  // pass, or a value with itself; it may name a routine like a built-in
+  // function of gcc (a static function of the file, so it is the one called);
+  // clang also counts a checked accessor of a variant never used
   out_ += "#if defined(__GNUC__) && !defined(__clang__)\n#pragma GCC diagnostic ignored \"-Wpragmas\"\n"
           "#pragma GCC diagnostic ignored \"-Winfinite-recursion\"\n"
           "#pragma GCC diagnostic ignored \"-Wtype-limits\"\n"
+          "#pragma GCC diagnostic ignored \"-Wtautological-compare\"\n"
           "#pragma GCC diagnostic ignored \"-Wbuiltin-declaration-mismatch\"\n"
           "#elif defined(__clang__)\n#pragma clang diagnostic ignored \"-Winfinite-recursion\"\n"
+          "#pragma clang diagnostic ignored \"-Wtautological-compare\"\n"
           "#pragma clang diagnostic ignored \"-Wunused-function\"\n#endif\n";
   out_ += "#include " + cstring(opt_.rtsheader) + "\n";
   if (opt_.include && !opt_.includefile.empty())
