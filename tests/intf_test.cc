@@ -251,6 +251,25 @@ TEST(Intf, PointerCyclesReadBack)
             std::vector<std::string>{});
 }
 
+// Variables and fields declared together with a type written out share
+// that type: the interface declares them together, so that the importer
+// sees one type (the constants of an enumeration once, the variables
+// assignment compatible).
+TEST(Intf, SharedAnonymousTypesReadBack)
+{
+  Translation m = tr("module pair;\nvar a, b: (red, green); c, d: record x: integer end;\n"
+                     "  e: record f, g: (p, q) end;\nend.\n",
+                     Options(), {}, "pair");
+  ASSERT_TRUE(m.diag.ok()) << m.listing;
+  Translation p = tr("program prog(output);\nimport pair;\nbegin\n  b := green; a := b; c.x := 3; d := c;\n"
+                     "  e.g := q; e.f := e.g;\n  writeln(ord(a):1, ' ', d.x:1, ' ', ord(e.f):1)\nend.\n",
+                     Options(), {{"pair", m.interface}}, "prog");
+  ASSERT_EQ(messages(p), std::vector<std::string>{}) << m.interface;
+  TempDir dir;
+  link({{"prog", &p}, {"pair", &m}}, dir.path());
+  EXPECT_EQ(run(dir.path()), "1 3 1\n");
+}
+
 // The module's header declares the C types (shapes_shape, shapes_grid, ...)
 // of its variables and routines, so that it compiles on its own.
 TEST(Intf, HeaderCompilesOnItsOwn)

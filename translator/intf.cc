@@ -45,9 +45,18 @@ std::string realtext(double r)
 std::string fields(const Type* rec, const VariantPart* vp, int variant)
 {
   std::string s;
-  for (const Field* f : rec->fields)
-    if (f->vpart == vp && f->variant == variant && !f->istag)
+  // fields declared together with a type written out keep it together:
+  // written apart, each would be a type of its own
+  const Field* last = nullptr;
+  for (const Field* f : rec->fields) {
+    if (f->vpart != vp || f->variant != variant || f->istag)
+      continue;
+    if (last != nullptr && f->type == last->type && f->type != nullptr && f->type->name == nullptr)
+      s.insert(s.size() - (": " + pascaltype(last->type, false) + "; ").size(), ", " + f->name);
+    else
       s += f->name + ": " + pascaltype(f->type, false) + "; ";
+    last = f;
+  }
   const VariantPart* sub = vp == nullptr ? rec->variant : vp->variants[static_cast<std::size_t>(variant)].sub;
   if (sub != nullptr) {
     s += "case ";
@@ -168,6 +177,8 @@ std::string intftext(const Checker& c, Cgen& g)
     s += ";\n";
   }
   std::string consts, types, vars, routines;
+  const Type* lastvar = nullptr;  // the type of the variable written last, and the text after its name
+  std::string vartail;
   for (Sym* x : c.self->exports) {
     switch (x->kind) {
     case SymK::constant: {
@@ -200,8 +211,17 @@ std::string intftext(const Checker& c, Cgen& g)
       break;
     }
     case SymK::var:
-      if (x->type != nullptr)
-        vars += "  " + x->name + " {=" + g.cnameof(x) + "}: " + pascaltype(x->type, false) + ";\n";
+      if (x->type == nullptr)
+        break;
+      if (x->type == lastvar && x->type->name == nullptr) {
+        // declared with the one before, with a type written out: one type
+        // for both in the importer too
+        vars.insert(vars.size() - vartail.size(), ", " + x->name + " {=" + g.cnameof(x) + "}");
+      } else {
+        vartail = ": " + pascaltype(x->type, false) + ";\n";
+        vars += "  " + x->name + " {=" + g.cnameof(x) + "}" + vartail;
+      }
+      lastvar = x->type;
       break;
     case SymK::routine:
       routines += heading(x->rt, &g) + ";\n";
