@@ -1,14 +1,20 @@
-// Fuzz target: any bytes as a source file of the translator (a program or a
-// module) and, after a separator line, as the interface file of module fz.
-// Every translation must end; a rejected source must have its errors in the
-// listing; an accepted one must give C that the C compiler takes without a
-// warning, and a module an interface file that an importer reads back.
+// Fuzz target: the translator on any bytes, either as the text of a source
+// (a program or a module) and, after a separator line, of the interface
+// file of module fz; or, after a first byte 0, as the choices of the
+// program generator (progen.h). Each unit is translated at the default
+// settings (names unique within 8 characters), then at the settings its
+// bytes choose. Every translation must end; a rejected unit must have its
+// errors in the listing; an accepted one must give C that the C compiler
+// takes without a warning, and a module an interface file that an
+// importer reads back.
 #include "diag.h"
 #include "fuzzdir.h"
 #include "lex.h"
+#include "progen.h"
 #include "translate.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -27,9 +33,20 @@ namespace {
 // fz.mod, which the source finds when it imports fz.
 const char modsep[] = "\n%%\n";
 
-// A first line "{opts ...}" of the source (a comment to the translator)
-// sets options: "+std", and +x or -x for the letters below.
+// A first byte that no source begins with: the rest of the input are the
+// generator's choices, after two bytes of settings.
+constexpr uint8_t genmark = 0;
+
+// A first line "{opts ...}" of a source (a comment to the translator)
+// gives its other settings: "+std", +x or -x for the letters below, and Ln
+// for the name length n. Without it the last two bytes of the input give
+// them (bytes after the end of a unit, which the translator does not read).
 const char optsmark[] = "{opts ";
+
+// Of the accepted generated units, those whose C the C compiler reads: one
+// in this many (chosen by the unit's text, so that a finding reproduces);
+// the compiler takes far longer than the translator.
+constexpr unsigned compilesample = 4;
 
 // Interface files around the fuzzed one: real modules, one importing
 // another, a cycle and damaged files.
@@ -75,11 +92,13 @@ void putfile(const char* path, const std::string& text)
   putbytes(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
-// The C compiler on one C file: true when it takes it without a warning.
+// The C compiler on one C file, optimising (some warnings need it): true
+// when it takes it without a warning.
 bool compiles(const std::string& c)
 {
   putfile("fz.c", c);
-  std::vector<std::string> args = {cc, "-fsyntax-only", "-std=c11", "-Wall", "-Wextra", "-Werror", include, "fz.c"};
+  std::vector<std::string> args = {cc,      "-O2",   "-S",      "-o",    "/dev/null", "-std=c11",
+                                    "-Wall", "-Wextra", "-Werror", include, "fz.c"};
   std::vector<char*> argv;
   for (std::string& a : args)
     argv.push_back(a.data());
@@ -110,20 +129,43 @@ std::string stemof(const std::string& src)
   return "fz";
 }
 
-Options optionsof(const std::string& src)
+// The name lengths the settings choose among: the default, unlimited, the
+// editor's shortest, and others.
+const int lengths[] = {8, 0, 6, 7, 9, 12, 31, 255};
+
+// Settings from two bytes: a bit for each switch, and the name length.
+Options optionsof(unsigned a, unsigned b)
+{
+  Options o;
+  o.index = (a & 1) != 0;
+  o.number = (a & 2) != 0;
+  o.merge = (a & 4) != 0;
+  o.fastfor = (a & 8) != 0;
+  o.handling = (a & 16) != 0;
+  o.warning = (a & 32) == 0;
+  o.rename = (a & 64) == 0;
+  o.standard = (a & 128) != 0;
+  o.namelength = lengths[b & 7];
+  o.dump = (b & 8) != 0;
+  o.list = (b & 16) != 0;
+  o.proto = (b & 32) != 0;
+  o.reverse = (b & 64) == 0;
+  return o;
+}
+
+// The settings of a "{opts ...}" line.
+Options optionsof(const std::string& line)
 {
   Options opt;
-  if (src.compare(0, std::strlen(optsmark), optsmark) != 0)
-    return opt;
   struct {
     char letter;
     bool Options::*flag;
   } letters[] = {{'x', &Options::index}, {'n', &Options::number}, {'m', &Options::merge},
                  {'f', &Options::fastfor}, {'h', &Options::handling}, {'w', &Options::warning},
-                 {'r', &Options::rename}};
-  std::size_t end = src.find('}');
-  std::string line = src.substr(0, end);
+                 {'r', &Options::rename}, {'d', &Options::dump}, {'l', &Options::list}};
   for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+    if (line[i] == 'L' && std::isdigit(static_cast<unsigned char>(line[i + 1])))
+      opt.namelength = std::min(255, std::atoi(line.c_str() + i + 1));
     if (line[i] != '+' && line[i] != '-')
       continue;
     bool on = line[i] == '+';
@@ -144,19 +186,22 @@ std::size_t count(const std::string& text, const std::string& what)
   return n;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+// One translation of src at the settings opt, and what must hold of it;
+// compile: the C compiler reads the C of an accepted unit.
+void check(const std::string& src, std::map<std::string, std::string> mods, const Options& opt, bool compile)
 {
-  setup();
-  std::string input(reinterpret_cast<const char*>(data), size);
-  std::size_t sep = input.find(modsep);
-  std::string src = input.substr(0, sep);
-  std::map<std::string, std::string> mods = fixed;
-  if (sep != std::string::npos)
-    mods["fz"] = input.substr(sep + std::strlen(modsep));
   IntfFinder finder = [&mods](const std::string& module, IntfSource& s, std::string& err) {
     auto it = mods.find(module);
+    if (it == mods.end() && module.compare(0, 5, "chain") == 0 && module.size() > 5 && module.size() < 12 &&
+        module.find_first_not_of("0123456789", 5) == std::string::npos) {
+      // the chain of modules of the generator
+      long k = std::atol(module.c_str() + 5);
+      s.path = module + ".mod";
+      s.text = "module " + module + ";\n" + (k > 0 ? "import chain" + std::to_string(k - 1) + ";\n" : "") +
+               "procedure q" + module + ";\nend.\n";
+      s.objpath = module + ".o";
+      return true;
+    }
     if (it == mods.end()) {
       err = "no interface file " + module + ".mod";
       return false;
@@ -166,9 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     s.objpath = module + ".o";
     return true;
   };
-
   std::string stem = stemof(src);
-  Options opt = optionsof(src);
   Translation t = translate(src, stem + ".p", stem, opt, finder);
 
   // the listing holds every message once and counts the errors
@@ -186,19 +229,70 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string tail = nerr == 1 ? "\n1 error" : "\n" + std::to_string(nerr) + " errors";
     if (t.listing.find(tail) == std::string::npos || !t.cfile.empty())
       std::abort();
-    return 0;
+    return;
   }
   if (t.cfile.empty() || t.header.empty())
     std::abort();
-  if (!compiles(t.cfile))
+  if (compile && !compiles(t.cfile))
     std::abort();  // accepted, but the C compiler refuses the C: fz.c, fz.cc.log
   if (t.ismodule && t.unitname != "fzp") {
     // what the module writes as its interface reads back in a program
+    // translated with the same C names (an importer with a shorter length
+    // may find them clash, and says so)
     mods[t.unitname] = t.interface;
-    Translation back =
-        translate("program fzp(output);\nimport " + t.unitname + ";\nbegin\nend.\n", "fzp.p", "fzp", Options(), finder);
+    Options importer;
+    importer.namelength = opt.namelength;
+    importer.rename = opt.rename;
+    Translation back = translate("program fzp(output);\nimport " + t.unitname + ";\nbegin\nend.\n", "fzp.p", "fzp",
+                                 importer, finder);
     if (!back.diag.ok() || back.linked.empty() || back.linked[0] != t.unitname + ".o")
       std::abort();
   }
+}
+
+bool samesettings(const Options& a, const Options& b)
+{
+  return a.index == b.index && a.number == b.number && a.merge == b.merge && a.fastfor == b.fastfor &&
+         a.handling == b.handling && a.warning == b.warning && a.rename == b.rename && a.standard == b.standard &&
+         a.namelength == b.namelength && a.dump == b.dump && a.list == b.list && a.proto == b.proto &&
+         a.reverse == b.reverse;
+}
+
+unsigned hashof(const std::string& s)
+{
+  unsigned h = 2166136261u;
+  for (unsigned char c : s)
+    h = (h ^ c) * 16777619u;
+  return h;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+  setup();
+  std::string src;
+  std::map<std::string, std::string> mods = fixed;
+  Options other;
+  bool compile = true;
+  if (size > 0 && data[0] == genmark) {
+    other = optionsof(size > 1 ? data[1] : 0, size > 2 ? data[2] : 0);
+    std::size_t skip = std::min<std::size_t>(size, 3);
+    src = generate(data + skip, size - skip).source;
+    compile = hashof(src) % compilesample == 0;
+  } else {
+    std::string input(reinterpret_cast<const char*>(data), size);
+    std::size_t sep = input.find(modsep);
+    src = input.substr(0, sep);
+    if (sep != std::string::npos)
+      mods["fz"] = input.substr(sep + std::strlen(modsep));
+    if (src.compare(0, std::strlen(optsmark), optsmark) == 0)
+      other = optionsof(src.substr(0, src.find('}')));
+    else
+      other = optionsof(size > 1 ? data[size - 2] : 0, size > 0 ? data[size - 1] : 0);
+  }
+  check(src, mods, Options(), compile);
+  if (!samesettings(other, Options()))
+    check(src, mods, other, compile);
   return 0;
 }
