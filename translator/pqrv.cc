@@ -25,6 +25,24 @@
 
 namespace {
 
+// What pqrv says, on the standard output as the other tools do.
+const char unknownoption[] = "pqrv: unknown option %s\n";
+const char twosources[] = "pqrv: more than one source file: %s and %s\n";
+const char nosource[] = "pqrv: no source file named\n";
+const char separatorinext[] = "pqrv: the extension %s in %s holds the path separator\n";
+const char sourceext[] = "pqrv: the settings give the %s file the source extension %s\n";
+const char nametoolong[] = "pqrv: the source name %s is too long\n";
+const char nofilename[] = "pqrv: no file name in %s\n";
+const char unreadable[] = "pqrv: cannot read the source file %s\n";
+const char rtsmismatch[] = "pqrv: the run-time library of %s is of version %d; this translator needs version %d\n";
+const char lineendindeps[] = "pqrv: a file name with a line end cannot stand in the dependency file %s\n";
+const char badheading[] = "pqrv: errors in the heading of %s; translate it for the listing\n";
+const char translating[] = "pqrv: translating %s\n";
+const char message[] = "%s:%d:%d: %s%s\n";
+const char errorcount[] = "pqrv: %zu error%s in %s, see the listing %s\n";
+const char lineendinobject[] = "pqrv: the object file %s has a line end in its name\n";
+const char summary[] = "pqrv: %s %s translated: %d unit%s, %d lines in %.2f s; %s, %s, %s\n";
+
 const char usage[] =
   "PASCAL-QRV translator\n"
   "Syntax : pqrv [options] source[.p]\n"
@@ -92,8 +110,7 @@ bool readrts(const std::string& path, Options& opt)
       opt.rtsheader = value;
   }
   if (version != rtsversion) {
-    std::printf("pqrv: the run-time library of %s is of version %d; this translator needs version %d\n", path.c_str(),
-                version, rtsversion);
+    std::printf(rtsmismatch, path.c_str(), version, rtsversion);
     return false;
   }
   return true;
@@ -211,7 +228,7 @@ bool writedeps(bool ismodule, const std::string& source, const std::vector<std::
   std::sort(sorted.begin(), sorted.end());
   std::string text;
   if (!deprule(targets, source, sorted, text)) {
-    std::printf("pqrv: a file name with a line end cannot stand in the dependency file %s\n", depfnam());
+    std::printf(lineendindeps, depfnam());
     return false;
   }
   return writeall(depfnam(), text);
@@ -225,7 +242,7 @@ int scan(const std::string& srcname, const std::string& text)
   bool ismodule = false;
   std::vector<std::string> modules;
   if (!scanimports(text, ismodule, modules)) {
-    std::printf("pqrv: errors in the heading of %s; translate it for the listing\n", srcname.c_str());
+    std::printf(badheading, srcname.c_str());
     return 1;
   }
   std::vector<std::string> interfaces;
@@ -253,23 +270,38 @@ bool findmodule(const std::string& module, IntfSource& src, std::string& err)
   return false;
 }
 
-}  // namespace
+// ---- The phases of a run, in their order -----------------------------------
 
-int main(int argc, char** argv)
+// A phase goes on with the next, or ends the run with its exit status: 0
+// translated, 1 errors in the source, 2 the translation could not be made.
+constexpr int goon = -1;  // never an exit status of pqrv
+
+int argcount;
+char** args;
+const char* envfound = nullptr;  // the settings file read, or null
+bool standard = false, complete = false, deps = false, imports = false;
+std::string source, srcname, stem, text;
+// the outputs' names (sysutil derives each into one buffer)
+std::string cname, hname, lname, dname, mname, linkinfo;
+Options opt;
+std::chrono::steady_clock::time_point started;
+Translation result;
+
+int loadsettings()
 {
-  if (argc < 2) {
-    std::fputs(usage, stdout);
-    return 2;
-  }
-  const char* envfound = nullptr;
   if (!loadenv(envfound)) {
     std::puts(nomemory);
     return 2;
   }
-  bool standard = false, complete = false, deps = false, imports = false;
-  std::string source;
-  for (int i = 1; i < argc; ++i) {
-    const char* a = argv[i];
+  return goon;
+}
+
+// The options +std, +complete, +deps and +imports are the translator's own;
+// the others change the settings.
+int takeargs()
+{
+  for (int i = 1; i < argcount; ++i) {
+    const char* a = args[i];
     if (a[0] == '+' || a[0] == '-') {
       if (std::strcmp(a + 1, "std") == 0) {
         standard = a[0] == '+';
@@ -280,123 +312,176 @@ int main(int argc, char** argv)
       } else if (std::strcmp(a + 1, "imports") == 0) {
         imports = a[0] == '+';
       } else if (!cmdoption(a)) {
-        std::printf("pqrv: unknown option %s\n", a);
+        std::printf(unknownoption, a);
         std::fputs(usage, stdout);
         return 2;
       }
     } else if (!source.empty()) {
-      std::printf("pqrv: more than one source file: %s and %s\n", source.c_str(), a);
+      std::printf(twosources, source.c_str(), a);
       return 2;
     } else {
       source = a;
     }
   }
   if (source.empty()) {
-    std::puts("pqrv: no source file named");
+    std::printf(nosource);
     std::fputs(usage, stdout);
     return 2;
   }
+  return goon;
+}
+
+// The names of the files, derived as the manager derives them.
+int derivenames()
+{
   if (const char* ext = extwithsep()) {
-    std::printf("pqrv: the extension %s in %s holds the path separator\n", ext,
-                envfound != nullptr ? envfound : "the settings");
+    std::printf(separatorinext, ext, envfound != nullptr ? envfound : "the settings");
     return 2;
   }
   if (const char* ext = outputsource()) {
-    std::printf("pqrv: the settings give the %s file the source extension %s\n", ext, srcfext);
+    std::printf(sourceext, ext, srcfext);
     return 2;
   }
   if (!fnaminit(source.c_str())) {
-    std::printf("pqrv: the source name %s is too long\n", source.c_str());
+    std::printf(nametoolong, source.c_str());
     return 2;
   }
-  Options opt = fromsettings();
+  opt = fromsettings();
   opt.standard = standard;
   opt.complete = complete;
-  const std::string srcname = srcfnam(), stem = prognam();
+  srcname = srcfnam();
+  stem = prognam();
   if (stem.empty()) {
-    std::printf("pqrv: no file name in %s\n", srcname.c_str());
+    std::printf(nofilename, srcname.c_str());
     return 2;
   }
-  std::string text;
+  cname = codfnam();
+  hname = dclfnam();
+  lname = lstfnam();
+  dname = dmpfnam();
+  mname = intfnam();
+  linkinfo = lnkfnam();
+  return goon;
+}
+
+// With +imports the heading is all that is read: only the dependency file
+// is written.
+int readsource()
+{
   if (!readall(srcname, text)) {
-    std::printf("pqrv: cannot read the source file %s\n", srcname.c_str());
+    std::printf(unreadable, srcname.c_str());
     return 2;
   }
   if (imports)
     return scan(srcname, text);
-  if (!readrts(rtsfnam(), opt))
-    return 2;
-  auto started = std::chrono::steady_clock::now();
-  if (opt.verbose)
-    std::printf("pqrv: translating %s\n", srcname.c_str());
+  return readrts(rtsfnam(), opt) ? goon : 2;
+}
 
-  const std::string cname = codfnam(), hname = dclfnam(), lname = lstfnam(), dname = dmpfnam(),
-                    mname = intfnam(), linkinfo = lnkfnam();
+int translation()
+{
+  started = std::chrono::steady_clock::now();
+  if (opt.verbose)
+    std::printf(translating, srcname.c_str());
   // a C file or link information file left from an earlier run must not
   // pass for the result of this one
   std::remove(cname.c_str());
   std::remove(linkinfo.c_str());
-
-  Translation t;
   try {
-    t = translate(text, srcname, stem, opt, findmodule);
+    result = translate(text, srcname, stem, opt, findmodule);
   } catch (const std::bad_alloc&) {
     std::puts(nomemory);
     return 2;
   }
-  std::string listingtext = t.listing;
+  return goon;
+}
+
+// The listing, and with d the symbol table: after errors too.
+int writelisting()
+{
+  std::string listingtext = result.listing;
   if (opt.dump && dname == lname)
-    listingtext += "\n" + t.dump;  // the dump file is the listing: it goes after the listing
-  else if (opt.dump && !writeall(dname, t.dump))
+    listingtext += "\n" + result.dump;  // the dump file is the listing: it goes after the listing
+  else if (opt.dump && !writeall(dname, result.dump))
     return 2;
-  if (!writeall(lname, listingtext))
-    return 2;
+  return writeall(lname, listingtext) ? goon : 2;
+}
+
+// With t the messages on the terminal too, in the order of the source.
+int reportmessages()
+{
   if (opt.terminal) {
-    std::vector<Err> errs = t.diag.errs;
+    std::vector<Err> errs = result.diag.errs;
     std::stable_sort(errs.begin(), errs.end(), [](const Err& a, const Err& b) {
       return a.pos.line != b.pos.line ? a.pos.line < b.pos.line : a.pos.col < b.pos.col;
     });
     for (const Err& e : errs)
-      std::printf("%s:%d:%d: %s%s\n", srcname.c_str(), e.pos.line, e.pos.col, e.warning ? "warning: " : "",
-                  e.msg.c_str());
+      std::printf(message, srcname.c_str(), e.pos.line, e.pos.col, e.warning ? "warning: " : "", e.msg.c_str());
   }
-  if (!t.diag.ok()) {
-    std::printf("pqrv: %zu error%s in %s, see the listing %s\n", t.diag.nerrors, t.diag.nerrors == 1 ? "" : "s",
-                srcname.c_str(), lname.c_str());
+  if (!result.diag.ok()) {
+    std::printf(errorcount, result.diag.nerrors, result.diag.nerrors == 1 ? "" : "s", srcname.c_str(), lname.c_str());
     return 1;
   }
-  if (!opt.code)
-    return 0;
-  if (!writeall(hname, t.header))
+  return opt.code ? goon : 0;
+}
+
+// The header, the interface file of a module or the link information of a
+// program, the dependency file with +deps; the C file comes last, so that
+// it exists only when everything else was written.
+int writeoutputs()
+{
+  if (!writeall(hname, result.header))
     return 2;
-  if (t.ismodule) {
-    if (!writeall(mname, t.interface))
+  if (result.ismodule) {
+    if (!writeall(mname, result.interface))
       return 2;
     std::remove(linkinfo.c_str());
   } else {
     // one name per line: a line end inside a name would name another file
-    for (const std::string& o : t.linked)
+    for (const std::string& o : result.linked)
       if (o.find_first_of("\n\r") != std::string::npos) {
-        std::printf("pqrv: the object file %s has a line end in its name\n", o.c_str());
+        std::printf(lineendinobject, o.c_str());
         return 2;
       }
-    if (!writeall(linkinfo, t.linkinfo))
+    if (!writeall(linkinfo, result.linkinfo))
       return 2;
   }
-  if (deps && !writedeps(t.ismodule, srcname, t.interfaces)) {
+  if ((deps && !writedeps(result.ismodule, srcname, result.interfaces)) || !writeall(cname, result.cfile)) {
     std::remove(linkinfo.c_str());
     return 2;
   }
-  // the C file comes last, so that it exists only when everything else was written
-  if (!writeall(cname, t.cfile)) {
-    std::remove(linkinfo.c_str());
-    return 2;
-  }
+  return goon;
+}
+
+int summarize()
+{
   if (opt.verbose) {
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("pqrv: %s %s translated: %d unit%s, %d lines in %.2f s; %s, %s, %s\n", t.ismodule ? "module" : "program",
-                t.unitname.c_str(), t.units, t.units == 1 ? "" : "s", t.lines, secs, cname.c_str(), hname.c_str(),
-                t.ismodule ? mname.c_str() : linkinfo.c_str());
+    std::printf(summary, result.ismodule ? "module" : "program", result.unitname.c_str(), result.units,
+                result.units == 1 ? "" : "s", result.lines, secs, cname.c_str(), hname.c_str(),
+                result.ismodule ? mname.c_str() : linkinfo.c_str());
+  }
+  return 0;
+}
+
+int (*const phases[])() = {
+    loadsettings, takeargs, derivenames, readsource, translation, writelisting, reportmessages, writeoutputs, summarize,
+};
+
+}  // namespace
+
+// The one place where the run ends: each phase returns goon or its status.
+int main(int argc, char** argv)
+{
+  if (argc < 2) {
+    std::fputs(usage, stdout);
+    return 2;
+  }
+  argcount = argc;
+  args = argv;
+  for (auto phase : phases) {
+    int status = phase();
+    if (status != goon)
+      return status;
   }
   return 0;
 }
