@@ -256,6 +256,112 @@ TEST(Cgen, SubrangeStorage)
   }
 }
 
+// Source text reaches the C only escaped: comments and strings holding the
+// bytes 0x01 and 0x02, comment ends, trigraphs, backslashes, control bytes,
+// a NUL, a carriage return and bytes outside ASCII (a right-to-left mark among
+// them) never become C, nor drop a statement, under every setting of the
+// options that put source text or line marks into the C (m, n, x, h). The C
+// compiles with every warning an error and the program writes its strings.
+const char hostilesrc[] =
+    "program t(output);\n"
+    "begin\n"
+    "  writeln('A'); { \x01 5\x02*\x01 5\x02/ return 42; // }\n"
+    "  writeln('B\x01'); writeln('C');\n"
+    "  writeln('D'); { \x01" "9 a mark never closed }\n"
+    "  writeln('E'); { */ return 43; /* }\n"
+    "  writeln('F'); (* ?\?/ ?\?= ?\?' and a backslash at the end \\ *)\n"
+    "  writeln('G'); { \x7f \x1b[31m \x0c \r \xe2\x80\xae \xc3\xa9 \0 \t }\n"
+    "  writeln('H') { a backslash at the end of the line \\\n"
+    "  }; writeln('*/\"\\?\?/', '\x02\x01')\n"
+    "end.\n";
+const char hostileout[] = "A\nB\x01\nC\nD\nE\nF\nG\nH\n*/\"\\?\?/\x02\x01\n";
+
+class HostileText : public ::testing::TestWithParam<int> {};
+
+TEST_P(HostileText, NeverBecomesC)
+{
+  Options opt;
+  opt.merge = (GetParam() & 1) != 0;
+  opt.number = (GetParam() & 2) != 0;
+  opt.index = (GetParam() & 4) != 0;
+  opt.handling = (GetParam() & 8) != 0;
+  Translation t = tr(std::string(hostilesrc, sizeof hostilesrc - 1), opt);
+  TempDir dir;
+  std::string diag;
+  ASSERT_TRUE(buildprogram(t, dir.path(), "t", diag)) << diag;
+  RunSpec run;
+  run.argv = {dir / "t"};
+  RunResult r = runprog(run);
+  EXPECT_EQ(r.out, std::string(hostileout, sizeof hostileout - 1));
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, HostileText, ::testing::Range(0, 16), [](const ::testing::TestParamInfo<int>& p) {
+  std::string n;
+  const char* letters = "mnxh";
+  for (int k = 0; k < 4; ++k)
+    n += std::string((p.param & (1 << k)) != 0 ? "_" : "_no") + letters[k];
+  return n.substr(1);
+});
+
+// The source's name reaches the C only escaped: in the opening comment, in
+// the string that run-time errors name and in the line marks. Names of
+// directories that once ran their code when the program started.
+TEST(Cgen, HostileSourceNames)
+{
+  const std::string names[] = {
+      "a*/__attribute__((constructor))void(f)(void){system(\"id\");}/*/t.p",
+      "d\\\n/t.p",
+      "x?\?/\n#error injected\n/t.p",
+      "e\x01" "9\x02*\x01" "9\x02/ int pq_injected; /*/t.p",
+      "q\"r\\\"/t.p",
+      "\xe2\x80\xae\r\t/t.p",
+  };
+  Options opt;
+  opt.merge = opt.handling = true;
+  const char src[] = "program t(output);\nvar i: integer;\nbegin\n  writeln('ok'); i := 0;\n  i := 1 div i\nend.\n";
+  for (const std::string& n : names) {
+    IntfFinder none = [](const std::string&, IntfSource&, std::string&) { return false; };
+    Translation t = translate(src, n, "t", opt, none);
+    TempDir dir;
+    std::string diag;
+    ASSERT_TRUE(buildprogram(t, dir.path(), "t", diag)) << n << "\n" << diag;
+    RunSpec run;
+    run.argv = {dir / "t"};
+    RunResult r = runprog(run);
+    EXPECT_EQ(r.out, "ok\n") << n;
+    EXPECT_EQ(r.err, n + ":5: run-time error: division by zero\n") << n;
+    EXPECT_EQ(r.status, 1) << n;
+  }
+}
+
+// #include "..." knows no escapes: a header name it cannot hold is refused,
+// one it can is written as it is.
+TEST(Cgen, HeaderNames)
+{
+  struct {
+    std::string name;
+    bool taken;
+  } cases[] = {
+      {"mine.h", true},       {"sub/a-b_c?d.h", true}, {"a\"b.h", false},   {"a\\b.h", false},
+      {"a?\?/b.h", false},    {"a\nb.h", false},       {"\xc3\xa9.h", false}, {"a\x01" "9\x02.h", false},
+  };
+  for (const auto& c : cases) {
+    Options opt;
+    opt.include = true;
+    opt.includefile = c.name;
+    Translation t = tr(small, opt);
+    if (c.taken) {
+      EXPECT_TRUE(t.diag.ok()) << c.name;
+      EXPECT_TRUE(has(t.cfile, "#include \"" + c.name + "\"\n")) << t.cfile;
+    } else {
+      EXPECT_EQ(messages(t), std::vector<std::string>{"0:0: the header name " + c.name +
+                                                      " cannot stand in a C #include line"});
+    }
+  }
+}
+
 // Names unique within the configured number of characters.
 TEST(Cgen, NameLength)
 {

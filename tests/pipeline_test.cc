@@ -440,6 +440,25 @@ TEST_F(Pipeline, RunTimeErrorOfTheBuiltProgram)
   EXPECT_EQ(r.status, 0);  // the built program's status is not the manager's
 }
 
+// A source in directories whose names are C, built with the source lines
+// merged into the C: the program runs as written and nothing of the names.
+TEST_F(Pipeline, HostileDirectoryNames)
+{
+  const std::string dirs[] = {
+      "a*/__attribute__((constructor))void(f)(void){system(\"id\");}/*",
+      "x?\?/\n#error\x01injected\n",
+      "e\x01" "9\x02*\x01" "9\x02/int(pq_injected);/*",
+  };
+  for (const std::string& d : dirs) {
+    makedirs(d);
+    writefile(d + "/prog.p", "program prog;\nbegin\n  writeln('ok')\nend.\n");
+    RunResult r = mqrv({"_v", "_x", "+m", "+h", d + "/prog"});
+    EXPECT_EQ(r.out, "ok\n") << d;
+    EXPECT_EQ(r.err, "") << d;
+    EXPECT_EQ(r.status, 0) << d;
+  }
+}
+
 }  // namespace
 
 // ---- In a real terminal ----

@@ -22,26 +22,6 @@ std::string member(const std::string& path)
 
 }  // namespace
 
-// A C string literal of the bytes of s: quotes, backslashes, the bytes
-// outside the printable ASCII and '?' (trigraphs) escaped.
-std::string cstring(const std::string& s)
-{
-  std::string r = "\"";
-  for (unsigned char c : s) {
-    if (c == '"' || c == '\\') {
-      r += '\\';
-      r += static_cast<char>(c);
-    } else if (c >= 32 && c < 127 && c != '?') {
-      r += static_cast<char>(c);
-    } else {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\%03o", c);
-      r += buf;
-    }
-  }
-  return r + "\"";
-}
-
 Cgen::Cgen(const Options& opt, const std::string& srcname, const std::string& srctext, Types& types)
   : opt_(opt), srcname_(srcname), t_(types), names_(opt.namelength, opt.rename)
 {
@@ -65,7 +45,7 @@ void Cgen::start(bool ismodule, const std::string& unitname)
       tag += digits[h % 36];
     names_.settag(tag);
   }
-  out_ += "/* C translation of " + srcname_ + " by the PASCAL-QRV translator */\n";
+  out_ += "/* C translation of " + ccomment(srcname_) + " by the PASCAL-QRV translator */\n";
   out_ += "#define PQ_SRCNAME " + cstring(srcname_) + "\n";
   // a Pascal program may well recurse without end: that is found at run time;
   // and it may well compare a subrange or char with a bound its C type cannot
@@ -80,9 +60,18 @@ void Cgen::start(bool ismodule, const std::string& unitname)
           "#elif defined(__clang__)\n#pragma clang diagnostic ignored \"-Winfinite-recursion\"\n"
           "#pragma clang diagnostic ignored \"-Wtautological-compare\"\n"
           "#pragma clang diagnostic ignored \"-Wunused-function\"\n#endif\n";
-  out_ += "#include " + cstring(opt_.rtsheader) + "\n";
+  include(opt_.rtsheader);
   if (opt_.include && !opt_.includefile.empty())
-    out_ += "#include " + cstring(opt_.includefile) + "\n";
+    include(opt_.includefile);
+}
+
+// #include "name" knows no escapes: a name it cannot hold is refused.
+void Cgen::include(const std::string& header)
+{
+  if (cheadername(header))
+    out_ += "#include \"" + header + "\"\n";
+  else if (diag != nullptr)
+    diag->error(Pos{}, "the header name " + header + " cannot stand in a C #include line");
 }
 
 // ---- Output -------------------------------------------------------------
@@ -98,8 +87,7 @@ std::string Cgen::line(Pos p) const
 }
 
 // Notes that the statement generated next comes from source line p: a line
-// mark for the C compiler, the source line as a comment with merge.
-// Notes that the statement generated next comes from source line p. C of
+// mark for the C compiler, the source line as a comment with merge. C of
 // one source line goes on one C line, so that line marks are needed only
 // where the lines of the two files part.
 void Cgen::mark(Pos p)
@@ -109,20 +97,15 @@ void Cgen::mark(Pos p)
   lastline_ = p.line;
   newline_ = true;
   if (opt_.merge && p.line <= static_cast<int>(srclines_.size())) {
-    std::string text = srclines_[static_cast<std::size_t>(p.line - 1)];
-    std::size_t k;
-    while ((k = text.find("*/")) != std::string::npos)
-      text.replace(k, 2, "* /");
-    while ((k = text.find("/*")) != std::string::npos)
-      text.replace(k, 2, "/ *");
+    const std::string& text = srclines_[static_cast<std::size_t>(p.line - 1)];
     std::size_t first = text.find_first_not_of(" \t");
-    text = first == std::string::npos ? "" : text.substr(first);
     if (!body_.empty() && body_.back() != '\n')
       body_ += "\n";
-    body_ += ind() + "/* " + std::to_string(p.line) + ": " + text + " */\n";
+    body_ += ind() + "/* " + std::to_string(p.line) + ": " +
+             (first == std::string::npos ? "" : ccomment(text.substr(first))) + " */\n";
   }
   if (opt_.number)
-    marker_ = "\x01" + std::to_string(p.line) + "\x02";
+    pending_ = p.line;
 }
 
 void Cgen::emit(const std::string& text)
@@ -132,12 +115,22 @@ void Cgen::emit(const std::string& text)
     body_ += " " + text + "\n";
     return;
   }
-  body_ += marker_ + ind();
+  if (pending_ > 0)
+    bodymarks_.push_back({body_.size(), pending_});
+  pending_ = 0;
+  body_ += ind();
   if (opt_.handling && lastline_ > 0)
     body_ += "pq_atline = " + std::to_string(lastline_) + "; ";
   body_ += text + "\n";
-  marker_.clear();
   newline_ = false;
+}
+
+// The marks of body_, put at where it starts in out_.
+void Cgen::bodyat(std::size_t base)
+{
+  for (const Linemark& m : bodymarks_)
+    outmarks_.push_back({base + m.at, m.line});
+  bodymarks_.clear();
 }
 
 std::string Cgen::temp(const std::string& ctype)
@@ -227,7 +220,7 @@ std::string Cgen::framename(Routine* rt)
     return it->second;
   std::string n = names_.internal("pq_F");
   framenames_[rt] = n;
-  pre_ += "struct " + n + ";  /* the frame of " + rname(rt) + " */\n";
+  pre_ += "struct " + n + ";  /* the frame of " + ccomment(rname(rt)) + " */\n";
   return n;
 }
 
@@ -472,7 +465,7 @@ void Cgen::imported(Module* m, Pos at)
     else if (s->kind == SymK::routine)
       decls += signature(s->rt, true) + ";\n";
   }
-  out_ += "/* module " + m->name + " */\n" + pre_ + decls;
+  out_ += "/* module " + ccomment(m->name) + " */\n" + pre_ + decls;
   pre_.clear();
 }
 
@@ -729,7 +722,8 @@ void Cgen::begin_function(Routine* rt)
   withs_ = 0;
   lastline_ = 0;
   newline_ = true;
-  marker_.clear();
+  pending_ = 0;
+  bodymarks_.clear();
 }
 
 // The declarations of the function's temporaries, those of one type on one line.
@@ -964,28 +958,33 @@ void Cgen::genroutine(Routine* rt)
     epi += resultcheck(rs, endpos);
     epi += "  return " + res + ";\n";
   }
-  std::string code;
-  if (opt_.number && rt->pos.line > 0)
-    code += "\x01" + std::to_string(rt->pos.line) + "\x02";
+  std::string wrapper, head;
   if (wrapped) {
     std::string inner = names_.internal("pq_B");
     std::string sig = "static PQ_NOINLINE " + (rt->isfunc ? ctype(rt->result) : std::string("void")) + " " + inner + "(" +
                       paramdecls(rt) + ")";
-    code += sig + ";\n" + signature(rt, false) + "\n{\n  pq_stackn(" + big + copies + ", " + line(rt->pos) + ");\n  " +
-            (rt->isfunc ? "return " : "") + inner + "(" + paramnames(rt) + ");\n}\n";
-    if (opt_.number && rt->pos.line > 0)
-      code += "\x01" + std::to_string(rt->pos.line) + "\x02";
-    code += sig;
+    wrapper = sig + ";\n" + signature(rt, false) + "\n{\n  pq_stackn(" + big + copies + ", " + line(rt->pos) + ");\n  " +
+              (rt->isfunc ? "return " : "") + inner + "(" + paramnames(rt) + ");\n}\n";
+    head = sig;
   } else {
-    code += signature(rt, false);
+    head = signature(rt, false);
   }
-  code += "\n{\n" + end_function() + pro + body_;
-  if (opt_.number && endpos.line > 0)
-    code += "\x01" + std::to_string(endpos.line) + "\x02";
-  code += epi + "}\n";
+  head += "\n{\n" + end_function() + pro;
   out_ += pre_;
   pre_.clear();
-  out_ += code;
+  if (wrapped) {
+    if (opt_.number && rt->pos.line > 0)
+      outmarks_.push_back({out_.size(), rt->pos.line});
+    out_ += wrapper;
+  }
+  if (opt_.number && rt->pos.line > 0)
+    outmarks_.push_back({out_.size(), rt->pos.line});
+  out_ += head;
+  bodyat(out_.size());
+  out_ += body_;
+  if (opt_.number && endpos.line > 0)
+    outmarks_.push_back({out_.size(), endpos.line});
+  out_ += epi + "}\n";
 }
 
 void Cgen::routine(Routine* rt)
@@ -1018,7 +1017,7 @@ void Cgen::mainbody(Routine* unit, Stmt* body)
   if (opt_.handling)
     pro += "  pq_atsrc = PQ_SRCNAME;\n";
   for (Sym* f : progfiles_)
-    pro += "  pq_bind(&" + name(f) + ", " + "\"" + f->name + "\", " + std::to_string(f->progindex) + ");\n";
+    pro += "  pq_bind(&" + name(f) + ", " + cstring(f->name) + ", " + std::to_string(f->progindex) + ");\n";
   if (unit->nonlocaltargets > 0) {
     if (!jbmain_)
       pre_ += "static jmp_buf pq_jbmain;\nstatic void *pq_jbmark;\n";
@@ -1031,10 +1030,11 @@ void Cgen::mainbody(Routine* unit, Stmt* body)
     sw += " default: break; }\n";
     pro += sw;
   }
-  std::string code = "int main(int pq_argc, char **pq_argv)\n{\n" + end_function() + pro + body_;
-  code += "  return pq_done();\n}\n";
-  out_ += pre_ + code;
+  std::string head = "int main(int pq_argc, char **pq_argv)\n{\n" + end_function() + pro;
+  out_ += pre_ + head;
   pre_.clear();
+  bodyat(out_.size());
+  out_ += body_ + "  return pq_done();\n}\n";
 }
 
 void Cgen::fingerprints(const std::vector<Module*>& linked, const std::string& own)
@@ -1045,7 +1045,7 @@ void Cgen::fingerprints(const std::vector<Module*>& linked, const std::string& o
   if (!linked.empty()) {
     std::string refs;
     for (const Module* m : linked) {
-      s += "extern const char " + m->fingerprint + ";  /* the interface of module " + m->name + " */\n";
+      s += "extern const char " + m->fingerprint + ";  /* the interface of module " + ccomment(m->name) + " */\n";
       refs += (refs.empty() ? "" : ", ") + std::string("&") + m->fingerprint;
     }
     s += "const char *const " + names_.internal("pq_N") + "_" + unit_ + "[] = { " + refs + " };\n";
@@ -1062,40 +1062,29 @@ std::string Cgen::labelname(int label) const
 
 std::string Cgen::cfile()
 {
-  // line marks: "\1N\2" before a line says it comes from source line N; a
+  // a mark says that the line starting there comes from that source line;
   // "#line" is written only where the C compiler's own count differs
   std::string result;
   result.reserve(out_.size());
   int cline = 1;        // the line the C compiler believes the next line to be
   bool mapped = false;
-  std::size_t i = 0;
   std::string quoted = cstring(srcname_);
-  std::size_t nextmark = out_.find('\x01');
+  std::size_t next = 0;  // the first mark not yet passed
   clines_ = 0;
-  while (i < out_.size()) {
-    if (out_[i] == '\x01') {
-      std::size_t end = out_.find('\x02', i);
-      int want = std::atoi(out_.c_str() + i + 1);
-      i = end + 1;
-      if (!mapped || want != cline) {
-        result += "#line " + std::to_string(want) + " " + quoted + "\n";
-        ++clines_;
-        cline = want;
-        mapped = true;
-      }
-      continue;
+  for (std::size_t i = 0; i < out_.size();) {
+    int want = 0;
+    for (; next < outmarks_.size() && outmarks_[next].at <= i; ++next)
+      if (outmarks_[next].at == i)
+        want = outmarks_[next].line;
+    if (want > 0 && (!mapped || want != cline)) {
+      result += "#line " + std::to_string(want) + " " + quoted + "\n";
+      ++clines_;
+      cline = want;
+      mapped = true;
     }
     std::size_t nl = out_.find('\n', i);
     if (nl == std::string::npos)
       nl = out_.size() - 1;
-    if (nextmark < i)  // the next line mark, looked for again only once passed
-      nextmark = out_.find('\x01', i);
-    std::size_t mk = nextmark;
-    if (mk != std::string::npos && mk < nl) {
-      result.append(out_, i, mk - i);
-      i = mk;
-      continue;
-    }
     result.append(out_, i, nl - i + 1);
     i = nl + 1;
     ++cline;
@@ -1109,8 +1098,8 @@ std::string Cgen::header(const std::vector<Sym*>& exports)
   std::string guard = "PQ_H_";
   for (char c : unit_)
     guard += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  std::string h = "/* Declarations of " + unit_ + " for C, by the PASCAL-QRV translator */\n";
-  h += "#ifndef " + guard + "\n#define " + guard + "\n#include " + cstring(opt_.rtsheader) + "\n";
+  std::string h = "/* Declarations of " + ccomment(unit_) + " for C, by the PASCAL-QRV translator */\n";
+  h += "#ifndef " + guard + "\n#define " + guard + "\n#include \"" + opt_.rtsheader + "\"\n";  // checked by start
   if (!ismodule_) {
     h += "#endif\n";
     return h;

@@ -6,6 +6,7 @@
 #include "diag.h"
 #include "names.h"
 #include "options.h"
+#include "outtext.h"
 #include "stdrt.h"
 #include "sym.h"
 #include "types.h"
@@ -16,8 +17,6 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-std::string cstring(const std::string& s);
 
 class Cgen {
 public:
@@ -90,8 +89,16 @@ private:
   int withs_ = 0;
   int lastline_ = 0;                // the source line the C being written comes from
   bool newline_ = true;             // the next C starts a line of its own
-  std::string marker_;              // the line mark for that line
-  bool jbmain_ = false;              // the jump buffer of the main program's labels is declared                // the source line the last statement came from (merge)
+  int pending_ = 0;                 // the source line to mark at that line, or 0
+  // Line marks, kept beside the text they mark: the C line that starts at
+  // byte at comes from source line line. Those of the function being
+  // generated are in body_ until it goes into out_.
+  struct Linemark {
+    std::size_t at;
+    int line;
+  };
+  std::vector<Linemark> bodymarks_, outmarks_;
+  bool jbmain_ = false;             // the jump buffer of the main program's labels is declared
 
   // names
   std::string name(Sym* s);
@@ -138,6 +145,8 @@ private:
   std::string line(Pos p) const;
   void mark(Pos p);
   void emit(const std::string& text);
+  void bodyat(std::size_t base);
+  void include(const std::string& header);
   std::string ind() const;
   std::string temp(const std::string& ctype);
   void begin_function(Routine* rt);

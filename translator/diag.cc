@@ -2,6 +2,7 @@
 #include "diag.h"
 
 #include "openin.h"
+#include "outtext.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -76,7 +77,7 @@ static std::string errline(const Err& e)
 {
   char head[80];
   std::snprintf(head, sizeof head, "%s%d, column %d: ", e.warning ? warnmark : errmark, e.pos.line, e.pos.col);
-  return head + e.msg + "\n";
+  return head + oneline(e.msg) + "\n";
 }
 
 static std::string count(std::size_t n, const char* what)
@@ -90,7 +91,7 @@ std::string listing(const std::string& srcname, const std::string& src,
   std::stable_sort(errs.begin(), errs.end(), [](const Err& a, const Err& b) {
     return a.pos.line < b.pos.line;
   });
-  std::string out = "PASCAL-QRV translator, listing of " + srcname + "\n\n";
+  std::string out = "PASCAL-QRV translator, listing of " + oneline(srcname) + "\n\n";
   std::vector<std::string> lines = splitlines(src);
   std::size_t e = 0, nerr = 0, nwarn = 0;
   for (const Err& x : errs)

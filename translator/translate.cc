@@ -4,6 +4,7 @@
 
 #include "cgen.h"
 #include "intf.h"
+#include "outtext.h"
 #include "parse.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ std::string scopename(const Routine* r)
 
 std::string symboldump(const std::string& srcname, const Symbols& syms, const Routine* unit)
 {
-  std::string out = "PASCAL-QRV translator, symbol table of " + srcname + "\n\n";
+  std::string out = "PASCAL-QRV translator, symbol table of " + oneline(srcname) + "\n\n";
   // columns of these widths, each followed by a blank; a longer text
   // pushes the rest of its line to the right
   auto line = [&out](const std::string& scope, const std::string& name, const char* kind, const std::string& type,
