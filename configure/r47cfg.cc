@@ -423,7 +423,7 @@ static bool writeenv()
   if (written)
     std::printf("File %s updated\n", patch.envfnam);
   else
-    std::printf("Error: Write failed on file  %s\n", patch.envfnam);
+    std::printf("Error: Write failed on file  %s\n", envfailure());
   return written;
 }
 

@@ -16,6 +16,7 @@
 
 #include "dos.h"
 #include "openin.h"
+#include "replace.h"
 
 namespace {
 
@@ -116,42 +117,35 @@ bool ensuredir(const std::string& path)
   return true;
 }
 
-// Writes the host file to (created or replaced, never through a link) with
-// the bytes read from the source by next; false with errno set on failure.
+// Writes the host file to with the bytes read from the source by next,
+// replacing what bears the name (never written through, a link included);
+// a new file gets mode, one replaced keeps its own. False with errno set on
+// failure, the old file as it was.
 template <typename Reader>
 bool writeto(const std::string& to, mode_t mode, Reader next)
 {
-  int out = open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, mode);
-  if (out < 0)
+  static replacement out;
+  if (!replacestart(out, to.c_str(), 0, mode)) {
+    errno = out.err;
     return false;
+  }
   std::vector<char> buf(chunk);
-  bool ok = true;
   for (;;) {
     long n = next(buf.data(), buf.size());
     if (n < 0) {
-      ok = false;
-      break;
+      int err = errno;
+      replacedrop(out);
+      errno = err;
+      return false;
     }
-    if (n == 0)
-      break;
-    for (long off = 0; off < n;) {
-      ssize_t w = write(out, buf.data() + off, static_cast<std::size_t>(n - off));
-      if (w < 0) {
-        ok = false;
-        break;
-      }
-      off += w;
-    }
-    if (!ok)
+    if (n == 0 || !replacewrite(out, buf.data(), static_cast<std::size_t>(n)))
       break;
   }
-  int err = errno;
-  if (close(out) != 0 && ok) {
-    ok = false;
-    err = errno;
+  if (!replaceend(out)) {
+    errno = out.err;
+    return false;
   }
-  errno = err;
-  return ok;
+  return true;
 }
 
 // xcopy SOURCE [DEST] [/s]: copies the files SOURCE names (a directory, a

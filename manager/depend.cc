@@ -5,6 +5,7 @@
 #include "mqrvenv.h"
 #include "openin.h"
 #include "process.h"
+#include "replace.h"
 #include "stralloc.h"
 #include "sysutil.h"
 
@@ -206,16 +207,16 @@ static const char* withext(long base, const char* ext)
 // back as one file name: each character it treats specially (white space,
 // both quotes, the backslash) escaped by a backslash, and "./" before a name
 // that starts with '-', which would be an option.
-static void putline(std::FILE* f, const char* name)
+static void putline(replacement& f, const char* name)
 {
   if (name[0] == '-')
-    std::fputs("./", f);
+    replaceputs(f, "./");
   for (const char* p = name; *p != '\0'; ++p) {
     if (std::strchr(" \t\n\v\f\r'\"\\", *p) != nullptr)
-      std::fputc('\\', f);
-    std::fputc(*p, f);
+      replacewrite(f, "\\", 1);
+    replacewrite(f, p, 1);
   }
-  std::fputc('\n', f);
+  replacewrite(f, "\n", 1);
 }
 
 // Checks every name line before the option file is touched; the number of
@@ -270,7 +271,7 @@ static long linkline(std::FILE* info, long modules, const long* starts, long i)
 
 // Object pass: each module without a marker or a library gets its object
 // file. Whether it has a library is noted for the library pass.
-static void objectpass(std::FILE* info, std::FILE* opt, long modules, const long* starts,
+static void objectpass(std::FILE* info, replacement& opt, long modules, const long* starts,
                        unsigned char* library)
 {
   for (long i = 0; i < modules; ++i) {
@@ -285,7 +286,7 @@ static void objectpass(std::FILE* info, std::FILE* opt, long modules, const long
 }
 
 // Library pass: the libraries the object pass found, in the same order.
-static void librarypass(std::FILE* info, std::FILE* opt, long modules, const long* starts,
+static void librarypass(std::FILE* info, replacement& opt, long modules, const long* starts,
                         const unsigned char* library)
 {
   for (long i = 0; i < modules; ++i) {
@@ -295,19 +296,10 @@ static void librarypass(std::FILE* info, std::FILE* opt, long modules, const lon
   }
 }
 
-// The option file is written as a new file beside its name (the name and
-// ".new") and renamed over it, so that nothing bearing the name, such as a
-// link to another file, is written through.
-constexpr std::size_t optworklimit = loptlimit + 4;
-
-// A new file of that name, for writing; a stale one is removed first.
-static std::FILE* newfile(const char* name)
-{
-  std::FILE* f = std::fopen(name, "wx");
-  if (f == nullptr && errno == EEXIST && std::remove(name) == 0)
-    f = std::fopen(name, "wx");
-  return f;
-}
+// The option file replaces what bears its name (a new file beside it,
+// renamed over it), so that nothing of the name, such as a link to another
+// file, is written through.
+static replacement optfile;
 
 // The link information file is read to check every line before the option
 // file is touched, to find where each module's line starts, then once per
@@ -338,11 +330,9 @@ linkresult linkstring()
   }
   std::memset(library, 0, count);
   findlines(info, modules, starts);
-  char optwork[optworklimit];
-  joinstr(optwork, optworklimit, {loptname, ".new"});  // fits: see optworklimit
-  std::FILE* opt = newfile(optwork);
-  if (opt == nullptr) {
-    std::printf(cantwrite, loptname);
+  replacement& opt = optfile;
+  if (!replacestart(opt, loptname)) {
+    std::printf(cantwrite, opt.error);
     std::fclose(info);
     std::free(library);
     std::free(starts);
@@ -357,10 +347,8 @@ linkresult linkstring()
   std::free(starts);
   if (r47_lib != nullptr)
     putline(opt, r47_lib);
-  bool written = std::ferror(opt) == 0;
-  if (std::fclose(opt) != 0 || !written || std::rename(optwork, loptname) != 0) {
-    std::remove(optwork);
-    std::printf(cantwrite, loptname);
+  if (!replaceend(opt)) {
+    std::printf(cantwrite, opt.error);
     return linkrefused;
   }
   return linkready;

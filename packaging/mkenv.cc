@@ -12,7 +12,7 @@ int main()
   objfext = ".o";
   libfext = ".a";
   if (envwrite() != 0) {
-    std::fprintf(stderr, "mkenv: cannot write %s\n", patch.envfnam);
+    std::fprintf(stderr, "mkenv: cannot write %s\n", envfailure());
     return 1;
   }
   return 0;

@@ -3,16 +3,13 @@
 #include "progfile.h"
 
 #include "openin.h"
+#include "replace.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
-
-ssize_t (*progwrite)(int fd, const void* buf, size_t count) = ::write;
 
 static std::string syserr(const std::string& what)
 {
@@ -50,24 +47,6 @@ bool readprog(const std::string& path, std::vector<unsigned char>& image, std::s
   return true;
 }
 
-// All of image to fd through the seam.
-static bool writeall(int fd, const std::vector<unsigned char>& image)
-{
-  std::size_t done = 0;
-  while (done < image.size()) {
-    ssize_t n = progwrite(fd, image.data() + done, image.size() - done);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0) {
-      if (n == 0)
-        errno = EIO;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 bool writeprog(const std::string& path, const std::vector<unsigned char>& image,
                std::string& error)
 {
@@ -77,44 +56,12 @@ bool writeprog(const std::string& path, const std::vector<unsigned char>& image,
     error = syserr("cannot find");
     return false;
   }
-  struct stat st;
-  if (stat(real, &st) != 0) {
-    error = syserr("cannot stat");
-    return false;
-  }
-  std::string target = real;
-  std::size_t slash = target.rfind('/');
-  std::string tmpl = target.substr(0, slash + 1) + "." + target.substr(slash + 1) + ".XXXXXX";
-  std::vector<char> tmp(tmpl.begin(), tmpl.end());
-  tmp.push_back('\0');
-  int fd = mkstemp(tmp.data());
-  if (fd < 0) {
-    error = syserr("cannot create a temporary file beside it");
-    return false;
-  }
-  // Owner first: changing it clears set-user-ID bits that the mode then
-  // restores. Only the superuser may give a file away; for anyone else the
-  // new file stays theirs, as with any program that replaces a file.
-  if (fchown(fd, st.st_uid, st.st_gid) != 0) {
-    // not a failure: see above
-  }
-  const char* failed = nullptr;
-  if (!writeall(fd, image))
-    failed = "cannot write";
-  else if (fchmod(fd, st.st_mode & 07777) != 0)
-    failed = "cannot set the mode";
-  else if (fsync(fd) != 0)
-    failed = "cannot write";
-  if (failed != nullptr)
-    error = syserr(failed);
-  if (close(fd) != 0 && failed == nullptr)
-    error = syserr(failed = "cannot write");
-  if (failed == nullptr && rename(tmp.data(), real) != 0)
-    error = syserr(failed = "cannot replace");
-  if (failed != nullptr) {
-    int saved = errno;
-    unlink(tmp.data());
-    errno = saved;
-  }
-  return failed == nullptr;
+  // A program file must reach the disk whole before it takes the old one's
+  // place, with the old one's owner where the system lets us.
+  static replacement r;
+  if (replacefile(r, real, image.data(), image.size(), replacesync | replaceowner))
+    return true;
+  errno = r.err;
+  error = syserr("cannot write");
+  return false;
 }

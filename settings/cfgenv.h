@@ -13,5 +13,8 @@ void envopen();
 bool envread();
 // Writes the block as envfnam in the current directory; 0 when written.
 int envwrite();
+// After a failed envwrite: the file's name and, when the system refused the
+// write, ": " and its reason.
+const char* envfailure();
 void setmark(int letter);
 void b_fputs(const char* s);

@@ -1,17 +1,23 @@
 // Writing the environment file (configuration editor only).
 #include "cfgenv.h"
 
-#include <cerrno>
-#include <cstring>
-#include <string>
-#include <sys/stat.h>
+#include "replace.h"
 
-static FILE* outfile;
+#include <cstring>
+#include <initializer_list>
+
+static replacement outfile;
+
+static void putbyte(int c)
+{
+  unsigned char b = static_cast<unsigned char>(c);
+  replacewrite(outfile, &b, 1);
+}
 
 void setmark(int letter)
 {
-  std::putc(envmark, outfile);
-  std::putc(letter, outfile);
+  putbyte(envmark);
+  putbyte(letter);
 }
 
 // A string ends at a line feed: the readers end it there, and only a damaged
@@ -22,8 +28,8 @@ void b_fputs(const char* s)
   if (s == nullptr)
     s = "";
   std::size_t len = std::strcspn(s, "\n");
-  std::putc(static_cast<int>(len + 1), outfile);
-  std::fwrite(s, 1, len, outfile);
+  putbyte(static_cast<int>(len + 1));
+  replacewrite(outfile, s, len);
 }
 
 static void b_fputempty(int count)
@@ -38,32 +44,26 @@ static bool storable(const char* s)
   return s == nullptr || std::strcspn(s, "\n") <= static_cast<std::size_t>(maxstring);
 }
 
-// The file is written beside its final name and renamed over it, so a failed
-// write leaves the old file as it was. Strings that cannot be stored are
-// refused before anything is written.
+// The file replaces what bore its name (a new file beside it, renamed over
+// it), so a failed write leaves the old file as it was; it keeps the old
+// file's permissions. Strings that cannot be stored are refused before
+// anything is written.
 int envwrite()
 {
   const char* strings[] = {ov_rename, ov_include, codfext, dclfext, intfext,
                            srcfext,   lstfext,    objfext, libfext, exefext,
                            findmod,   runtime};
+  outfile.error[0] = '\0';
   for (const char* s : strings) {
     if (!storable(s))
       return 1;
   }
-  std::string temp = std::string(patch.envfnam) + ".new";
-  outfile = std::fopen(temp.c_str(), "wbx");
-  if (outfile == nullptr && errno == EEXIST && std::remove(temp.c_str()) == 0)
-    outfile = std::fopen(temp.c_str(), "wbx");
-  if (outfile == nullptr)
+  if (!replacestart(outfile, patch.envfnam, replacesync))
     return 1;
-  // The file it replaces keeps its mode (one the user keeps private stays so).
-  struct stat old;
-  if (stat(patch.envfnam, &old) == 0 && S_ISREG(old.st_mode))
-    fchmod(fileno(outfile), old.st_mode & 07777);
 
   setmark('o');
   for (unsigned char* flag : flaglist)
-    std::putc(*flag, outfile);
+    putbyte(*flag);
   setmark('i');
   b_fputs(ov_rename);
   b_fputs(ov_include);
@@ -78,19 +78,15 @@ int envwrite()
   b_fputs(runtime);
   b_fputempty(2);
   setmark('n');
-  std::putc(namelength & 0xFF, outfile);
+  putbyte(namelength & 0xFF);
   setmark('c');
   b_fputempty(2);
   for (int letter = 'u'; letter <= 'z'; ++letter)
     setmark(letter);
+  return replaceend(outfile) ? 0 : 1;
+}
 
-  bool written = std::ferror(outfile) == 0;
-  if (std::fclose(outfile) != 0)
-    written = false;
-  outfile = nullptr;
-  if (!written || std::rename(temp.c_str(), patch.envfnam) != 0) {
-    std::remove(temp.c_str());
-    return 1;
-  }
-  return 0;
+const char* envfailure()
+{
+  return outfile.error[0] != '\0' ? outfile.error : patch.envfnam;
 }

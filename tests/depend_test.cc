@@ -360,23 +360,27 @@ TEST_F(LinkOptions, NoLinkInformationFile)
 TEST_F(LinkOptions, OptionFileThatCanNotBeWritten)
 {
   makedirs(dir / "lqrv.opt");
-  EXPECT_EQ(stdoutof([&] { link("prog\n"); }), "Can not write on file lqrv.opt\n");
+  EXPECT_EQ(stdoutof([&] { link("prog\n"); }), "Can not write on file lqrv.opt: Is a directory\n");
   EXPECT_EQ(result, nullptr);
   EXPECT_EQ(listdir(dir.path()), (std::vector<std::string>{"linkinfo.tmp", "lqrv.opt"}));
 }
 
-// The option file is made anew, never written through what bears its name.
+// The option file is made anew, never written through what bears its name,
+// nor through what bears the name it was once written under first.
 TEST_F(LinkOptions, OptionFileIsANewFileEvenWhereALinkBearsItsName)
 {
   writefile("elsewhere", "keep");
   ASSERT_EQ(symlink("elsewhere", "lqrv.opt"), 0);
-  ASSERT_EQ(symlink("elsewhere", "lqrv.opt.new"), 0);  // a stale work file, as a link
+  ASSERT_EQ(symlink("elsewhere", "lqrv.opt.new"), 0);
   EXPECT_EQ(link("prog\n"), "prog.o\n/rt/rts.a\n");
   EXPECT_EQ(readfile("elsewhere"), "keep");
   struct stat st;
   ASSERT_EQ(lstat("lqrv.opt", &st), 0);
   EXPECT_TRUE(S_ISREG(st.st_mode));
-  EXPECT_EQ(listdir(dir.path()), (std::vector<std::string>{"elsewhere", "linkinfo.tmp", "lqrv.opt"}));
+  ASSERT_EQ(lstat("lqrv.opt.new", &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(listdir(dir.path()),
+            (std::vector<std::string>{"elsewhere", "linkinfo.tmp", "lqrv.opt", "lqrv.opt.new"}));
 }
 
 // The flags of the library pass are the one allocation of the link step.

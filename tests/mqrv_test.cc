@@ -300,7 +300,7 @@ TEST_F(Mqrv, LinkWithoutOptionFileFails)
   source("print hello\n");
   makedirs(dir / "lqrv.opt");
   RunResult r = run({"_x", "prog"});
-  EXPECT_EQ(r.out, start + translated + compiled + "Can not write on file lqrv.opt\n" +
+  EXPECT_EQ(r.out, start + translated + compiled + "Can not write on file lqrv.opt: Is a directory\n" +
                        "\nLinker unsuccessful. \n");
   EXPECT_EQ(r.status, 4);
 

@@ -4,7 +4,12 @@
 // file that gives its options and file names.
 #include "testutil.h"
 
+#include <csignal>
+#include <cstdio>
 #include <regex>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -181,6 +186,83 @@ TEST_F(Pqrv, OutputsThatCannotBeWritten)
   EXPECT_TRUE(fileexists("u.h"));
   EXPECT_FALSE(fileexists("linkinfo.tmp"));
   EXPECT_FALSE(fileexists("u.c.new"));
+}
+
+// Every output replaces its name through a new file of its own beside it:
+// a link planted at an output's name, or at the name of the file it was once
+// written through (NAME.new), is not written through; the file it names
+// stays as it was, and the output is a file of its own.
+TEST_F(Pqrv, PlantedLinksAreNotWrittenThrough)
+{
+  writefile("t.p", good);
+  writefile("m.p", "module m;\nfunction twice(n: integer): integer;\nbegin twice := 2 * n end;\nend.\n");
+  writefile("victim", "precious");
+  const std::vector<std::string> outputs = {"t.c", "t.h", "t.lst", "linkinfo.tmp", "m.c", "m.h", "m.lst", "m.mod"};
+  for (const std::string& o : outputs)
+    ASSERT_EQ(symlink("victim", (o + ".new").c_str()), 0);
+  for (const char* src : {"m", "t"}) {
+    RunResult r = pqrv({"+l", src});
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.status, 0);
+  }
+  EXPECT_EQ(readfile("victim"), "precious");
+  for (const std::string& o : outputs) {
+    struct stat st;
+    EXPECT_EQ(lstat((o + ".new").c_str(), &st), 0) << o;
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << o;
+    std::remove((o + ".new").c_str());
+    std::remove(o.c_str());
+    ASSERT_EQ(symlink("victim", o.c_str()), 0);
+  }
+  for (const char* src : {"m", "t"})
+    EXPECT_EQ(pqrv({src}).status, 0);
+  EXPECT_EQ(readfile("victim"), "precious");
+  for (const std::string& o : outputs) {
+    struct stat st;
+    ASSERT_EQ(lstat(o.c_str(), &st), 0) << o;
+    EXPECT_TRUE(S_ISREG(st.st_mode)) << o;
+  }
+  EXPECT_EQ(listdir(dir.path()).size(), outputs.size() + 3);  // the outputs, the sources and the victim
+}
+
+// Full disk and read-only directory: nothing half written is left, and the
+// message names the file and the system's reason.
+TEST_F(Pqrv, OutputsOnAFullDiskOrInAReadOnlyDirectory)
+{
+  writefile("t.p", good);
+  writefile("t.lst", "an old listing");
+  RunSpec s;
+  s.argv = {ownprog("pqrv"), "t"};
+  s.env["HOME"] = dir.path();
+  s.inchild = [] {
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit rl = {16, 16};
+    setrlimit(RLIMIT_FSIZE, &rl);
+  };
+  RunResult r = runprog(s);
+  EXPECT_EQ(r.out, "pqrv: cannot write t.lst: File too large\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(readfile("t.lst"), "an old listing");
+  EXPECT_EQ(listdir(dir.path()), (std::vector<std::string>{"t.lst", "t.p"}));
+
+  // the superuser, for whom no directory is read-only, runs it as nobody
+  const std::string prog = ownprog("pqrv");
+  for (const std::string& d : {dir.path(), prog.substr(0, prog.rfind('/')), ownsysdir()})
+    ASSERT_EQ(chmod(d.c_str(), 0755), 0);
+  makedirs("ro");
+  writefile("ro/t.p", good);
+  ASSERT_EQ(chmod("ro/t.p", 0644), 0);
+  ASSERT_EQ(chmod("ro", 0555), 0);
+  s.cwd = dir / "ro";
+  s.inchild = [] {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+      _exit(9);
+  };
+  r = runprog(s);
+  chmod("ro", 0755);
+  EXPECT_EQ(r.out, "pqrv: cannot write t.lst: Permission denied\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(listdir(dir / "ro"), std::vector<std::string>{"t.p"});
 }
 
 TEST_F(Pqrv, FailureLeavesTheListingAndNoCFile)

@@ -1,6 +1,7 @@
 // Program file input and output of the patch tool: the replacement keeps the
 // mode, follows links, and leaves the old file whole when writing fails.
 #include "progfile.h"
+#include "replace.h"
 #include "testutil.h"
 
 #include <cerrno>
@@ -15,7 +16,7 @@ image_t bytes(const std::string& s) { return image_t(s.begin(), s.end()); }
 
 // A writer that takes a few bytes, then reports a full disk.
 std::size_t fakebudget = 0;
-ssize_t fullwrite(int fd, const void* buf, size_t count)
+ssize_t fullwrite(int fd, const void* buf, std::size_t count)
 {
   if (fakebudget == 0) {
     errno = ENOSPC;
@@ -30,7 +31,7 @@ class ProgFile : public InTempDir {
 protected:
   void TearDown() override
   {
-    progwrite = ::write;
+    replacesyswrite = ::write;
     InTempDir::TearDown();
   }
 };
@@ -94,11 +95,11 @@ TEST_F(ProgFile, FailedWriteLeavesTheOldFileAndNoTemporary)
     SCOPED_TRACE(budget);
     writefile("prog", "the old program");
     ASSERT_EQ(chmod("prog", 0751), 0);
-    progwrite = fullwrite;
+    replacesyswrite = fullwrite;
     fakebudget = budget;
     std::string error;
     EXPECT_FALSE(writeprog("prog", image_t(10000, 'n'), error));
-    progwrite = ::write;
+    replacesyswrite = ::write;
     EXPECT_EQ(error, "cannot write: No space left on device");
     EXPECT_EQ(readfile("prog"), "the old program");
     EXPECT_EQ(modeof("prog"), 0751u);

@@ -102,7 +102,9 @@ const std::string BESURE =
     BEWARE + "Do you really want to discard the configuration in the current directory? ";
 const std::string BACK = "\nNow you are back in the main menu.\n";
 const std::string UPDATED = "File r47.env updated\n";
+// A setting the file cannot hold; the system's refusal of the file named.
 const std::string WRITEFAILED = "Error: Write failed on file  r47.env\n";
+const std::string WRITEFAILEDDIR = "Error: Write failed on file  r47.env: Is a directory\n";
 const std::string DOT = "An extension should start with a \".\".\n";
 // The separator of POSIX paths, which the system directory has too.
 const std::string NOSEPARATOR = "An extension may not hold the path separator \"/\".\n";
@@ -323,16 +325,16 @@ std::vector<Case> cases()
       {"UpdateThenChangeThenQuitAsks", "u\n-w\nq\ny\n",
        START + UPDATED + M + "warning switched off.\n" + M + DISCARD, {},
        {{"cwd/r47.env", builtinfile}}},
-      {"WriteFailsWhereTheWorkFileIsTaken", "+l\ne\nq\ny\n",
-       START + "listing switched on.\n" + M + WRITEFAILED + M + DISCARD,
+      // The new file gets a name of its own: what bears another is left alone.
+      {"WriteLeavesOtherFilesAlone", "+l\ne\n", START + "listing switched on.\n" + M + UPDATED,
        {{"cwd/r47.env.new/", ""}, {"cwd/r47.env.new/keep", "kept"}},
-       {{"cwd/r47.env", std::nullopt}, {"cwd/r47.env.new/keep", "kept"}}},
+       {{"cwd/r47.env", bytes(Env{}.flag(flist, 1))}, {"cwd/r47.env.new/keep", "kept"}}},
       {"WriteFailsWhereTheFileNameIsADirectory", "e\ne\nq\ny\n",
-       M + WRITEFAILED + M + WRITEFAILED + M + DISCARD, {{"cwd/r47.env/", ""}},
+       M + WRITEFAILEDDIR + M + WRITEFAILEDDIR + M + DISCARD, {{"cwd/r47.env/", ""}},
        {{"cwd/r47.env.new", std::nullopt}}, SYS, helpinsys, true},
       // Nothing saved: the input ended after a write that failed.
       {"InputEndsAfterAFailedWrite", "+l\ne\n",
-       START + "listing switched on.\n" + M + WRITEFAILED + M, {{"cwd/r47.env/", ""}},
+       START + "listing switched on.\n" + M + WRITEFAILEDDIR + M, {{"cwd/r47.env/", ""}},
        {{"cwd/r47.env.new", std::nullopt}}, SYS, helpinsys, false, {}, 1},
       {"InputEndsAfterAFailedWriteAndAGoodOne", "ts " + x255 + "\nu\nts .p\nu\n",
        START + "Source extension set to \"" + x255 + "\"\n" + DOT + M + WRITEFAILED + M +

@@ -144,7 +144,21 @@ TEST_F(EditorSettings, WriteFailsWhereTheNameIsADirectory)
 {
   makedirs("r47.env");
   EXPECT_NE(envwrite(), 0);
-  EXPECT_FALSE(fileexists("r47.env.new"));
+  EXPECT_STREQ(envfailure(), "r47.env: Is a directory");
+  EXPECT_EQ(listdir("."), std::vector<std::string>{"r47.env"});
+}
+
+// A link at the name is replaced by the file; the file it named is left.
+TEST_F(EditorSettings, WriteReplacesALinkAndLeavesItsFile)
+{
+  writefile("victim", "precious");
+  ASSERT_EQ(symlink("victim", "r47.env"), 0);
+  ASSERT_EQ(envwrite(), 0);
+  EXPECT_EQ(readfile("victim"), "precious");
+  EXPECT_EQ(readfile("r47.env"), editorfile());
+  struct stat st;
+  ASSERT_EQ(lstat("r47.env", &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
 }
 
 // A save keeps the mode of the file it replaces; a new file gets the usual one.
@@ -165,12 +179,15 @@ TEST_F(EditorSettings, WriteKeepsTheModeOfTheFileItReplaces)
   EXPECT_EQ(modeof("r47.env"), 0644u);
 }
 
-TEST_F(EditorSettings, StaleTemporaryFileDoesNotBlockTheWrite)
+// The new file takes a name of its own: a file that bears the name an
+// earlier version wrote first does not block the write, and is not touched.
+TEST_F(EditorSettings, FileOfTheOldTemporaryNameIsLeftAlone)
 {
   writefile("r47.env.new", "stale");
   EXPECT_EQ(envwrite(), 0);
   EXPECT_EQ(readfile("r47.env"), editorfile());
-  EXPECT_FALSE(fileexists("r47.env.new"));
+  EXPECT_EQ(readfile("r47.env.new"), "stale");
+  EXPECT_EQ(listdir("."), (std::vector<std::string>{"r47.env", "r47.env.new"}));
 }
 
 struct SearchCase {

@@ -195,6 +195,8 @@ RunResult runprog(const RunSpec& spec)
       close(fd);
     if (!spec.cwd.empty() && chdir(spec.cwd.c_str()) != 0)
       _exit(126);
+    if (spec.inchild)
+      spec.inchild();
     environ = envp.data();
     execvp(argv[0], argv.data());
     _exit(127);

@@ -61,6 +61,7 @@ struct RunSpec {
   std::optional<std::string> input;       // standard input; nullopt: /dev/null
   std::string cwd;                        // empty: the current directory
   int timeout = 30;                       // seconds
+  std::function<void()> inchild;          // run in the child just before the program starts
 };
 
 struct RunResult {

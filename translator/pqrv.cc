@@ -7,10 +7,10 @@
 #include "openin.h"
 #include "options.h"
 #include "pqrvenv.h"
+#include "replace.h"
 #include "sysutil.h"
 #include "translate.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,9 +19,6 @@
 #include <new>
 #include <string>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -57,32 +54,14 @@ const char usage[] =
 
 const char nomemory[] = "pqrv: insufficient memory";
 
-// Writes text as the file path: a new file renamed over the old one, so that
-// a failed write leaves no half file.
+// Writes text as the file path, replacing what bore the name.
 bool writeall(const std::string& path, const std::string& text)
 {
-  std::string tmp = path + ".new";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  bool ok = fd >= 0;
-  std::size_t done = 0;
-  while (ok && done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR)
-      continue;
-    if (n <= 0)
-      ok = false;
-    else
-      done += static_cast<std::size_t>(n);
-  }
-  if (fd >= 0 && ::close(fd) != 0)
-    ok = false;
-  if (ok && std::rename(tmp.c_str(), path.c_str()) != 0)
-    ok = false;
-  if (!ok) {
-    std::printf("pqrv: cannot write %s: %s\n", path.c_str(), std::strerror(errno));
-    std::remove(tmp.c_str());
-  }
-  return ok;
+  static replacement r;  // large: not on the translation's stack
+  if (replacefile(r, path.c_str(), text.data(), text.size()))
+    return true;
+  std::printf("pqrv: cannot write %s\n", r.error);
+  return false;
 }
 
 // The shortest name length the configuration editor accepts (0 aside).
