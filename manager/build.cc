@@ -193,11 +193,11 @@ int interface(int u, const char* dir, const char* intf)
 // the import clauses; goon, or the status that ends the run.
 int scanimports(const char* source)
 {
-  char cmd[syscalllimit] = "";
-  bool fits = addstr(cmd, syscalllimit, binpath) && addstr(cmd, syscalllimit, r47_name) &&
-              addstr(cmd, syscalllimit, transopts) && addstr(cmd, syscalllimit, " +imports ") &&
-              addname(cmd, syscalllimit, source);
-  if (!startable("translator", fits, cmd, syscalllimit))
+  command cmd;
+  cmdclear(cmd, syscalllimit);
+  bool fits = cmdword(cmd, binpath != nullptr ? binpath : "") && cmdtext(cmd, r47_name) &&
+              cmdtext(cmd, transopts) && cmdtext(cmd, " +imports ") && cmdname(cmd, source);
+  if (!startable("translator", fits, cmd))
     return -1;
   return start("scan= %s\n", cmd) == 0 ? goon : 2;
 }
@@ -276,11 +276,11 @@ int buildmodule(int u)
   std::size_t len = std::strlen(stem), extlen = srcext() != nullptr ? std::strlen(srcext()) : 0;
   if (len > extlen)
     stem[len - extlen] = '\0';
-  char cmd[syscalllimit] = "";
-  bool fits = addname(cmd, syscalllimit, self) && addstr(cmd, syscalllimit, manopts) &&
-              addstr(cmd, syscalllimit, transopts) && addstr(cmd, syscalllimit, " +deps ") &&
-              addname(cmd, syscalllimit, stem);
-  if (!startable("build", fits, cmd, syscalllimit))
+  command cmd;
+  cmdclear(cmd, syscalllimit);
+  bool fits = cmdname(cmd, self) && cmdtext(cmd, manopts) && cmdtext(cmd, transopts) &&
+              cmdtext(cmd, " +deps ") && cmdname(cmd, stem);
+  if (!startable("build", fits, cmd))
     return -1;
   int status = start("build= %s\n", cmd);
   outputtimes(u);

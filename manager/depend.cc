@@ -35,6 +35,7 @@ const char* post_l_opt = "rts.a";
 const char* r_command = nullptr;
 
 static const char cantwrite[] = "Can not write on file %s\n";
+static const char irregularfile[] = "File %s is not a regular file.\n";
 
 char fnbuff[fnbufflimit];
 const char* filename = fnbuff;
@@ -44,16 +45,67 @@ int sys_signal = 0;
 
 char exename[exelimit];
 char fn[fnlimit];
-char res[reslimit];
+command res;
 
-int cmdwords(const char* command)
+int cmdwords(const char* text)
 {
   int words = 0;
-  for (const char* p = command; *p != '\0'; ++p) {
-    if (*p != ' ' && (p == command || p[-1] == ' '))
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p != ' ' && (p == text || p[-1] == ' '))
       ++words;
   }
   return words;
+}
+
+void cmdclear(command& c, std::size_t limit)
+{
+  c.text[0] = '\0';
+  c.limit = limit < cmdlimit ? limit : cmdlimit;
+  c.len = 0;
+  c.words = 0;
+  c.inword = false;
+  c.fits = true;
+}
+
+// One character; inword: it belongs to a word, which it begins unless the
+// text ends inside one.
+static void cmdchar(command& c, char ch, bool inword)
+{
+  if (!c.fits || c.len + 1 >= c.limit) {
+    c.fits = false;
+    return;
+  }
+  if (inword && !c.inword) {
+    if (c.words < maxwords)
+      c.from[c.words] = c.len;
+    ++c.words;
+  }
+  c.text[c.len++] = ch;
+  c.text[c.len] = '\0';
+  c.inword = inword;
+  if (inword && c.words <= maxwords)
+    c.to[c.words - 1] = c.len;
+}
+
+bool cmdtext(command& c, const char* text)
+{
+  for (const char* p = text != nullptr ? text : ""; *p != '\0'; ++p)
+    cmdchar(c, *p, *p != ' ');
+  return c.fits;
+}
+
+bool cmdword(command& c, const char* word)
+{
+  for (const char* p = word; *p != '\0'; ++p)
+    cmdchar(c, *p, true);
+  return c.fits;
+}
+
+bool cmdname(command& c, const char* name)
+{
+  if (!c.inword && name[0] == '-')
+    cmdword(c, "./");
+  return cmdword(c, name);
 }
 
 const char* systemdir()
@@ -74,31 +126,26 @@ char* exefnam()
   return exename;
 }
 
-int msc_system(char* command)
+int msc_system(const command& cmd)
 {
-  int words = cmdwords(command);
-  if (words == 0)
+  if (cmd.words == 0)
     return -1;
-  if (words > maxwords) {
-    std::printf("Command has more than %d words: %s\n", maxwords, command);
+  if (cmd.words > maxwords) {
+    std::printf("Command has more than %d words: %s\n", maxwords, cmd.text);
     return -1;
   }
+  // Each word with its NUL: they fit, as the words of the text lie apart.
+  char words[cmdlimit + 1];
   char* argv[maxwords + 1];
-  int n = 0;
-  char* p = command;
-  while (*p == ' ')
-    ++p;
-  while (*p != '\0') {
-    argv[n++] = p;
-    while (*p != '\0' && *p != ' ')
-      ++p;
-    if (*p == ' ') {
-      *p++ = '\0';
-      while (*p == ' ')
-        ++p;
-    }
+  std::size_t at = 0;
+  for (int w = 0; w < cmd.words; ++w) {
+    std::size_t len = cmd.to[w] - cmd.from[w];
+    std::memcpy(words + at, cmd.text + cmd.from[w], len);
+    words[at + len] = '\0';
+    argv[w] = words + at;
+    at += len + 1;
   }
-  argv[n] = nullptr;
+  argv[cmd.words] = nullptr;
   // The started program writes to the same stream: what was said before must come first.
   std::fflush(stdout);
   int status = runwait(argv, &sys_signal);
@@ -113,6 +160,14 @@ int exist(const char* path, const char* name)
   if (!addstr(joined, existlimit, path) || !addstr(joined, existlimit, name))
     return 0;
   return readable(joined) ? 1 : 0;
+}
+
+bool handable(const char* path)
+{
+  if (!irregular(path))
+    return true;
+  std::printf(irregularfile, path);
+  return false;
 }
 
 // A new string of a and b, allocated at its exact length and never freed;
@@ -137,17 +192,15 @@ bool libinit()
 
 bool linkcommand()
 {
-  res[0] = '\0';
-  bool fits = addstr(res, reslimit, l_command) && addstr(res, reslimit, " ") &&
-              addstr(res, reslimit, pre_l_opt);
+  cmdclear(res, reslimit);
+  bool fits = cmdtext(res, l_command) && cmdtext(res, " ") && cmdtext(res, pre_l_opt);
   if (fits && exe_l_opt != nullptr) {
     const char* exe = exefnam();
-    fits = exe != nullptr && addstr(res, reslimit, exe_l_opt) &&
-           addname(res, reslimit, exe) && addstr(res, reslimit, " ");
+    fits = exe != nullptr && cmdtext(res, exe_l_opt) && cmdname(res, exe) && cmdtext(res, " ");
   }
   // Room is kept for the blank that linkstring adds after the object pass.
-  return fits && addstr(res, reslimit, indir_opt) && addstr(res, reslimit, loptname) &&
-         addstr(res, reslimit, " ") && std::strlen(res) + 1 < reslimit;
+  return fits && cmdtext(res, indir_opt) && cmdword(res, loptname) && cmdtext(res, " ") &&
+         res.len + 1 < res.limit;
 }
 
 static std::size_t lengthof(const char* s)
@@ -270,8 +323,10 @@ static long linkline(std::FILE* info, long modules, const long* starts, long i)
 }
 
 // Object pass: each module without a marker or a library gets its object
-// file. Whether it has a library is noted for the library pass.
-static void objectpass(std::FILE* info, replacement& opt, long modules, const long* starts,
+// file. Whether it has a library (a regular file that opens) is noted for
+// the library pass. False, after saying so, at an object file that is no
+// regular file.
+static bool objectpass(std::FILE* info, replacement& opt, long modules, const long* starts,
                        unsigned char* library)
 {
   for (long i = 0; i < modules; ++i) {
@@ -280,9 +335,13 @@ static void objectpass(std::FILE* info, replacement& opt, long modules, const lo
       continue;
     library[i] = exist(withext(base, libext()), "") != 0;
     bool noobject = exist(withext(base, noofext), "") != 0;
-    if (!noobject && !library[i])
-      putline(opt, withext(base, objext()));
+    if (!noobject && !library[i]) {
+      if (!handable(withext(base, objext())))
+        return false;
+      putline(opt, fn);
+    }
   }
+  return true;
 }
 
 // Library pass: the libraries the object pass found, in the same order.
@@ -308,6 +367,9 @@ static replacement optfile;
 linkresult linkstring()
 {
   if (!linkcommand())
+    return linkrefused;
+  // What the linker reads besides the modules' files, and what it writes.
+  if (!handable(objmain()) || (r47_lib != nullptr && !handable(r47_lib)) || !handable(exefnam()))
     return linkrefused;
   std::FILE* info = fopenin(lnkfnam());
   if (info == nullptr) {
@@ -339,12 +401,17 @@ linkresult linkstring()
     return linkrefused;
   }
   putline(opt, objmain());
-  objectpass(info, opt, modules, starts, library);
-  addstr(res, reslimit, " ");  // fits: linkcommand keeps room for it
-  librarypass(info, opt, modules, starts, library);
+  bool objects = objectpass(info, opt, modules, starts, library);
+  cmdtext(res, " ");  // fits: linkcommand keeps room for it
+  if (objects)
+    librarypass(info, opt, modules, starts, library);
   std::fclose(info);
   std::free(library);
   std::free(starts);
+  if (!objects) {
+    replacedrop(opt);
+    return linkrefused;
+  }
   if (r47_lib != nullptr)
     putline(opt, r47_lib);
   if (!replaceend(opt)) {

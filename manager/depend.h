@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "textbuf.h"  // addstr and addname, with which the commands are built
+#include "textbuf.h"  // addstr, with which names are built
 
 // ---- Tool settings: fixed values of the program (only ed_name changes) ----
 // A setting of none is a null pointer; the command builders leave it out.
@@ -33,18 +33,46 @@ extern char fnbuff[fnbufflimit];  // the last source argument
 extern const char* filename;      // the source argument exactly as typed (fnbuff)
 extern const char* r47_lib;       // run-time library, the link option file's last line
 
+// ---- Commands ----
+// A command is built as the text that _t shows and, beside it, the places
+// of its words as the program gets them. A name (a file, a directory, also
+// one from the environment or the settings) is one word whatever it holds,
+// blanks included; the texts of the tool settings, of PQRV_CC and PQRV_EDIT
+// and of the _c options are split at blanks, since their users write
+// several words there. Nothing past the limit is added, and fits tells.
+constexpr std::size_t cmdlimit = 256;  // the longest text of a command, NUL
+constexpr int maxwords = 9;            // words of one command, the program included
+struct command {
+  char text[cmdlimit] = "";
+  std::size_t limit = cmdlimit;  // the text's room, NUL included (at most cmdlimit)
+  std::size_t len = 0;
+  int words = 0;                 // counted also past maxwords
+  std::size_t from[maxwords] = {}, to[maxwords] = {};  // where each word is in text
+  bool inword = false;           // the text ends inside a word
+  bool fits = true;              // all that was added fitted
+};
+// Empties c for a command of at most limit - 1 characters.
+void cmdclear(command& c, std::size_t limit = cmdlimit);
+// Adds text (null: nothing), each blank in it ending a word.
+bool cmdtext(command& c, const char* text);
+// Adds word as it stands: a word of its own, or, right after text that ends
+// inside a word ("-I", "@"), the rest of that word.
+bool cmdword(command& c, const char* word);
+// The same for a file name: one that begins a word and starts with '-' gets
+// "./" before it, so that no program takes it for an option.
+bool cmdname(command& c, const char* name);
+
+// Number of blank-separated words in a text.
+int cmdwords(const char* text);
+
 // ---- Working storage of fixed size ----
 constexpr std::size_t exelimit = 260;    // exefnam's result; longer: refused (null)
 constexpr std::size_t fnlimit = 256;     // one link information line with its extension
 constexpr std::size_t reslimit = 256;    // the link command
 constexpr std::size_t existlimit = 256;  // the path joined by exist
-constexpr int maxwords = 9;              // words of one command, the program included
 extern char exename[exelimit];
 extern char fn[fnlimit];
-extern char res[reslimit];
-
-// Number of blank-separated words in a command text.
-int cmdwords(const char* command);
+extern command res;
 
 // The system directory: PQRV_SYS when set, else the patch area's sysdir.
 const char* systemdir();
@@ -52,18 +80,24 @@ const char* systemdir();
 // The executable's name in exename; null when it does not fit there.
 char* exefnam();
 
-// Splits command at blanks (altering it), starts the program named by the
-// first word along PATH with the words as its arguments, and waits for it.
-// Returns its exit status, -1 when it cannot be started (said on standard
-// error with the system's reason) or the command has no word or more than
-// maxwords words, 128 plus the signal number when a signal ended it; then
-// sys_signal is that signal, else 0.
-int msc_system(char* command);
+// Starts the program named by the command's first word along PATH with its
+// words as the arguments, each one argument, and waits for it. Returns its
+// exit status, -1 when it cannot be started (said on standard error with
+// the system's reason) or the command has no word or more than maxwords
+// words, 128 plus the signal number when a signal ended it; then sys_signal
+// is that signal, else 0.
+int msc_system(const command& cmd);
 extern int sys_signal;
 
 // 1 when path joined with name can be opened for reading (and is no
 // directory), else 0, also when the joined name does not fit existlimit.
 int exist(const char* path, const char* name);
+
+// False, after saying so, when something bears the name path that is no
+// regular file (a named pipe, a device, a directory): the C compiler or the
+// linker would wait on it for ever, or fail. Every file handed to them is
+// checked so.
+bool handable(const char* path);
 
 // Sets r47_lib: PQRV_LIB, or the system directory followed by post_l_opt.
 // False when memory ran out.

@@ -6,6 +6,7 @@
 #include "depend.h"
 #include "filetime.h"
 #include "mqrvenv.h"
+#include "openin.h"
 #include "process.h"
 #include "sysutil.h"
 
@@ -13,7 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
-char sys_call[syscalllimit];
+command sys_call;
 int retc = 0;
 char user_c_opt[useroptlimit] = " ";
 unsigned char on_debug = 0;
@@ -55,7 +56,6 @@ static const char optstoolong[] = "C compiler options of _c exceed %d characters
 static const char cmdtoolong[] = "The %s command does not fit in %d characters.\n";
 static const char toomanywords[] = "The %s command has more than %d words: %s\n";
 static const char nosource[] = "No Pascal source file given.\n";
-static const char blankinname[] = "File name %s holds a blank.\n";
 static const char separatorinext[] = "Extension %s in %s holds the path separator.\n";
 static const char buildchecked[] = "_b builds the modules, which -c would leave without interface files.\n";
 static const char uptodate[] = "%s is up to date\n";
@@ -81,10 +81,10 @@ void waitp()
   std::printf("\n");
 }
 
-int start(const char* shown, char* cmd)
+int start(const char* shown, const command& cmd)
 {
   if (on_debug)
-    std::printf(shown, cmd);
+    std::printf(shown, cmd.text);
   return msc_system(cmd);
 }
 
@@ -105,49 +105,44 @@ static bool gccobject(char (&obj)[namelimit])
   return true;
 }
 
-bool comp(char* cmd)
+bool comp(command& cmd)
 {
-  cmd[0] = '\0';
-  bool fits = addstr(cmd, syscalllimit, c_command) && addstr(cmd, syscalllimit, " ") &&
-              addstr(cmd, syscalllimit, pre_c_opt) && addstr(cmd, syscalllimit, user_c_opt) &&
-              addstr(cmd, syscalllimit, " ");
+  cmdclear(cmd, syscalllimit);
+  bool fits = cmdtext(cmd, c_command) && cmdtext(cmd, " ") && cmdtext(cmd, pre_c_opt) &&
+              cmdtext(cmd, user_c_opt) && cmdtext(cmd, " ");
+  // The system directory is one word with the option before it, whatever it
+  // holds; an empty one is the current directory, as it is for rts.a.
   if (fits && inc_c_opt != nullptr)
-    fits = addstr(cmd, syscalllimit, inc_c_opt) && addstr(cmd, syscalllimit, systemdir()) &&
-           addstr(cmd, syscalllimit, " ");
+    fits = cmdtext(cmd, inc_c_opt) && cmdword(cmd, systemdir()[0] != '\0' ? systemdir() : "./") &&
+           cmdtext(cmd, " ");
   char gccobj[namelimit];
   bool ownname = gccobject(gccobj) && std::strcmp(gccobj, objmain()) == 0;
-  fits = fits && addname(cmd, syscalllimit, codfnam());
+  fits = fits && cmdname(cmd, codfnam());
   // Where the later steps look for another object file than gcc leaves by
   // itself (beside the source, or with another extension), gcc is told.
   if (fits && !ownname)
-    fits = addstr(cmd, syscalllimit, " -o ") && addname(cmd, syscalllimit, objmain());
-  return fits && addstr(cmd, syscalllimit, " ") && addstr(cmd, syscalllimit, post_c_opt);
+    fits = cmdtext(cmd, " -o ") && cmdname(cmd, objmain());
+  return fits && cmdtext(cmd, " ") && cmdtext(cmd, post_c_opt);
 }
 
-bool list(char* cmd)
+bool list(command& cmd)
 {
-  cmd[0] = '\0';
-  return addstr(cmd, syscalllimit, binpath) && addstr(cmd, syscalllimit, k47_name) &&
-         addstr(cmd, syscalllimit, " ") && addname(cmd, syscalllimit, srcfnam()) &&
-         addstr(cmd, syscalllimit, " ") && addname(cmd, syscalllimit, lstfnam());
+  cmdclear(cmd, syscalllimit);
+  return cmdword(cmd, binpath != nullptr ? binpath : "") && cmdtext(cmd, k47_name) && cmdtext(cmd, " ") &&
+         cmdname(cmd, srcfnam()) && cmdtext(cmd, " ") && cmdname(cmd, lstfnam());
 }
 
-bool type(char* cmd)
+bool type(command& cmd)
 {
-  cmd[0] = '\0';
-  return addstr(cmd, syscalllimit, t_command) && addstr(cmd, syscalllimit, " ") &&
-         addname(cmd, syscalllimit, lstfnam());
+  cmdclear(cmd, syscalllimit);
+  return cmdtext(cmd, t_command) && cmdtext(cmd, " ") && cmdname(cmd, lstfnam());
 }
 
-// The file is path and name joined; as a word it starts with path's first
-// character, or name's when path is empty.
-static bool editcmd(char* cmd, const char* path, const char* name)
+// The file is path and name joined, one word.
+static bool editcmd(command& cmd, const char* path, const char* name)
 {
-  cmd[0] = '\0';
-  const char* first = path[0] != '\0' ? path : name;
-  return addstr(cmd, editlimit, ed_name) && addstr(cmd, editlimit, " ") &&
-         (first[0] != '-' || addstr(cmd, editlimit, "./")) && addstr(cmd, editlimit, path) &&
-         addstr(cmd, editlimit, name);
+  cmdclear(cmd, editlimit);
+  return cmdtext(cmd, ed_name) && cmdtext(cmd, " ") && cmdname(cmd, path) && cmdname(cmd, name);
 }
 
 // Without an editor there is nothing to start; the run was told so at its start.
@@ -155,7 +150,7 @@ void edit(const char* path, const char* name)
 {
   if (ed_name == nullptr)
     return;
-  char cmd[editlimit];
+  command cmd;
   if (!editcmd(cmd, path, name))
     return;  // not reached: every editor command of the run was checked at its start
   start("ed= %s\n", cmd);
@@ -163,17 +158,17 @@ void edit(const char* path, const char* name)
 
 // POSIX does not look for programs in the current directory: the program just
 // built is started by a path, so that it is the one that runs.
-static bool runcmd(char* cmd)
+static bool runcmd(command& cmd)
 {
-  cmd[0] = '\0';
+  cmdclear(cmd, syscalllimit);
   const char* exe = exefnam();
   if (exe == nullptr)
     return false;
   if (r_command != nullptr)
-    return addstr(cmd, syscalllimit, r_command) && addstr(cmd, syscalllimit, exe);
-  if (std::strchr(exe, '/') == nullptr && !addstr(cmd, syscalllimit, "./"))
+    return cmdtext(cmd, r_command) && cmdname(cmd, exe);
+  if (std::strchr(exe, '/') == nullptr && !cmdword(cmd, "./"))
     return false;
-  return addstr(cmd, syscalllimit, exe);
+  return cmdword(cmd, exe);
 }
 
 static bool succeeded(const char* output)
@@ -266,21 +261,22 @@ static bool takearg(const char* arg, bool& havesource)
     std::strcpy(fnbuff, arg);  // fits: checked above
     havesource = true;
   }
-  if (!addstr(sys_call, syscalllimit, " ") || !addstr(sys_call, syscalllimit, arg)) {
+  // each argument reaches the translator as the one argument it is
+  if (!cmdtext(sys_call, " ") || !cmdword(sys_call, arg)) {
     std::printf(cmdtoolong, "translator", static_cast<int>(syscalllimit - 1));
     return false;
   }
   return true;
 }
 
-bool startable(const char* what, bool fits, const char* cmd, std::size_t limit)
+bool startable(const char* what, bool fits, const command& cmd)
 {
-  if (!fits) {
-    std::printf(cmdtoolong, what, static_cast<int>(limit - 1));
+  if (!fits || !cmd.fits) {
+    std::printf(cmdtoolong, what, static_cast<int>(cmd.limit - 1));
     return false;
   }
-  if (cmdwords(cmd) > maxwords) {
-    std::printf(toomanywords, what, maxwords, cmd);
+  if (cmd.words > maxwords) {
+    std::printf(toomanywords, what, maxwords, cmd.text);
     return false;
   }
   return true;
@@ -289,9 +285,9 @@ bool startable(const char* what, bool fits, const char* cmd, std::size_t limit)
 // The translator's name alone in sys_call; the arguments follow it.
 static void translator()
 {
-  sys_call[0] = '\0';
-  addstr(sys_call, syscalllimit, binpath);  // both built-in and short: they fit
-  addstr(sys_call, syscalllimit, r47_name);
+  cmdclear(sys_call, syscalllimit);
+  cmdword(sys_call, binpath != nullptr ? binpath : "");  // both built-in and short: they fit
+  cmdtext(sys_call, r47_name);
 }
 
 static void waitpoint()
@@ -365,11 +361,6 @@ static int checkrun()
       std::printf(nametoolong, filename);
       return refused;
     }
-    // Commands are split at blanks: such a name would be several words.
-    if (std::strchr(n, ' ') != nullptr) {
-      std::printf(blankinname, n);
-      return refused;
-    }
   }
   // Under _b every translation also writes its dependency file, from which
   // the next run knows the unit's imports.
@@ -377,20 +368,17 @@ static int checkrun()
     std::fputs(buildchecked, stdout);
     return refused;
   }
-  if (buildall && !addstr(sys_call, syscalllimit, " +deps")) {
+  if (buildall && !cmdtext(sys_call, " +deps")) {
     std::printf(cmdtoolong, "translator", static_cast<int>(syscalllimit - 1));
     return refused;
   }
-  char cmd[syscalllimit];
-  bool fits = startable("translator", true, sys_call, syscalllimit) &&
-              startable("C compiler", comp(cmd), cmd, syscalllimit) &&
-              startable("linker", linkcommand(), res, reslimit) &&
-              (!runexe || startable("run", runcmd(cmd), cmd, syscalllimit)) &&
-              (ed_name == nullptr || !editsrc ||
-               startable("editor", editcmd(cmd, "", srcfnam()), cmd, editlimit));
+  command cmd;
+  bool fits = startable("translator", true, sys_call) && startable("C compiler", comp(cmd), cmd) &&
+              startable("linker", linkcommand(), res) && (!runexe || startable("run", runcmd(cmd), cmd)) &&
+              (ed_name == nullptr || !editsrc || startable("editor", editcmd(cmd, "", srcfnam()), cmd));
   if (fits && ed_name != nullptr && editout) {
     for (auto output : outputs)
-      fits = fits && startable("editor", editcmd(cmd, "", output()), cmd, editlimit);
+      fits = fits && startable("editor", editcmd(cmd, "", output()), cmd);
   }
   return fits ? goon : refused;
 }
@@ -436,9 +424,9 @@ static int findsource()
 // option d asked for (the settings give the dump the listing's extension).
 static int translate()
 {
-  char program[syscalllimit];
-  std::size_t word = std::strcspn(sys_call, " ");
-  std::memcpy(program, sys_call, word);  // fits: a part of sys_call
+  char program[cmdlimit];
+  std::size_t word = sys_call.to[0] - sys_call.from[0];
+  std::memcpy(program, sys_call.text + sys_call.from[0], word);  // fits: a part of sys_call
   program[word] = '\0';
   filetime before = timeof(lstfnam());
   retc = start("pas= %s\n", sys_call);
@@ -453,9 +441,9 @@ static int translate()
       std::printf(nolisting, program, retc);
     if (!listing)
       return 2;
-    if (startable("error lister", list(sys_call), sys_call, syscalllimit))
+    if (startable("error lister", list(sys_call), sys_call))
       start("list= %s\n", sys_call);
-    if (startable("display", type(sys_call), sys_call, syscalllimit))
+    if (startable("display", type(sys_call), sys_call))
       start("type= %s\n", sys_call);
     if (verbose)
       std::printf("\nThis Listing is placed in file %s\n", lstfnam());
@@ -492,11 +480,54 @@ static int editoutputs()
   return goon;
 }
 
+// The headers that the C file includes as #include "name" (the translator
+// writes its includes so), where the C compiler finds them: beside the C
+// file, else in the system directory. False, after saying so, at one that
+// is no regular file, on which the compiler would wait.
+static bool headershandable()
+{
+  char cfile[namelimit];
+  std::strcpy(cfile, codfnam());  // fits: a derived name
+  std::FILE* c = fopenin(cfile);
+  if (c == nullptr)
+    return true;  // the compiler says what is wrong
+  const char* slash = std::strrchr(cfile, pathch());
+  std::size_t dirlen = slash != nullptr ? static_cast<std::size_t>(slash - cfile) + 1 : 0;
+  const char mark[] = "#include \"";
+  char line[existlimit];
+  bool handed = true;
+  while (handed && std::fgets(line, sizeof line, c) != nullptr) {
+    if (std::strchr(line, '\n') == nullptr) {
+      // a longer line is no include of the translator's: the rest of it goes
+      for (int ch = 0; ch != EOF && ch != '\n';)
+        ch = std::getc(c);
+      continue;
+    }
+    char* name = std::strncmp(line, mark, sizeof mark - 1) == 0 ? line + sizeof mark - 1 : nullptr;
+    char* end = name != nullptr ? std::strchr(name, '"') : nullptr;
+    if (end == nullptr)
+      continue;
+    *end = '\0';
+    char beside[namelimit + existlimit], insys[existlimit];
+    std::memcpy(beside, cfile, dirlen);
+    beside[dirlen] = '\0';
+    addstr(beside, sizeof beside, name);  // fits: both parts fit their own
+    bool joined = joinstr(insys, sizeof insys, {systemdir(), name});
+    handed = handable(beside) && (readable(beside) || !joined || handable(insys));
+  }
+  std::fclose(c);
+  return handed;
+}
+
 static int compile()
 {
-  comp(sys_call);
-  retc = start("cc= %s\n", sys_call);
-  if (!succeeded(objmain())) {
+  // The C compiler reads the C file and its headers and writes the object file.
+  bool handed = handable(codfnam()) && headershandable() && handable(objmain());
+  if (handed) {
+    comp(sys_call);
+    retc = start("cc= %s\n", sys_call);
+  }
+  if (!handed || !succeeded(objmain())) {
     if (verbose)
       std::printf("\nC-compiler unsuccessful : errors occured in compile\n");
     return 3;

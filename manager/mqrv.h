@@ -8,7 +8,8 @@ constexpr std::size_t syscalllimit = 256;  // a command under construction, NUL
 constexpr std::size_t useroptlimit = 100;  // the _c texts, each with a blank, NUL
 constexpr std::size_t editlimit = 100;     // the editor's command, NUL
 
-extern char sys_call[syscalllimit];
+struct command;
+extern command sys_call;          // the command being started
 extern int retc;                  // status of the last program started
 extern char user_c_opt[useroptlimit];
 extern unsigned char on_debug;    // _t: show each command before it starts
@@ -21,14 +22,14 @@ constexpr int goon = 1;  // never an exit status of the manager
 void waitp();
 // Starts a command, shown first under _t with its label ("cc= %s\n" etc.);
 // returns its status.
-int start(const char* shown, char* cmd);
+int start(const char* shown, const command& cmd);
 // False, after saying why, when a command did not fit its storage (fits
-// false) or has too many words.
-bool startable(const char* what, bool fits, const char* cmd, std::size_t limit);
-// The command builders fill cmd (syscalllimit bytes); false when it would not fit.
-bool comp(char* cmd);
-bool list(char* cmd);
-bool type(char* cmd);
+// false, or the command's own record) or has too many words.
+bool startable(const char* what, bool fits, const command& cmd);
+// The command builders fill cmd (syscalllimit characters); false when it would not fit.
+bool comp(command& cmd);
+bool list(command& cmd);
+bool type(command& cmd);
 void edit(const char* path, const char* name);
 // The link phase: goon, or the status that ends the run.
 int linkp();

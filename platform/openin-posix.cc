@@ -56,6 +56,12 @@ bool notafile(const char* path)
   return stat(path, &st) == 0 && !readable(path);
 }
 
+bool irregular(const char* path)
+{
+  struct stat st;
+  return stat(path, &st) == 0 && !S_ISREG(st.st_mode);
+}
+
 const char* openerror(int err)
 {
   return err == notregular ? "not a regular file" : std::strerror(err);

@@ -24,6 +24,10 @@ bool readable(const char* path);
 // a directory, a named pipe, a device.
 bool notafile(const char* path);
 
+// True when something bears the name path that is no regular file (a
+// directory, a named pipe, a device); a link counts as what it leads to.
+bool irregular(const char* path);
+
 // The reason for an errno that openin left: the system's text, or "not a
 // regular file".
 const char* openerror(int err);

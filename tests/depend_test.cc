@@ -64,11 +64,13 @@ protected:
     r47_lib = nullptr;
     SettingsTest::TearDown();
   }
-  int run(const std::string& command)
+  // A command of text alone, split at its blanks.
+  int run(const std::string& text)
   {
-    std::vector<char> text(command.begin(), command.end());
-    text.push_back('\0');
-    return msc_system(text.data());
+    command cmd;
+    cmdclear(cmd);
+    EXPECT_TRUE(cmdtext(cmd, text.c_str()));
+    return msc_system(cmd);
   }
 };
 
@@ -106,11 +108,58 @@ TEST_F(Depend, CommandBeyondTheWordLimitOrWithoutWordsIsNotStarted)
   EXPECT_TRUE(started.empty());
 }
 
-TEST_F(Depend, CommandTextIsAlteredBySplitting)
+// A name is one word whatever it holds: blanks, a leading '-' (then "./"
+// comes first), quotes; it may finish the word that a text began ("-I").
+// The text shown is the pieces as they were added.
+TEST_F(Depend, NamesAreOneWordEach)
 {
-  char text[] = "gcc  -o x";
-  msc_system(text);
-  EXPECT_EQ(std::string(text, sizeof text - 1), std::string("gcc\0 -o\0x", 9));
+  enum op { text, word, name };
+  struct Piece {
+    op kind;
+    const char* s;
+  };
+  struct Case {
+    std::vector<Piece> pieces;
+    std::string shown;
+    Words words;
+  } cases[] = {
+      {{{text, "gcc -c "}, {name, "my prog.c"}}, "gcc -c my prog.c", {"gcc", "-c", "my prog.c"}},
+      {{{text, "gcc -I"}, {word, "/s y s -wrapper ./evil.sh/"}, {text, " "}, {name, "p.c"}},
+       "gcc -I/s y s -wrapper ./evil.sh/ p.c", {"gcc", "-I/s y s -wrapper ./evil.sh/", "p.c"}},
+      {{{text, "cc "}, {name, "-x y.c"}, {text, " -o "}, {name, "-x y.o"}},
+       "cc ./-x y.c -o ./-x y.o", {"cc", "./-x y.c", "-o", "./-x y.o"}},
+      {{{text, "ed "}, {name, ""}, {name, "-f.p"}}, "ed ./-f.p", {"ed", "./-f.p"}},
+      {{{text, "ed "}, {name, "d ir/"}, {name, "-f.p"}}, "ed d ir/-f.p", {"ed", "d ir/-f.p"}},
+      {{{word, "/bin dir/"}, {text, "pqrv    "}, {text, " "}, {word, "-l"}, {text, " "}, {word, "a \"b\""}},
+       "/bin dir/pqrv     -l a \"b\"", {"/bin dir/pqrv", "-l", "a \"b\""}},
+      {{{text, "gcc @"}, {word, "l q.opt"}, {text, "  "}}, "gcc @l q.opt  ", {"gcc", "@l q.opt"}},
+      {{{text, "  vi  -x "}, {name, " lead"}}, "  vi  -x  lead", {"vi", "-x", " lead"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    command cmd;
+    cmdclear(cmd);
+    for (const Piece& p : c.pieces)
+      EXPECT_TRUE(p.kind == text ? cmdtext(cmd, p.s) : p.kind == word ? cmdword(cmd, p.s) : cmdname(cmd, p.s));
+    EXPECT_EQ(std::string(cmd.text), c.shown);
+    started.clear();
+    msc_system(cmd);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0], c.words);
+  }
+}
+
+// What does not fit is not added, and the command says so.
+TEST_F(Depend, CommandAtItsLimit)
+{
+  command cmd;
+  cmdclear(cmd, 7);  // six characters
+  EXPECT_TRUE(cmdtext(cmd, "ab "));
+  EXPECT_TRUE(cmdname(cmd, "c d"));
+  EXPECT_FALSE(cmdword(cmd, "e"));
+  EXPECT_FALSE(cmdtext(cmd, ""));
+  EXPECT_EQ(std::string(cmd.text), "ab c d");
+  EXPECT_FALSE(cmd.fits);
 }
 
 TEST_F(Depend, StandardOutputIsFlushedBeforeEachStart)
@@ -217,7 +266,7 @@ protected:
     writefile("linkinfo.tmp", info);
     linkresult made = linkstring();
     EXPECT_NE(made, linknomemory);
-    result = made == linkready ? res : nullptr;
+    result = made == linkready ? res.text : nullptr;
     return readfile("lqrv.opt");
   }
   const char* result = nullptr;
@@ -228,7 +277,7 @@ TEST_F(LinkOptions, CommandNamesTheExecutableAndTheOptionFile)
   link("prog\n");
   ASSERT_NE(result, nullptr);
   EXPECT_STREQ(result, "gcc -o prog.exe @lqrv.opt  ");
-  EXPECT_EQ(result, res);
+  EXPECT_EQ(result, res.text);
 }
 
 TEST_F(LinkOptions, OptionFileForEachKindOfModule)

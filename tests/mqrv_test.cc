@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -440,6 +441,78 @@ TEST_F(Mqrv, COptionsAccumulateInOrder)
   EXPECT_EQ(r.status, 0) << r.err;
 }
 
+// Every path reaches its program as one argument: a system directory, a
+// run-time library and a source directory with blanks and a leading '-'. A
+// wrapper that the words of such a path would name for gcc never runs.
+TEST_F(Mqrv, PathsAreOneArgumentEach)
+{
+  const std::string sys = "-s y s -wrapper ./evil.sh/";  // relative to the run's directory
+  makedirs(dir / sys);
+  writefile(dir / (sys + "rts.a"), readfile(sysdir() + "rts.a"));
+  writefile(dir / "evil.sh", "#!/bin/sh\ntouch pwned\nexec \"$@\"\n");
+  ASSERT_EQ(chmod((dir / "evil.sh").c_str(), 0755), 0);
+  makedirs(dir / "sub/-my dir");
+  source("print hello\n", "sub/-my dir/prog.p");
+  RunSpec s = spec({"_v", "_x", "+s", "sub/-my dir/prog"});
+  s.env["PQRV_SYS"] = sys;
+  s.env["PQRV_CC"] = "cclaunch gcc";
+  s.env["STANDIN_SRCDIR"] = "1";
+  RunResult r = runprog(s);
+  EXPECT_EQ(r.out, notfound + noeditor + "translating sub/-my dir/prog.p\nhello\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(log(), "pqrv [+s] [sub/-my dir/prog]\n"
+                   "cclaunch [gcc] [-c] [-w] [-I-s y s -wrapper ./evil.sh/] [sub/-my dir/prog.c] [-o] "
+                   "[sub/-my dir/prog.o]\n");
+  EXPECT_EQ(readfile(dir / "lqrv.opt"), "sub/-my\\ dir/prog.o\n./-s\\ y\\ s\\ -wrapper\\ ./evil.sh/rts.a\n");
+  EXPECT_FALSE(fileexists(dir / "pwned"));
+
+  // the run-time library named alone
+  writefile(dir / "-l i b.a", readfile(sysdir() + "rts.a"));
+  s.env["PQRV_LIB"] = "-l i b.a";
+  r = runprog(s);
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_EQ(readfile(dir / "lqrv.opt"), "sub/-my\\ dir/prog.o\n./-l\\ i\\ b.a\n");
+  EXPECT_FALSE(fileexists(dir / "pwned"));
+}
+
+// Something that the C compiler or the linker would wait on for ever (a
+// named pipe) or could not take (a directory) is not handed to them: the
+// run names it, and the phase fails with its status.
+TEST_F(Mqrv, OnlyRegularFilesAreHandedToTheCompilerAndTheLinker)
+{
+  struct {
+    const char* what;
+    std::string name;  // made a named pipe, or a directory with a '/' at its end
+    std::string src;
+    bool lib;          // PQRV_LIB names it
+    int status;
+  } cases[] = {
+      {"the object file of a module", "m.o", "link m.o\n", false, 4},
+      {"the run-time library", "lib.a", "", true, 4},
+      {"the object file of the program", "prog.o", "", false, 3},
+      {"the executable", "prog.exe", "", false, 4},
+      {"the object file, a directory", "prog.o/", "", false, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const std::string& n : listdir(dir.path()))
+      std::filesystem::remove_all(dir / n);
+    std::string name = c.name.back() == '/' ? c.name.substr(0, c.name.size() - 1) : c.name;
+    if (c.name.back() == '/')
+      makedirs(dir / name);
+    else
+      ASSERT_EQ(mkfifo((dir / name).c_str(), 0644), 0);
+    source("print hello\n" + c.src);
+    RunSpec s = spec({"_v", "prog"});
+    if (c.lib)
+      s.env["PQRV_LIB"] = name;
+    s.timeout = 20;
+    RunResult r = runprog(s);
+    EXPECT_EQ(r.out, notfound + noeditor + "translating prog.p\nFile " + name + " is not a regular file.\n");
+    EXPECT_EQ(r.status, c.status);
+  }
+}
+
 // PQRV_CC names the C compiler, with the words it needs: a launcher such as
 // ccache or distcc takes the compiler and its arguments. The linker stays.
 TEST_F(Mqrv, CCompilerNamedByTheEnvironment)
@@ -711,22 +784,21 @@ TEST_F(Mqrv, ExtensionWithThePathSeparatorIsRefused)
   }
 }
 
-// Commands are split at blanks, so a name with a blank would become several
-// words: it is refused before anything starts, whether the blank comes from
-// the source name or from an extension of the settings.
-TEST_F(Mqrv, NameWithABlankIsRefused)
+// A name with a blank reaches each program as one argument, whether the
+// blank comes from the source name or from an extension of the settings.
+TEST_F(Mqrv, NameWithABlankIsOneArgument)
 {
   struct Case {
     const char* what;
     std::string arg;
     std::string env;  // empty: no settings file
-    std::string named;
+    std::string log;  // the translator's and the C compiler's arguments
   } cases[] = {
-      {"source name", "my prog", "", "my prog.p"},
-      {"source directory", "my dir/prog", "", "my dir/prog.p"},
-      {"object extension", "prog", envwithext(5, ".o -wrapper evil.sh"), "prog.o -wrapper evil.sh"},
-      {"C extension", "prog", envwithext(0, ". c"), "prog. c"},
-      {"executable extension", "prog", envwithext(7, " .exe"), "prog .exe"},
+      {"source name", "my prog", "",
+       "pqrv [my prog]\ncclaunch [gcc] [-c] [-w] [-I@SYS@] [my prog.c]\n"},
+      {"source directory", "my dir/prog", "", "pqrv [my dir/prog]\ncclaunch [gcc] [-c] [-w] [-I@SYS@] [prog.c]\n"},
+      {"object extension", "prog", envwithext(5, ".o -wrapper evil.sh"),
+       "pqrv [prog]\ncclaunch [gcc] [-c] [-w] [-I@SYS@] [prog.c] [-o] [prog.o -wrapper evil.sh]\n"},
   };
   makedirs(dir / "my dir");
   for (const Case& c : cases) {
@@ -736,11 +808,15 @@ TEST_F(Mqrv, NameWithABlankIsRefused)
     if (!c.env.empty())
       writefile(dir / "r47.env", c.env);
     source("module\n", c.arg + ".p");
-    RunResult r = run({"_v", c.arg});
-    EXPECT_EQ(r.out, (c.env.empty() ? notfound : "") + noeditor + "File name " + c.named +
-                         " holds a blank.\n");
-    EXPECT_EQ(r.status, 255);
-    EXPECT_EQ(log(), "");
+    RunSpec s = spec({"_v", c.arg});
+    s.env["PQRV_CC"] = "cclaunch gcc";
+    RunResult r = runprog(s);
+    EXPECT_EQ(r.out, (c.env.empty() ? notfound : "") + noeditor + "translating " + c.arg + ".p\n\n" + c.arg +
+                         " is module : no linker call\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::string expect = c.log;
+    expect.replace(expect.find("@SYS@"), 5, sysdir());
+    EXPECT_EQ(log(), expect);
   }
 }
 

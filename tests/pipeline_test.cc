@@ -459,6 +459,50 @@ TEST_F(Pipeline, HostileDirectoryNames)
   }
 }
 
+// A named pipe as the run-time header, in the system directory or beside
+// the C file, where the C compiler finds it first, would hold the compiler
+// for ever: the run names it, and the compilation fails.
+TEST_F(Pipeline, NamedPipeAsTheRunTimeHeaderIsRefused)
+{
+  makedirs("sys");
+  for (const char* f : {"rts.a", "r47rts.i"})
+    writefile(std::string("sys/") + f, readfile(buildsysdir() + f));
+  ASSERT_EQ(mkfifo("sys/pqrvrts.h", 0644), 0);
+  sys = dir / "sys/";
+  writefile("prog.p", "program prog;\nbegin\n  writeln('ok')\nend.\n");
+  RunResult r = mqrv({"_v", "prog"});
+  EXPECT_EQ(r.out, "File " + sys + "pqrvrts.h is not a regular file.\n");
+  EXPECT_EQ(r.status, 3);
+
+  std::remove("sys/pqrvrts.h");
+  writefile("sys/pqrvrts.h", readfile(buildsysdir() + "pqrvrts.h"));
+  ASSERT_EQ(mkfifo("pqrvrts.h", 0644), 0);
+  r = mqrv({"_v", "prog"});
+  EXPECT_EQ(r.out, "File pqrvrts.h is not a regular file.\n");
+  EXPECT_EQ(r.status, 3);
+  std::remove("pqrvrts.h");
+  r = mqrv({"_v", "_x", "prog"});
+  EXPECT_EQ(r.out, "ok\n");
+  EXPECT_EQ(r.status, 0);
+}
+
+// With real programs: a system directory and a source directory with
+// blanks and a leading '-', each one argument.
+TEST_F(Pipeline, DirectoriesWithBlanksAndDashes)
+{
+  makedirs("-s y s/");
+  for (const char* f : {"rts.a", "r47rts.i", "pqrvrts.h"})
+    writefile(std::string("-s y s/") + f, readfile(buildsysdir() + f));
+  sys = "-s y s/";
+  makedirs("src/-my dir");
+  writefile("src/-my dir/prog.p", "program prog;\nbegin\n  writeln('ok')\nend.\n");
+  RunResult r = mqrv({"_v", "_x", "+s", "src/-my dir/prog"});
+  EXPECT_EQ(r.out, "ok\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(fileexists("src/-my dir/prog.exe"));
+}
+
 }  // namespace
 
 // ---- In a real terminal ----

@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   }
 
   if (linkstring() == linkready) {
-    if (std::strlen(res) >= reslimit)
+    if (res.len >= reslimit || std::strlen(res.text) != res.len)
       std::abort();
     std::ifstream opt(loptname);
     std::vector<std::string> out;
