@@ -279,10 +279,20 @@ void Checker::convert(Expr*& e, Type* to, const std::string& what)
   case Assign::strconv:
     d_.extension(e->pos, "the type string");
     return;
-  case Assign::same:
   case Assign::strcopy:
+    onechar(e->pos, to);
+    return;
+  case Assign::same:
     return;
   }
+}
+
+void Checker::onechar(Pos p, const Type* t)
+{
+  // a string type has more than one component; older programs write and
+  // compare a single character held in an array as a string all the same
+  if (isstringtype(t) && countof(t) == 1)
+    d_.extension(p, "a packed array of one character used as a string");
 }
 
 Type* Checker::call(Expr*& e)
@@ -738,6 +748,8 @@ Type* Checker::binop(Expr*& e)
       ok = true;
     } else if (isstringtype(lt) && isstringtype(rt)) {
       ok = compatible(lt, rt);
+      if (ok)
+        onechar(e->pos, lt);
     } else if ((lt->kind == TK::string || rt->kind == TK::string) && isstringlike(lt) && isstringlike(rt)) {
       d_.extension(e->pos, "the type string");
       ok = true;

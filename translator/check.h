@@ -146,6 +146,8 @@ private:
   void arg(const Param& p, Expr*& a, const std::string& what);
   bool conforms(Type* schema, Type* actual);
   void convert(Expr*& e, Type* to, const std::string& what);
+  // A packed array [1..1] of char used as a string (an extension).
+  void onechar(Pos p, const Type* t);
   void toreal(Expr*& e);               // an integer as a real
   bool nofmt(const Expr* e);           // false, after the message, for "e:w"
   Pos start(const Expr* e) const;      // where an expression begins: its '(' if it has one

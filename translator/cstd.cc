@@ -319,6 +319,8 @@ void Checker::stdproc(Expr*& e, Std id)
         else if (!isinteger(t) && !isreal(t) && !ischar(t) && !isboolean(t) && !isstringtype(t))
           d_.error(v->pos, name + " to a text file writes integers, reals, characters, booleans and strings, not " +
                                tname(t));
+        else
+          onechar(v->pos, t);
       } else {
         convert(v, f->elem, name + " to " + tname(f));
       }

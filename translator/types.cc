@@ -335,7 +335,7 @@ std::string describe(const Type* t, int depth)
   }
   case TK::subrange: return rangetext(t);
   case TK::array:
-    if (isstringtype(t))
+    if (isstringtype(t) && countof(t) > 1)
       return "string of " + std::to_string(countof(t)) + " characters";
     return std::string(t->packed ? "packed " : "") + "array [" + inner(t->index) + "] of " + inner(t->elem);
   case TK::record: return std::string(t->packed ? "packed " : "") + "record";
