@@ -58,6 +58,22 @@ protected:
     }
   }
 
+  // A program of the standard language is also sound in the standard mode.
+  void standardaccepts(const CorpusCase& c)
+  {
+    TempDir dir;
+    writefile(dir / (c.stem() + ".p"), readfile(c.file(".p")));
+    RunSpec s;
+    s.argv = {ownprog("pqrv"), standardmode, "-c", c.stem() + ".p"};
+    s.env["PATH"] = ownpath();
+    s.env["HOME"] = dir.path();
+    s.env["PQRV_SYS"] = buildsysdir();
+    s.cwd = dir.path();
+    s.timeout = 120;
+    RunResult r = runprog(s);
+    EXPECT_EQ(r.status, 0) << "refused in the standard mode\n" << describe(r) << readfile(dir / (c.stem() + ".lst"));
+  }
+
   // Free Pascal in place of mqrv: whether it gives what the case expects.
   bool peeragrees(const CorpusCase& c, std::string& detail)
   {
@@ -105,6 +121,10 @@ TEST_P(Corpus, Program)
   }
   switch (c.kind) {
   case CaseKind::Run:
+    runs(c);
+    if (c.group != "strings")  // the extension type string
+      standardaccepts(c);
+    break;
   case CaseKind::RunError:
   case CaseKind::Module:
     runs(c);

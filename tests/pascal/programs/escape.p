@@ -64,7 +64,7 @@ begin
   term := t
 end;
 
-function expression: integer;
+function expression;
 var t: integer;
 begin
   t := term;
