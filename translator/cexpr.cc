@@ -545,6 +545,10 @@ Type* Checker::variable(Expr*& e)
     if (bt == nullptr)
       return nullptr;
     if (bt->kind == TK::pointer) {
+      // a pointer variable is a variable access (6.5.4), which a function
+      // designator is not
+      if (e->base->kind == Ek::fcall)
+        d_.extension(e->base->pos, "'^' after the result of a function");
       e->kind = Ek::ptrvar;
       if (bt->elem == nullptr)
         return nullptr;
