@@ -108,7 +108,7 @@ private:
   std::string rname(Routine* rt);
   std::string exportname(const std::string& name) const;
   std::string framename(Routine* rt);
-  // types (cgen.cc)
+  // types (gtype.cc)
   std::string ctype(Type* t);
   std::string ctyperef(Type* t);
   void ensure(Type* t);
