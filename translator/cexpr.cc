@@ -355,7 +355,7 @@ void Checker::args(Routine* rt, Expr* call)
   for (std::size_t i = 0; i < rt->params.size(); ++i)
     for (std::size_t j = i + 1; j < rt->params.size(); ++j)
       if (rt->params[i].type != nullptr && rt->params[i].type == rt->params[j].type &&
-          rt->params[i].type->kind == TK::conformant && call->args[i]->type != nullptr &&
+          rt->params[i].type->kind == TypeK::conformant && call->args[i]->type != nullptr &&
           call->args[j]->type != nullptr && call->args[i]->type != call->args[j]->type) {
         d_.error(call->args[j]->pos, "argument " + std::to_string(j + 1) + " of " + name +
                                          ": arguments of one conformant array schema have the same type");
@@ -371,14 +371,14 @@ void Checker::args(Routine* rt, Expr* call)
 // there when the bound type reaches beyond the schema's.
 bool Checker::conforms(Type* schema, Type* actual)
 {
-  if (actual == nullptr || (actual->kind != TK::array && actual->kind != TK::conformant) ||
+  if (actual == nullptr || (actual->kind != TypeK::array && actual->kind != TypeK::conformant) ||
       actual->packed != schema->packed)
     return false;
   if (!compatible(actual->index, schema->index))
     return false;
-  if (actual->kind == TK::array && (actual->index->lo < schema->index->lo || actual->index->hi > schema->index->hi))
+  if (actual->kind == TypeK::array && (actual->index->lo < schema->index->lo || actual->index->hi > schema->index->hi))
     return false;
-  if (schema->elem->kind == TK::conformant)
+  if (schema->elem->kind == TypeK::conformant)
     return conforms(schema->elem, actual->elem);
   return actual->elem == schema->elem;
 }
@@ -452,7 +452,7 @@ void Checker::arg(const Param& p, Expr*& a, const std::string& what)
       d_.error(a->pos, what + ": the tag field of a variant part cannot be a variable parameter");
       return;
     }
-    if (p.type->kind == TK::conformant) {
+    if (p.type->kind == TypeK::conformant) {
       if (!conforms(p.type, t))
         d_.error(a->pos, what + ": " + tname(t) + " does not conform to the conformant array schema");
     } else if (t != p.type) {
@@ -462,10 +462,10 @@ void Checker::arg(const Param& p, Expr*& a, const std::string& what)
     threat(a, a->pos, "passed as a variable parameter");
     return;
   }
-  if (p.type->kind == TK::conformant) {
+  if (p.type->kind == TypeK::conformant) {
     if (!conforms(p.type, t))
       d_.error(a->pos, what + ": " + tname(t) + " does not conform to the conformant array schema");
-    else if (t->kind == TK::conformant)
+    else if (t->kind == TypeK::conformant)
       // 6.6.3.7.2: the value of a conformant array reaches a value schema
       // only through its components of the fixed component type. The copy
       // made with the bounds known at run time works, so by default only
@@ -501,15 +501,15 @@ Type* Checker::variable(Expr*& e)
       x->base = cur;
       x->args.push_back(a);
       x->height = std::max(cur->height, a->height) + 1;
-      if (ct->kind == TK::string) {
+      if (ct->kind == TypeK::string) {
         d_.extension(a->pos, "the type string");
         if (it != nullptr && !isinteger(it))
           d_.error(a->pos, "the index of a string is an integer, not " + tname(it));
         x->type = t_.chr;
-      } else if (ct->kind == TK::array || ct->kind == TK::conformant) {
+      } else if (ct->kind == TypeK::array || ct->kind == TypeK::conformant) {
         if (it != nullptr && !compatible(it, ct->index))
           d_.error(a->pos, "index of type " + tname(it) + " for an array indexed by " + tname(ct->index));
-        else if (a->kind == Ek::constant && ct->kind == TK::array && (a->val.i < ct->index->lo || a->val.i > ct->index->hi))
+        else if (a->kind == Ek::constant && ct->kind == TypeK::array && (a->val.i < ct->index->lo || a->val.i > ct->index->hi))
           d_.warning(a->pos, "index " + valuetext(ct->index, a->val.i) + " is outside " + rangetext(ct->index));
         x->type = ct->elem;
       } else {
@@ -525,7 +525,7 @@ Type* Checker::variable(Expr*& e)
     Type* bt = expr(e->base);
     if (bt == nullptr)
       return nullptr;
-    if (bt->kind != TK::record) {
+    if (bt->kind != TypeK::record) {
       d_.error(e->pos, "'." + e->name + "': only a record has fields, not a value of type " + tname(bt));
       return nullptr;
     }
@@ -544,7 +544,7 @@ Type* Checker::variable(Expr*& e)
     Type* bt = expr(e->base);
     if (bt == nullptr)
       return nullptr;
-    if (bt->kind == TK::pointer) {
+    if (bt->kind == TypeK::pointer) {
       // a pointer variable is a variable access (6.5.4), which a function
       // designator is not
       if (e->base->kind == Ek::fcall)
@@ -554,11 +554,11 @@ Type* Checker::variable(Expr*& e)
         return nullptr;
       return bt->elem;
     }
-    if (bt->kind == TK::file) {
+    if (bt->kind == TypeK::file) {
       e->kind = Ek::bufvar;
       return bt->elem;
     }
-    if (bt->kind == TK::nil)
+    if (bt->kind == TypeK::nil)
       d_.error(e->pos, "nil has no variable");
     else
       d_.error(e->pos, "'^' follows a pointer or a file, not a value of type " + tname(bt));
@@ -754,7 +754,7 @@ Type* Checker::binop(Expr*& e)
       ok = compatible(lt, rt);
       if (ok)
         onechar(e->pos, lt);
-    } else if ((lt->kind == TK::string || rt->kind == TK::string) && isstringlike(lt) && isstringlike(rt)) {
+    } else if ((lt->kind == TypeK::string || rt->kind == TypeK::string) && isstringlike(lt) && isstringlike(rt)) {
       d_.extension(e->pos, "the type string");
       ok = true;
     } else if (isset(lt) && isset(rt) && compatible(lt, rt)) {

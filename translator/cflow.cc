@@ -202,8 +202,8 @@ private:
 
   static bool simple(const Type* t)
   {
-    return t != nullptr && t->kind != TK::array && t->kind != TK::record && t->kind != TK::file &&
-           t->kind != TK::conformant;
+    return t != nullptr && t->kind != TypeK::array && t->kind != TypeK::record && t->kind != TypeK::file &&
+           t->kind != TypeK::conformant;
   }
 
   void settarget(const Expr* e, State& st)

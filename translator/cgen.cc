@@ -297,9 +297,9 @@ std::string Cgen::paramnames(Routine* rt)
   std::vector<Type*> confs;
   for (Param& p : rt->params) {
     add(localname(p.sym));
-    if (p.type != nullptr && p.type->kind == TK::conformant && std::find(confs.begin(), confs.end(), p.type) == confs.end()) {
+    if (p.type != nullptr && p.type->kind == TypeK::conformant && std::find(confs.begin(), confs.end(), p.type) == confs.end()) {
       confs.push_back(p.type);
-      for (Type* c = p.type; c->kind == TK::conformant; c = c->elem) {
+      for (Type* c = p.type; c->kind == TypeK::conformant; c = c->elem) {
         add(localname(c->lobound));
         add(localname(c->hibound));
       }
@@ -335,11 +335,11 @@ std::string Cgen::paramdecls(Routine* rt)
       add("int");
       continue;
     }
-    if (p.type->kind == TK::conformant) {
+    if (p.type->kind == TypeK::conformant) {
       add(ctype(p.type) + " *" + pn.substr(pn.empty() ? 0 : 1));
       if (std::find(confs.begin(), confs.end(), p.type) == confs.end()) {
         confs.push_back(p.type);
-        for (Type* c = p.type; c->kind == TK::conformant; c = c->elem) {
+        for (Type* c = p.type; c->kind == TypeK::conformant; c = c->elem) {
           if (pn.empty()) {
             add("pq_int");
             add("pq_int");
@@ -418,8 +418,8 @@ void Cgen::declareall(Routine* rt)
     localname(v);
   // a conformant array in the frame needs its bounds there too, to be indexed
   for (Param& p : rt->params)
-    if (p.sym != nullptr && p.type != nullptr && p.type->kind == TK::conformant && inframe(p.sym))
-      for (Type* c = p.type; c->kind == TK::conformant; c = c->elem)
+    if (p.sym != nullptr && p.type != nullptr && p.type->kind == TypeK::conformant && inframe(p.sym))
+      for (Type* c = p.type; c->kind == TypeK::conformant; c = c->elem)
         c->lobound->captured = c->hibound->captured = true;
   if (hasframe) {
     rt->frame = true;
@@ -436,7 +436,7 @@ void Cgen::declareall(Routine* rt)
       ++n;
       if (p.kind == ParamGroup::proc || p.kind == ParamGroup::func)
         s += "  pq_clo " + p.sym->cname + ";\n";
-      else if (p.type != nullptr && p.type->kind == TK::conformant)
+      else if (p.type != nullptr && p.type->kind == TypeK::conformant)
         s += "  " + ctype(p.type) + " *" + p.sym->cname + ";\n";
       else if (p.kind == ParamGroup::var)
         s += "  " + ctype(p.type) + " *" + p.sym->cname + ";\n";
@@ -445,10 +445,10 @@ void Cgen::declareall(Routine* rt)
     }
     // bound identifiers are kept in the frame whenever their parameter is
     for (Param& p : rt->params)
-      if (p.type != nullptr && p.type->kind == TK::conformant &&
+      if (p.type != nullptr && p.type->kind == TypeK::conformant &&
           std::find(confs.begin(), confs.end(), p.type) == confs.end()) {
         confs.push_back(p.type);
-        for (Type* c = p.type; c->kind == TK::conformant; c = c->elem)
+        for (Type* c = p.type; c->kind == TypeK::conformant; c = c->elem)
           for (Sym* b : {c->lobound, c->hibound})
             if (inframe(b) || rt->nonlocaltargets > 0) {
               b->captured = true;
@@ -549,11 +549,11 @@ std::string Cgen::thunksig(Routine* rt, const std::string& th, std::string& args
       add("pq_clo");
     else if (p.type == nullptr)
       add("int");
-    else if (p.type->kind == TK::conformant) {
+    else if (p.type->kind == TypeK::conformant) {
       add(ctype(p.type) + " *");
       if (std::find(confs.begin(), confs.end(), p.type) == confs.end()) {
         confs.push_back(p.type);
-        for (Type* c = p.type; c->kind == TK::conformant; c = c->elem) {
+        for (Type* c = p.type; c->kind == TypeK::conformant; c = c->elem) {
           add("pq_int");
           add("pq_int");
         }
@@ -598,9 +598,9 @@ void Cgen::genroutine(Routine* rt)
     if (p.sym == nullptr)
       continue;
     unused += "(void)" + localname(p.sym) + "; ";
-    if (p.type != nullptr && p.type->kind == TK::conformant && std::find(seen.begin(), seen.end(), p.type) == seen.end()) {
+    if (p.type != nullptr && p.type->kind == TypeK::conformant && std::find(seen.begin(), seen.end(), p.type) == seen.end()) {
       seen.push_back(p.type);
-      for (Type* c = p.type; c->kind == TK::conformant; c = c->elem)
+      for (Type* c = p.type; c->kind == TypeK::conformant; c = c->elem)
         unused += "(void)" + localname(c->lobound) + "; (void)" + localname(c->hibound) + "; ";
     }
   }
@@ -621,20 +621,20 @@ void Cgen::genroutine(Routine* rt)
   std::string copies;
   for (Param& p : rt->params)
     if (p.sym != nullptr && p.type != nullptr && p.kind == ParamGroup::value &&
-        (p.type->kind == TK::array || p.type->kind == TK::record || p.type->kind == TK::set)) {
+        (p.type->kind == TypeK::array || p.type->kind == TypeK::record || p.type->kind == TypeK::set)) {
       addbig("sizeof(" + ctype(p.type) + ")");
       copies += " + sizeof(" + ctype(p.type) + ")";
     }
   for (Param& p : rt->params)
-    if (p.sym != nullptr && p.type != nullptr && p.type->kind == TK::conformant && p.kind == ParamGroup::value) {
+    if (p.sym != nullptr && p.type != nullptr && p.type->kind == TypeK::conformant && p.kind == ParamGroup::value) {
       std::string count;
-      for (Type* c = p.type; c->kind == TK::conformant; c = c->elem)
+      for (Type* c = p.type; c->kind == TypeK::conformant; c = c->elem)
         count += " * (size_t)(" + localname(c->hibound) + " - " + localname(c->lobound) + " + 1)";
       addbig("sizeof(" + ctype(p.type) + ")" + count);
     }
   for (Sym* v : rt->vars)
     if (v->type != nullptr && !inframe(v) &&
-        (v->type->kind == TK::array || v->type->kind == TK::record || v->type->kind == TK::set))
+        (v->type->kind == TypeK::array || v->type->kind == TypeK::record || v->type->kind == TypeK::set))
       addbig("sizeof(" + ctype(v->type) + ")");
   bool wrapped = stackwrapped(rt, big);
   if (!wrapped)
@@ -650,11 +650,11 @@ void Cgen::genroutine(Routine* rt)
     if (p.sym == nullptr)
       continue;
     Sym* s = p.sym;
-    bool conf = p.type != nullptr && p.type->kind == TK::conformant;
+    bool conf = p.type != nullptr && p.type->kind == TypeK::conformant;
     if (conf && p.kind == ParamGroup::value) {
       // a value conformant array: the callee's own copy
       std::string count;
-      for (Type* c = p.type; c->kind == TK::conformant; c = c->elem)
+      for (Type* c = p.type; c->kind == TypeK::conformant; c = c->elem)
         count += (count.empty() ? "" : " * ") + std::string("(") + localname(c->hibound) + " - " + localname(c->lobound) + " + 1)";
       std::string copy = "pq_cv_" + localname(s);
       pro += "  " + ctype(p.type) + " " + copy + "[" + count + "];\n";
@@ -665,7 +665,7 @@ void Cgen::genroutine(Routine* rt)
       pro += "  pq_fr." + s->cname + " = " + s->cname + ";\n";
     if (conf && std::find(confs.begin(), confs.end(), p.type) == confs.end()) {
       confs.push_back(p.type);
-      for (Type* c = p.type; c->kind == TK::conformant; c = c->elem)
+      for (Type* c = p.type; c->kind == TypeK::conformant; c = c->elem)
         for (Sym* b : {c->lobound, c->hibound})
           if (b->captured)
             pro += "  pq_fr." + b->cname + " = " + b->cname + ";\n";
@@ -683,8 +683,8 @@ void Cgen::genroutine(Routine* rt)
       continue;
     // as the globals: a variable set but never read is no warning of C's
     std::string ct = "PQ_UNUSED " + ctype(v->type);
-    bool scalar = v->type->kind != TK::array && v->type->kind != TK::record && v->type->kind != TK::set &&
-                  v->type->kind != TK::file && v->type->kind != TK::string;
+    bool scalar = v->type->kind != TypeK::array && v->type->kind != TypeK::record && v->type->kind != TypeK::set &&
+                  v->type->kind != TypeK::file && v->type->kind != TypeK::string;
     std::string init = v->cname + (scalar ? " = 0" : " = {0}");
     unset += "(void)" + v->cname + "; ";
     // a pointer's star binds to one declarator only, so pointers are declared one a line
@@ -702,7 +702,7 @@ void Cgen::genroutine(Routine* rt)
   }
   bool resframe = rt->isfunc && rt->resultsym != nullptr && rt->resultsym->captured;
   if (rt->isfunc && !resframe) {
-    bool scalar = rt->result == nullptr || rt->result->kind != TK::string;
+    bool scalar = rt->result == nullptr || rt->result->kind != TypeK::string;
     pro += "  " + ctype(rt->result) + " pq_res" + (scalar ? " = 0;\n" : " = {0};\n");
     pro += resultflag();
   }
@@ -725,7 +725,7 @@ void Cgen::genroutine(Routine* rt)
   // the files of the local variables end with the routine
   for (Sym* f : files) {
     std::string v = std::string(inframe(f) ? "pq_fr." : "") + f->cname;
-    if (f->type->kind == TK::file)
+    if (f->type->kind == TypeK::file)
       epi += "  pq_fclose(&" + v + ");\n";
     else
       epi += "  pq_fclosein(&" + v + ", sizeof " + v + ");\n";
@@ -890,7 +890,7 @@ std::string Cgen::header(const std::vector<Sym*>& exports)
   std::function<void(const Type*)> need = [&](const Type* t) {
     if (t == nullptr || !needed.insert(t).second)
       return;
-    if (t->kind == TK::set)
+    if (t->kind == TypeK::set)
       setsneeded.insert(t->setwords > 0 ? t->setwords : 1);
     need(t->elem);
     need(t->index);
@@ -906,7 +906,7 @@ std::string Cgen::header(const std::vector<Sym*>& exports)
       need(s->rt->result);
       for (const Param& p : s->rt->params)
         need(p.type);
-    } else if (s->kind == SymK::type && s->type != nullptr && s->type->kind != TK::pointer) {
+    } else if (s->kind == SymK::type && s->type != nullptr && s->type->kind != TypeK::pointer) {
       ctype(s->type);  // defined, even when the module's own code does not use it
       need(s->type);
     }

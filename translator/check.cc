@@ -325,7 +325,7 @@ void Checker::progparams()
       continue;
     }
     s->progparam = true;
-    if (s->type != nullptr && s->type->kind == TK::file) {
+    if (s->type != nullptr && s->type->kind == TypeK::file) {
       s->progindex = ++files;
       progfiles.push_back(s);
     }
@@ -795,7 +795,7 @@ bool Checker::sametype(const Type* a, const Type* b)
     return false;
   // two conformant array schemas are equivalent when their index types and
   // component types are
-  if (a->kind == TK::conformant && b->kind == TK::conformant)
+  if (a->kind == TypeK::conformant && b->kind == TypeK::conformant)
     return a->packed == b->packed && a->index == b->index && sametype(a->elem, b->elem);
   return false;
 }
@@ -895,7 +895,7 @@ void Checker::params(RoutineDecl* r, Routine* rt)
       s->type = t;
       s->owner = rt;
       s->assigned = true;
-      if (t != nullptr && t->kind == TK::conformant)
+      if (t != nullptr && t->kind == TypeK::conformant)
         s->store = g.kind == ParamGroup::var ? Store::confvar : Store::confvalue;
       else
         s->store = g.kind == ParamGroup::var ? Store::varparam : Store::value;
@@ -934,9 +934,9 @@ Routine* Checker::heading(RoutineDecl* r, bool isparam)
       else
         scope_->names[id.name] = p.sym;
       int dim = 0;
-      if (p.type != nullptr && p.type->kind == TK::conformant &&
+      if (p.type != nullptr && p.type->kind == TypeK::conformant &&
           std::find(schemas.begin(), schemas.end(), p.type) == schemas.end())
-        for (Type* c = (schemas.push_back(p.type), p.type); c != nullptr && c->kind == TK::conformant; c = c->elem, ++dim)
+        for (Type* c = (schemas.push_back(p.type), p.type); c != nullptr && c->kind == TypeK::conformant; c = c->elem, ++dim)
           for (Sym* b : {c->lobound, c->hibound}) {
             b->dim = dim;
             if (scope_->names.count(b->name) != 0) {
@@ -953,11 +953,11 @@ Routine* Checker::heading(RoutineDecl* r, bool isparam)
     Sym* s = lookuptype(r->result);
     if (s != nullptr) {
       Type* t = s->type;
-      if (t != nullptr && !(isordinal(t) || isreal(t) || t->kind == TK::pointer || t->kind == TK::string)) {
+      if (t != nullptr && !(isordinal(t) || isreal(t) || t->kind == TypeK::pointer || t->kind == TypeK::string)) {
         d_.error(r->result.pos, "the result of a function is of a simple type or a pointer type, not " + tname(t));
         t = nullptr;
       }
-      if (t != nullptr && t->kind == TK::string)
+      if (t != nullptr && t->kind == TypeK::string)
         d_.extension(r->result.pos, "a function result of type string");
       rt->result = t;
     }
@@ -1029,8 +1029,8 @@ void Checker::block(Routine* rt, Block* b)
     if (scope_->names.count(id.name) != 0)
       continue;
     scope_->names[id.name] = p.sym;
-    if (p.type != nullptr && p.type->kind == TK::conformant)
-      for (Type* c = p.type; c != nullptr && c->kind == TK::conformant; c = c->elem)
+    if (p.type != nullptr && p.type->kind == TypeK::conformant)
+      for (Type* c = p.type; c != nullptr && c->kind == TypeK::conformant; c = c->elem)
         for (Sym* bs : {c->lobound, c->hibound}) {
           bs->conf = p.sym;
           scope_->names.emplace(bs->name, bs);

@@ -56,7 +56,7 @@ Type* Checker::fileof(Expr*& e, bool textonly, Std id)
       first = e->args[0];
       if (t == nullptr)
         return nullptr;
-      if (t->kind == TK::file) {
+      if (t->kind == TypeK::file) {
         if (textonly && !t->istext) {
           d_.error(first->pos, std::string("'") + stdinfo(id).name + "' works on a text file, not on " + tname(t));
           return nullptr;
@@ -272,7 +272,7 @@ void Checker::stdproc(Expr*& e, Std id)
         continue;
       }
       if (f->istext) {
-        if (t->kind == TK::string)
+        if (t->kind == TypeK::string)
           d_.extension(a->pos, "reading a string");
         else if (!isinteger(t) && !isreal(t) && !ischar(t))
           d_.error(a->pos, name + " from a text file reads integers, reals and characters, not " + tname(t));
@@ -314,7 +314,7 @@ void Checker::stdproc(Expr*& e, Std id)
       if (t == nullptr)
         continue;
       if (f->istext) {
-        if (t->kind == TK::string)
+        if (t->kind == TypeK::string)
           d_.extension(v->pos, "the type string");
         else if (!isinteger(t) && !isreal(t) && !ischar(t) && !isboolean(t) && !isstringtype(t))
           d_.error(v->pos, name + " to a text file writes integers, reals, characters, booleans and strings, not " +
@@ -346,7 +346,7 @@ void Checker::stdproc(Expr*& e, Std id)
     Type* t = expr(e->args[0]);
     if (t == nullptr)
       return;
-    if (t->kind != TK::file || !isvariable(e->args[0])) {
+    if (t->kind != TypeK::file || !isvariable(e->args[0])) {
       d_.error(e->args[0]->pos, name + " takes a file variable, not " + tname(t));
       return;
     }
@@ -389,7 +389,7 @@ void Checker::newdispose(Expr*& e, Std id)
   Type* t = expr(e->args[0]);
   if (t == nullptr)
     return;
-  if (t->kind != TK::pointer) {
+  if (t->kind != TypeK::pointer) {
     d_.error(e->args[0]->pos, name + " takes a pointer, not " + tname(t));
     return;
   }
@@ -402,7 +402,7 @@ void Checker::newdispose(Expr*& e, Std id)
   }
   Type* rec = t->elem;
   // tag values select a variant at each level of the record's variant parts
-  VariantPart* vp = rec != nullptr && rec->kind == TK::record ? rec->variant : nullptr;
+  VariantPart* vp = rec != nullptr && rec->kind == TypeK::record ? rec->variant : nullptr;
   unsigned long tag = 0;
   for (std::size_t i = 1; i < e->args.size(); ++i) {
     Expr*& a = e->args[i];
@@ -456,11 +456,11 @@ void Checker::packunpack(Expr*& e, Std id)
   Type* zt = expr(pz);
   if (at == nullptr || it == nullptr || zt == nullptr)
     return;
-  if (at->kind != TK::array || at->packed || !isvariable(ua)) {
+  if (at->kind != TypeK::array || at->packed || !isvariable(ua)) {
     d_.error(ua->pos, name + ": an unpacked array variable expected, not " + tname(at));
     return;
   }
-  if (zt->kind != TK::array || !zt->packed || !isvariable(pz)) {
+  if (zt->kind != TypeK::array || !zt->packed || !isvariable(pz)) {
     d_.error(pz->pos, name + ": a packed array variable expected, not " + tname(zt));
     return;
   }

@@ -396,10 +396,10 @@ void Checker::withstmt(Stmt* s)
     Type* t = expr(r);
     if (t == nullptr)
       continue;
-    if (t->kind != TK::record) {
+    if (t->kind != TypeK::record) {
       d_.error(start(r), "with takes record variables, not " + tname(t));
       // a pointer to a record: its fields are still known in it, so that their uses say nothing more
-      if (t->kind != TK::pointer || t->elem == nullptr || t->elem->kind != TK::record)
+      if (t->kind != TypeK::pointer || t->elem == nullptr || t->elem->kind != TypeK::record)
         continue;
       t = t->elem;
     } else if (!isvariable(r)) {

@@ -104,8 +104,8 @@ void Cgen::confbounds(Conf& c, Type* actual, Type* schema, Pos p)
 {
   Type* at = actual;
   Type* sc = schema;
-  for (std::size_t k = 0; checked(false) && k < c.lo.size() && at != nullptr && at->kind == TK::conformant &&
-                          sc != nullptr && sc->kind == TK::conformant;
+  for (std::size_t k = 0; checked(false) && k < c.lo.size() && at != nullptr && at->kind == TypeK::conformant &&
+                          sc != nullptr && sc->kind == TypeK::conformant;
        ++k, at = at->elem, sc = sc->elem)
     if (at->index->lo < sc->index->lo || at->index->hi > sc->index->hi)
       for (std::string* b : {&c.lo[k], &c.hi[k]})
@@ -221,7 +221,7 @@ std::string Cgen::variantcheck(Field* f, const std::string& recptr, Pos p)
 // whole, neither to nor from: such a record of type lt is checked.
 bool Cgen::taggedrecord(const Type* lt) const
 {
-  return checked(false) && lt != nullptr && lt->kind == TK::record && lt->variant != nullptr;
+  return checked(false) && lt != nullptr && lt->kind == TypeK::record && lt->variant != nullptr;
 }
 
 // p^ as a whole record, checked not to be one made with tag values.

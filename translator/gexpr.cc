@@ -17,7 +17,7 @@ std::string paren(const std::string& s)
 
 bool isintexact(const Type* t)
 {
-  return t != nullptr && t->kind == TK::integer;
+  return t != nullptr && t->kind == TypeK::integer;
 }
 
 const char* cop(Tk op)
@@ -87,7 +87,7 @@ std::string Cgen::constant(Expr* e)
       s += ".0";
     return e->val.r < 0 ? paren(s) : s;
   }
-  if (t->kind == TK::nil)
+  if (t->kind == TypeK::nil)
     return "(void *)0";
   if (ischar(t))
     return charlit(e->val.i);
@@ -199,9 +199,9 @@ std::string Cgen::vfield(Expr* base, Field* f, const std::string& withptr, Pos a
 std::string Cgen::elemindex(Expr* e, Type* at)
 {
   Expr* ix = e->args[0];
-  if (at->kind == TK::string)
+  if (at->kind == TypeK::string)
     return strindex(lval(e->base), ix);
-  if (at->kind == TK::conformant) {
+  if (at->kind == TypeK::conformant) {
     Conf c = confval(e->base, nullptr);
     return c.ptr + "[" + confindex(ix, c.lo[0], c.hi[0]) + "]";
   }
@@ -215,13 +215,13 @@ Cgen::Conf Cgen::confval(Expr* e, Type* schema)
 {
   Conf c;
   c.type = e->type;
-  if (e->kind == Ek::var && e->sym->type != nullptr && e->sym->type->kind == TK::conformant) {
+  if (e->kind == Ek::var && e->sym->type != nullptr && e->sym->type->kind == TypeK::conformant) {
     Sym* s = e->sym;
     Expr tmp;
     tmp.kind = Ek::var;
     tmp.sym = s;
     c.ptr = lval(&tmp);
-    for (Type* t = s->type; t != nullptr && t->kind == TK::conformant; t = t->elem) {
+    for (Type* t = s->type; t != nullptr && t->kind == TypeK::conformant; t = t->elem) {
       for (int k = 0; k < 2; ++k) {
         Sym* b = k == 0 ? t->lobound : t->hibound;
         Expr be;
@@ -234,8 +234,8 @@ Cgen::Conf Cgen::confval(Expr* e, Type* schema)
   }
   // a row of a conformant array of more dimensions (a component of its
   // fixed component type is a fixed array, below)
-  if (e->kind == Ek::elem && e->base->type != nullptr && e->base->type->kind == TK::conformant && e->type != nullptr &&
-      e->type->kind == TK::conformant) {
+  if (e->kind == Ek::elem && e->base->type != nullptr && e->base->type->kind == TypeK::conformant && e->type != nullptr &&
+      e->type->kind == TypeK::conformant) {
     Conf b = confval(e->base, nullptr);
     std::string off = confindex(e->args[0], b.lo[0], b.hi[0]);
     std::string stride;
@@ -250,7 +250,7 @@ Cgen::Conf Cgen::confval(Expr* e, Type* schema)
   // for as many dimensions as the schema has
   Type* inner = e->type;
   bool packed = false;
-  for (Type* sc = schema; inner != nullptr && inner->kind == TK::array && sc != nullptr && sc->kind == TK::conformant;
+  for (Type* sc = schema; inner != nullptr && inner->kind == TypeK::array && sc != nullptr && sc->kind == TypeK::conformant;
        sc = sc->elem) {
     c.lo.push_back(constantint(inner->index->lo));
     c.hi.push_back(constantint(inner->index->hi));
@@ -332,7 +332,7 @@ std::string Cgen::binop(Expr* e)
     return relop(e);
   if (op == Tk::kand || op == Tk::kor)
     return "(" + rval(e->left) + " " + cop(op) + " " + rval(e->right) + ")";
-  if (t != nullptr && t->kind == TK::set) {
+  if (t != nullptr && t->kind == TypeK::set) {
     std::string pre;
     std::string v = setval(e, setwords(e), pre);
     return "(" + pre + v + ")";
@@ -391,7 +391,7 @@ std::string Cgen::relop(Expr* e)
     std::string x = intval(e->left);
     return "(" + pre + "pq_in(" + x + ", " + v + ".w, " + std::to_string(w) + "))";
   }
-  if (lt != nullptr && lt->kind == TK::set) {
+  if (lt != nullptr && lt->kind == TypeK::set) {
     int w = std::max(setwords(e->left), setwords(e->right));
     std::string pre;
     std::string a = setval(e->left, w, pre);
@@ -408,7 +408,7 @@ std::string Cgen::relop(Expr* e)
       c = "pq_sle(" + b + ".w, " + a + ".w, " + ws + ")";
     return "(" + pre + c + ")";
   }
-  if ((lt != nullptr && lt->kind == TK::string) || (rt != nullptr && rt->kind == TK::string)) {
+  if ((lt != nullptr && lt->kind == TypeK::string) || (rt != nullptr && rt->kind == TypeK::string)) {
     std::string a = strval(e->left), b = strval(e->right);
     return "(pq_scmp(" + a + ", " + b + ") " + cop(op) + " 0)";
   }
@@ -564,7 +564,7 @@ std::string Cgen::strval(Expr* e)
 {
   Type* t = e->type;
   std::string ln = line(e->pos);
-  if (t != nullptr && t->kind == TK::string) {
+  if (t != nullptr && t->kind == TypeK::string) {
     switch (e->kind) {
     case Ek::constant:
       return "pq_sfroma(&" + temp("pq_str") + ", (const unsigned char *)\"\", 0, " + ln + ")";
@@ -619,7 +619,7 @@ std::string Cgen::actual(const Param& p, Expr* a, Type* group, std::string& boun
   Type* pt = p.type;
   if (pt == nullptr)
     return "0";
-  if (pt->kind == TK::conformant) {
+  if (pt->kind == TypeK::conformant) {
     Conf c = confval(a, pt);
     // a conformant array passed on whose bound type reaches beyond the
     // schema's: its bounds must lie within the schema's bound type
@@ -631,12 +631,12 @@ std::string Cgen::actual(const Param& p, Expr* a, Type* group, std::string& boun
   }
   if (p.kind == ParamGroup::var)
     return addr(a);
-  if (pt->kind == TK::set) {
+  if (pt->kind == TypeK::set) {
     std::string pre;
     std::string v = setval(a, pt->setwords, pre);
     return pre.empty() ? v : "(" + pre + v + ")";
   }
-  if (pt->kind == TK::string) {
+  if (pt->kind == TypeK::string) {
     return "*" + strval(a);
   }
   if (isstringtype(pt) && a->type != pt) {
@@ -655,11 +655,11 @@ std::string Cgen::cparamtypes(Routine* sig)
       s += ", pq_clo";
     else if (p.type == nullptr)
       s += ", int";
-    else if (p.type->kind == TK::conformant) {
+    else if (p.type->kind == TypeK::conformant) {
       s += ", " + ctype(p.type) + " *";
       if (std::find(confs.begin(), confs.end(), p.type) == confs.end()) {
         confs.push_back(p.type);
-        for (Type* c = p.type; c->kind == TK::conformant; c = c->elem)
+        for (Type* c = p.type; c->kind == TypeK::conformant; c = c->elem)
           s += ", pq_int, pq_int";
       }
     } else if (p.kind == ParamGroup::var)
@@ -678,7 +678,7 @@ std::string Cgen::fcall(Expr* e)
   for (std::size_t i = 0; i < e->args.size() && i < rt->params.size(); ++i) {
     const Param& p = rt->params[i];
     Type* group = nullptr;
-    if (p.type != nullptr && p.type->kind == TK::conformant &&
+    if (p.type != nullptr && p.type->kind == TypeK::conformant &&
         std::find(confs.begin(), confs.end(), p.type) == confs.end()) {
       confs.push_back(p.type);
       group = p.type;
@@ -730,7 +730,7 @@ std::string Cgen::scall(Expr* e)
     Type* h = hostof(e->type);
     std::string v = intval(e->args[0]);
     const char* op = e->stdid == s_succ ? " + 1" : " - 1";
-    if (h->kind != TK::integer)
+    if (h->kind != TypeK::integer)
       return ordstep(v, op, h, e->pos);
     // of a constant, left alone by the checker: beyond the end of its type
     return overflow(e, e->args[0]->kind == Ek::constant, e->stdid == s_succ ? "pq_add" : "pq_sub", v + ", 1",

@@ -125,7 +125,7 @@ void Cgen::assignvalue(const std::string& target, Type* lt, Expr* value)
     emit(target + " = " + rval(value) + ";");
     return;
   }
-  if (lt->kind == TK::set) {
+  if (lt->kind == TypeK::set) {
     std::string pre;
     std::string v = setval(value, lt->setwords, pre);
     if (!pre.empty()) {
@@ -135,7 +135,7 @@ void Cgen::assignvalue(const std::string& target, Type* lt, Expr* value)
     emit(target + " = " + v + ";");
     return;
   }
-  if (lt->kind == TK::string) {
+  if (lt->kind == TypeK::string) {
     std::string v = strval(value);
     emit("pq_sset(&" + target + ", " + v + ");");
     return;
@@ -290,9 +290,9 @@ void Cgen::writeargs(Expr* e, Pos p)
       std::string pre;
       std::string val;
       Type* et = ft->elem;
-      if (et != nullptr && et->kind == TK::set)
+      if (et != nullptr && et->kind == TypeK::set)
         val = setval(v, et->setwords, pre), val = pre.empty() ? val : "(" + pre + val + ")";
-      else if (et != nullptr && et->kind == TK::string)
+      else if (et != nullptr && et->kind == TypeK::string)
         val = "*" + strval(v);
       else if (et == nullptr || !isstringtype(et))
         val = convto(v, et);
@@ -325,7 +325,7 @@ void Cgen::writeargs(Expr* e, Pos p)
     } else if (isstringtype(t)) {
       std::string n = std::to_string(countof(t));
       out += "pq_wra(" + f + ", " + charsval(v) + ", " + n + ", " + (w.empty() ? n : w) + ", " + ln2 + "); ";
-    } else if (t->kind == TK::string) {
+    } else if (t->kind == TypeK::string) {
       std::string sv = strval(v);
       if (w.empty())
         out += "pq_wrsd(" + f + ", " + sv + ", " + ln2 + "); ";
@@ -364,9 +364,9 @@ void Cgen::readargs(Expr* e, Pos p)
         a = target + " = " + rangecheck(tmp, t, v->pos) + ";";
       else if (isreal(t) && et != nullptr && !isreal(et))
         a = target + " = (pq_real)" + tmp + ";";
-      else if (t->kind == TK::set)
+      else if (t->kind == TypeK::set)
         a = setrange(target, t->setwords, tmp, et->setwords, t->index->lo, t->index->hi, v->pos) + ";";
-      else if (t->kind == TK::string)
+      else if (t->kind == TypeK::string)
         a = "pq_sset(&" + target + ", &" + tmp + ");";
       else
         a = target + " = " + tmp + ";";
@@ -374,7 +374,7 @@ void Cgen::readargs(Expr* e, Pos p)
       continue;
     }
     std::string val;
-    if (t->kind == TK::string) {
+    if (t->kind == TypeK::string) {
       out += "pq_rds(" + f + ", &" + target + ", " + ln2 + "); ";
       continue;
     }
@@ -423,7 +423,7 @@ void Cgen::stdproc(Expr* e, Pos p)
     // array does, in the fewest bytes that hold its values (stored files
     // and other compilers' byte files rely on it); f^ is an integer
     Type* et = ft->istext ? nullptr : ft->elem;
-    if (et != nullptr && et->kind == TK::subrange && isinteger(et) && narrowbytes(et) < 8) {
+    if (et != nullptr && et->kind == TypeK::subrange && isinteger(et) && narrowbytes(et) < 8) {
       std::string n = (et->lo < 0 ? "-" : "") + std::to_string(narrowbytes(et));
       emit(std::string(how) + "n(" + fileptr(e->args[0]) + ", " + n + ", " + ln + ");");
       return;
@@ -441,7 +441,7 @@ void Cgen::stdproc(Expr* e, Pos p)
     // field of another variant used is found by the variant checks
     std::string tags;
     Type* rec = p0->type->elem;
-    VariantPart* vp = rec->kind == TK::record ? rec->variant : nullptr;
+    VariantPart* vp = rec->kind == TypeK::record ? rec->variant : nullptr;
     for (std::size_t i = 1; i < e->args.size() && vp != nullptr; ++i) {
       int v = vp->select(e->args[i]->val.i);
       if (v < 0)

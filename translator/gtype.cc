@@ -21,7 +21,7 @@ std::string member(const std::string& path)
 // as that of an integer field over it.
 std::string Cgen::storagetype(Type* t, bool packed)
 {
-  if (packed && t != nullptr && t->kind == TK::subrange && hostof(t)->kind == TK::integer)
+  if (packed && t != nullptr && t->kind == TypeK::subrange && hostof(t)->kind == TypeK::integer)
     return ordtype(t);
   return ctype(t);
 }
@@ -38,9 +38,9 @@ Cgen::COrd Cgen::ordc(const Type* t, bool packed)
 {
   const Type* h = hostof(t);
   COrd whole{"pq_int", INT64_MIN, INT64_MAX};
-  if (h->kind == TK::integer && (t->kind != TK::subrange || !packed))
+  if (h->kind == TypeK::integer && (t->kind != TypeK::subrange || !packed))
     return whole;
-  if (h->kind == TK::chr || h->kind == TK::boolean)
+  if (h->kind == TypeK::chr || h->kind == TypeK::boolean)
     return {"pq_char", 0, 255};
   int bytes = narrowbytes(t);
   if (bytes == 8)
@@ -69,7 +69,7 @@ std::string Cgen::settype(int words)
 
 std::string Cgen::typecname(Type* t)
 {
-  if (t->kind != TK::array && t->kind != TK::record)
+  if (t->kind != TypeK::array && t->kind != TypeK::record)
     return ctype(t);
   if (t->cname.empty()) {
     std::string base;
@@ -78,7 +78,7 @@ std::string Cgen::typecname(Type* t)
                                                                                  : t->name->name;
     else
       base = "";
-    t->cname = base.empty() ? names_.internal(t->kind == TK::array ? "pq_A" : "pq_R")
+    t->cname = base.empty() ? names_.internal(t->kind == TypeK::array ? "pq_A" : "pq_R")
                             : found(names_.make(base), t->name->name, t->name->pos);
   }
   if (forwarded_.insert(t).second)  // once, so that pointers can name the type early
@@ -90,7 +90,7 @@ std::string Cgen::ctyperef(Type* t)
 {
   if (t == nullptr)
     return "void";
-  if (t->kind == TK::array || t->kind == TK::record)
+  if (t->kind == TypeK::array || t->kind == TypeK::record)
     return typecname(t);
   return ctype(t);
 }
@@ -100,30 +100,30 @@ std::string Cgen::ctype(Type* t)
   if (t == nullptr)
     return "void";
   switch (t->kind) {
-  case TK::integer: return "pq_int";
-  case TK::real: return "pq_real";
-  case TK::boolean:
-  case TK::chr: return "pq_char";
-  case TK::enumer: return ordtype(t);
-  case TK::subrange: return hostof(t)->kind == TK::integer ? "pq_int" : ordtype(t);
-  case TK::array:
-  case TK::record:
+  case TypeK::integer: return "pq_int";
+  case TypeK::real: return "pq_real";
+  case TypeK::boolean:
+  case TypeK::chr: return "pq_char";
+  case TypeK::enumer: return ordtype(t);
+  case TypeK::subrange: return hostof(t)->kind == TypeK::integer ? "pq_int" : ordtype(t);
+  case TypeK::array:
+  case TypeK::record:
     ensure(t);
     return t->cname;
-  case TK::set: return settype(t->setwords > 0 ? t->setwords : 1);
-  case TK::file:
+  case TypeK::set: return settype(t->setwords > 0 ? t->setwords : 1);
+  case TypeK::file:
     // the buffer variable and the component's size need its definition
     if (t->elem != nullptr)
       ctype(t->elem);
     return "pq_file";
-  case TK::pointer: return cyclic(t) ? "void *" : ctyperef(t->elem) + " *";
-  case TK::string: return "pq_str";
-  case TK::nil: return "void *";
-  case TK::conformant: {
+  case TypeK::pointer: return cyclic(t) ? "void *" : ctyperef(t->elem) + " *";
+  case TypeK::string: return "pq_str";
+  case TypeK::nil: return "void *";
+  case TypeK::conformant: {
     // the components, as those of the arrays it takes
     Type* e = t;
     bool packed = false;
-    for (; e->kind == TK::conformant; e = e->elem)
+    for (; e->kind == TypeK::conformant; e = e->elem)
       packed = e->packed;
     return storagetype(e, packed);
   }
@@ -146,7 +146,7 @@ bool Cgen::cyclic(const Type* t)
   std::vector<const Type*> chain;
   std::unordered_set<const Type*> seen;
   const Type* p = t;
-  while (p != nullptr && p->kind == TK::pointer && cyclic_.count(p) == 0 && seen.insert(p).second) {
+  while (p != nullptr && p->kind == TypeK::pointer && cyclic_.count(p) == 0 && seen.insert(p).second) {
     chain.push_back(p);
     p = p->elem;
   }
@@ -165,12 +165,12 @@ void Cgen::ensure(Type* t)
 {
   if (t == nullptr || t->emitted)
     return;
-  if (t->kind != TK::array && t->kind != TK::record) {
-    if (t->kind != TK::pointer)
+  if (t->kind != TypeK::array && t->kind != TypeK::record) {
+    if (t->kind != TypeK::pointer)
       ctype(t);  // a file: its component
     return;
   }
-  if (t->kind == TK::array) {
+  if (t->kind == TypeK::array) {
     std::string elem = storagetype(t->elem, t->packed);
     std::string n = typecname(t);
     t->emitted = true;
@@ -179,9 +179,9 @@ void Cgen::ensure(Type* t)
     typedefs_.push_back({t, 0, def});
     return;
   }
-  if (t->kind == TK::record) {
+  if (t->kind == TypeK::record) {
     for (Field* f : t->fields)
-      if (f->type != nullptr && f->type->kind != TK::pointer)
+      if (f->type != nullptr && f->type->kind != TypeK::pointer)
         ctype(f->type);
     emitrecord(t);
   }

@@ -23,11 +23,11 @@ std::string quoted(const std::string& s)
 std::string ordvalue(const Type* t, int64_t v)
 {
   const Type* h = hostof(t);
-  if (h->kind == TK::chr)
+  if (h->kind == TypeK::chr)
     return quoted(std::string(1, static_cast<char>(v)));
-  if (h->kind == TK::boolean)
+  if (h->kind == TypeK::boolean)
     return v != 0 ? "true" : "false";
-  if (h->kind == TK::enumer && v >= 0 && v < static_cast<int64_t>(h->consts.size()))
+  if (h->kind == TypeK::enumer && v >= 0 && v < static_cast<int64_t>(h->consts.size()))
     return h->consts[static_cast<std::size_t>(v)]->name;
   return std::to_string(v);
 }
@@ -97,17 +97,17 @@ std::string heading(const Routine* rt, Cgen* g)
       if (p.kind == ParamGroup::var)
         s += "var ";
       s += p.sym->name;
-      bool conf = p.type != nullptr && p.type->kind == TK::conformant;
+      bool conf = p.type != nullptr && p.type->kind == TypeK::conformant;
       while (conf && i + 1 < rt->params.size() && rt->params[i + 1].type == p.type && rt->params[i + 1].kind == p.kind) {
         ++i;
         s += ", " + rt->params[i].sym->name;
       }
       s += ": ";
       if (conf) {
-        for (const Type* c = p.type; c->kind == TK::conformant; c = c->elem) {
+        for (const Type* c = p.type; c->kind == TypeK::conformant; c = c->elem) {
           s += std::string(c->packed ? "packed " : "") + "array [" + c->lobound->name + ".." + c->hibound->name + ": " +
                pascaltype(c->index, false) + "] of ";
-          if (c->elem->kind != TK::conformant)
+          if (c->elem->kind != TypeK::conformant)
             s += pascaltype(c->elem, false);
         }
       } else {
@@ -131,35 +131,35 @@ std::string pascaltype(const Type* t, bool whole)
     return t->name->name;
   std::string p = t->packed ? "packed " : "";
   switch (t->kind) {
-  case TK::integer: return "integer";
-  case TK::real: return "real";
-  case TK::boolean: return "boolean";
-  case TK::chr: return "char";
-  case TK::string: return "string";
-  case TK::enumer: {
+  case TypeK::integer: return "integer";
+  case TypeK::real: return "real";
+  case TypeK::boolean: return "boolean";
+  case TypeK::chr: return "char";
+  case TypeK::string: return "string";
+  case TypeK::enumer: {
     std::string s = "(";
     for (std::size_t i = 0; i < t->consts.size(); ++i)
       s += (i != 0 ? ", " : "") + t->consts[i]->name;
     return s + ")";
   }
-  case TK::subrange: {
+  case TypeK::subrange: {
     auto bound = [&](int64_t v) {
       std::string b = ordvalue(t, v);
       return b;
     };
     return bound(t->lo) + ".." + bound(t->hi);
   }
-  case TK::array:
+  case TypeK::array:
     return p + "array [" + pascaltype(t->index, false) + "] of " + pascaltype(t->elem, false);
-  case TK::record:
+  case TypeK::record:
     return p + "record " + fields(t, nullptr, -1) + "end";
-  case TK::set:
+  case TypeK::set:
     return p + "set of " + pascaltype(t->index, false);
-  case TK::file:
+  case TypeK::file:
     if (t->istext)
       return "text";
     return p + "file of " + pascaltype(t->elem, false);
-  case TK::pointer:
+  case TypeK::pointer:
     return "^" + (t->elem != nullptr && t->elem->name != nullptr ? t->elem->name->name : t->pendingdomain);
   default:
     return "integer";
@@ -186,7 +186,7 @@ std::string intftext(const Checker& c, Cgen& g)
       if (t == nullptr)
         break;
       // the constants of an enumerated type come with the type
-      if (t->kind == TK::enumer && x->val.i >= 0 && x->val.i < static_cast<int64_t>(t->consts.size()) &&
+      if (t->kind == TypeK::enumer && x->val.i >= 0 && x->val.i < static_cast<int64_t>(t->consts.size()) &&
           t->consts[static_cast<std::size_t>(x->val.i)] == x)
         break;
       std::string v;
@@ -205,7 +205,7 @@ std::string intftext(const Checker& c, Cgen& g)
         break;
       bool own = t->name == x;
       std::string mark;
-      if (own && (t->kind == TK::array || t->kind == TK::record))
+      if (own && (t->kind == TypeK::array || t->kind == TypeK::record))
         mark = " {=" + g.typecname(const_cast<Type*>(t)) + "}";
       types += "  " + x->name + mark + " = " + pascaltype(t, own) + ";\n";
       break;

@@ -58,7 +58,7 @@ struct Param {
   Sym* sym = nullptr;
   ParamGroup::Kind kind = ParamGroup::value;
   Routine* sig = nullptr;       // procedural parameter: its heading
-  Type* type = nullptr;         // value, var: the type (TK::conformant for a schema)
+  Type* type = nullptr;         // value, var: the type (TypeK::conformant for a schema)
 };
 
 struct Label {

@@ -7,20 +7,20 @@
 
 Types::Types()
 {
-  integer = make(TK::integer);
+  integer = make(TypeK::integer);
   integer->lo = INT64_MIN;
   integer->hi = INT64_MAX;
   integer->cname = "pq_int";
   integer->size = 8;
-  real = make(TK::real);
+  real = make(TypeK::real);
   real->cname = "pq_real";
   real->size = 8;
-  boolean = make(TK::boolean);
+  boolean = make(TypeK::boolean);
   boolean->lo = 0;
   boolean->hi = 1;
   boolean->cname = "pq_char";
   boolean->size = 1;
-  chr = make(TK::chr);
+  chr = make(TypeK::chr);
   chr->lo = 0;
   chr->hi = 255;
   chr->cname = "pq_char";
@@ -28,18 +28,18 @@ Types::Types()
   text = file(chr, false);
   text->istext = true;
   text->cname = "pq_file";
-  string = make(TK::string);
+  string = make(TypeK::string);
   string->cname = "pq_str";
   string->size = strmax + 1;
-  nil = make(TK::nil);
+  nil = make(TypeK::nil);
   nil->cname = "void *";
-  emptyset = make(TK::set);
+  emptyset = make(TypeK::set);
   emptyset->anypacked = true;
   emptyset->setwords = 1;
   emptyset->cname = "pq_set1";
 }
 
-Type* Types::make(TK kind)
+Type* Types::make(TypeK kind)
 {
   Type& t = types_.emplace_back();
   t.kind = kind;
@@ -49,7 +49,7 @@ Type* Types::make(TK kind)
 
 Type* Types::enumeration(int64_t count)
 {
-  Type* t = make(TK::enumer);
+  Type* t = make(TypeK::enumer);
   t->lo = 0;
   t->hi = count - 1;
   t->size = 1;
@@ -60,7 +60,7 @@ Type* Types::enumeration(int64_t count)
 // packed structure (packedsize).
 Type* Types::subrange(Type* host, int64_t lo, int64_t hi)
 {
-  Type* t = make(TK::subrange);
+  Type* t = make(TypeK::subrange);
   t->host = hostof(host);
   t->lo = lo;
   t->hi = hi;
@@ -72,7 +72,7 @@ Type* Types::subrange(Type* host, int64_t lo, int64_t hi)
 // integer has more than an integer can count.
 Type* Types::array(Type* index, Type* elem, bool packed)
 {
-  Type* t = make(TK::array);
+  Type* t = make(TypeK::array);
   t->packed = packed;
   t->index = index;
   t->elem = elem;
@@ -84,7 +84,7 @@ Type* Types::array(Type* index, Type* elem, bool packed)
 
 Type* Types::record(bool packed)
 {
-  Type* t = make(TK::record);
+  Type* t = make(TypeK::record);
   t->packed = packed;
   return t;
 }
@@ -102,7 +102,7 @@ void Types::endrecord(Type* rec)
 
 Type* Types::set(Type* base, bool packed)
 {
-  Type* t = make(TK::set);
+  Type* t = make(TypeK::set);
   t->index = base;
   t->packed = packed;
   t->setwords = static_cast<int>(base->hi / 64 + 1);
@@ -112,7 +112,7 @@ Type* Types::set(Type* base, bool packed)
 
 Type* Types::file(Type* elem, bool packed)
 {
-  Type* t = make(TK::file);
+  Type* t = make(TypeK::file);
   t->packed = packed;
   t->elem = elem;
   t->hasfile = true;
@@ -122,7 +122,7 @@ Type* Types::file(Type* elem, bool packed)
 
 Type* Types::pointer(Type* domain)
 {
-  Type* t = make(TK::pointer);
+  Type* t = make(TypeK::pointer);
   t->elem = domain;
   t->size = 8;
   return t;
@@ -130,7 +130,7 @@ Type* Types::pointer(Type* domain)
 
 Type* Types::conformant(Type* bound, Type* elem, bool packed)
 {
-  Type* t = make(TK::conformant);
+  Type* t = make(TypeK::conformant);
   t->packed = packed;
   t->index = bound;
   t->elem = elem;
@@ -145,7 +145,7 @@ Type* Types::consset(Type* base)
   if (it != consset_.end())
     return it->second;
   // no width of its own: each constructor is made as wide as its members
-  Type* t = make(TK::set);
+  Type* t = make(TypeK::set);
   t->index = h;
   t->anypacked = true;
   consset_[h] = t;
@@ -176,11 +176,11 @@ bool isordinal(const Type* t)
   if (t == nullptr)
     return false;
   switch (t->kind) {
-  case TK::integer:
-  case TK::boolean:
-  case TK::chr:
-  case TK::enumer:
-  case TK::subrange:
+  case TypeK::integer:
+  case TypeK::boolean:
+  case TypeK::chr:
+  case TypeK::enumer:
+  case TypeK::subrange:
     return true;
   default:
     return false;
@@ -189,20 +189,20 @@ bool isordinal(const Type* t)
 
 Type* hostof(Type* t)
 {
-  return t != nullptr && t->kind == TK::subrange ? t->host : t;
+  return t != nullptr && t->kind == TypeK::subrange ? t->host : t;
 }
 
 const Type* hostof(const Type* t)
 {
-  return t != nullptr && t->kind == TK::subrange ? t->host : t;
+  return t != nullptr && t->kind == TypeK::subrange ? t->host : t;
 }
 
-bool isreal(const Type* t) { return t != nullptr && t->kind == TK::real; }
-bool isinteger(const Type* t) { return hostof(t) != nullptr && hostof(t)->kind == TK::integer; }
-bool isboolean(const Type* t) { return hostof(t) != nullptr && hostof(t)->kind == TK::boolean; }
-bool ischar(const Type* t) { return hostof(t) != nullptr && hostof(t)->kind == TK::chr; }
-bool isset(const Type* t) { return t != nullptr && t->kind == TK::set; }
-bool ispointer(const Type* t) { return t != nullptr && (t->kind == TK::pointer || t->kind == TK::nil); }
+bool isreal(const Type* t) { return t != nullptr && t->kind == TypeK::real; }
+bool isinteger(const Type* t) { return hostof(t) != nullptr && hostof(t)->kind == TypeK::integer; }
+bool isboolean(const Type* t) { return hostof(t) != nullptr && hostof(t)->kind == TypeK::boolean; }
+bool ischar(const Type* t) { return hostof(t) != nullptr && hostof(t)->kind == TypeK::chr; }
+bool isset(const Type* t) { return t != nullptr && t->kind == TypeK::set; }
+bool ispointer(const Type* t) { return t != nullptr && (t->kind == TypeK::pointer || t->kind == TypeK::nil); }
 
 int narrowbytes(const Type* t)
 {
@@ -218,7 +218,7 @@ int narrowbytes(const Type* t)
 
 double packedsize(const Type* t)
 {
-  if (t->kind == TK::subrange && hostof(t)->kind == TK::integer)
+  if (t->kind == TypeK::subrange && hostof(t)->kind == TypeK::integer)
     return narrowbytes(t);
   return t->size;
 }
@@ -231,13 +231,13 @@ int64_t countof(const Type* t)
 
 bool isstringtype(const Type* t)
 {
-  return t != nullptr && t->kind == TK::array && t->packed && ischar(t->elem) && t->elem->kind != TK::subrange &&
+  return t != nullptr && t->kind == TypeK::array && t->packed && ischar(t->elem) && t->elem->kind != TypeK::subrange &&
          isinteger(t->index) && t->index->lo == 1 && t->index->hi >= 1;
 }
 
 bool isstringlike(const Type* t)
 {
-  return t != nullptr && (t->kind == TK::string || isstringtype(t) || ischar(t));
+  return t != nullptr && (t->kind == TypeK::string || isstringtype(t) || ischar(t));
 }
 
 bool compatible(const Type* a, const Type* b)
@@ -248,7 +248,7 @@ bool compatible(const Type* a, const Type* b)
     return true;
   if (isordinal(a) && isordinal(b))
     return hostof(a) == hostof(b);
-  if (a->kind == TK::set && b->kind == TK::set) {
+  if (a->kind == TypeK::set && b->kind == TypeK::set) {
     if (a->index == nullptr || b->index == nullptr)
       return true;
     if (!compatible(a->index, b->index))
@@ -257,7 +257,7 @@ bool compatible(const Type* a, const Type* b)
   }
   if (isstringtype(a) && isstringtype(b))
     return countof(a) == countof(b);
-  if ((a->kind == TK::nil && b->kind == TK::pointer) || (a->kind == TK::pointer && b->kind == TK::nil))
+  if ((a->kind == TypeK::nil && b->kind == TypeK::pointer) || (a->kind == TypeK::pointer && b->kind == TypeK::nil))
     return true;
   return false;
 }
@@ -274,13 +274,13 @@ Assign assigncompat(const Type* to, const Type* from)
     return Assign::toreal;
   if (isordinal(to) && isordinal(from) && compatible(to, from))
     return from->lo >= to->lo && from->hi <= to->hi ? Assign::same : Assign::range;
-  if (to->kind == TK::set && from->kind == TK::set && compatible(to, from))
+  if (to->kind == TypeK::set && from->kind == TypeK::set && compatible(to, from))
     return Assign::setconv;
   if (isstringtype(to) && isstringtype(from) && compatible(to, from))
     return Assign::strcopy;
-  if (to->kind == TK::string && isstringlike(from))
+  if (to->kind == TypeK::string && isstringlike(from))
     return Assign::strconv;
-  if (to->kind == TK::pointer && from->kind == TK::nil)
+  if (to->kind == TypeK::pointer && from->kind == TypeK::nil)
     return Assign::same;
   return Assign::no;
 }
@@ -288,14 +288,14 @@ Assign assigncompat(const Type* to, const Type* from)
 std::string valuetext(const Type* t, int64_t v)
 {
   const Type* h = hostof(t);
-  if (h->kind == TK::chr) {
+  if (h->kind == TypeK::chr) {
     if (v >= 32 && v < 127)
       return std::string("'") + static_cast<char>(v) + "'";
     return "chr(" + std::to_string(v) + ")";
   }
-  if (h->kind == TK::boolean)
+  if (h->kind == TypeK::boolean)
     return v != 0 ? "true" : "false";
-  if (h->kind == TK::enumer && v >= 0 && v < static_cast<int64_t>(h->consts.size()))
+  if (h->kind == TypeK::enumer && v >= 0 && v < static_cast<int64_t>(h->consts.size()))
     return h->consts[static_cast<std::size_t>(v)]->name;
   return std::to_string(v);
 }
@@ -321,31 +321,31 @@ std::string describe(const Type* t, int depth)
     return "...";
   auto inner = [depth](const Type* c) { return describe(c, depth + 1); };
   switch (t->kind) {
-  case TK::integer: return "integer";
-  case TK::real: return "real";
-  case TK::boolean: return "boolean";
-  case TK::chr: return "char";
-  case TK::string: return "string";
-  case TK::nil: return "the type of nil";
-  case TK::enumer: {
+  case TypeK::integer: return "integer";
+  case TypeK::real: return "real";
+  case TypeK::boolean: return "boolean";
+  case TypeK::chr: return "char";
+  case TypeK::string: return "string";
+  case TypeK::nil: return "the type of nil";
+  case TypeK::enumer: {
     std::string s = "(";
     for (std::size_t i = 0; i < t->consts.size() && i < 4; ++i)
       s += (i != 0 ? ", " : "") + t->consts[i]->name;
     return s + (t->consts.size() > 4 ? ", ...)" : ")");
   }
-  case TK::subrange: return rangetext(t);
-  case TK::array:
+  case TypeK::subrange: return rangetext(t);
+  case TypeK::array:
     if (isstringtype(t) && countof(t) > 1)
       return "string of " + std::to_string(countof(t)) + " characters";
     return std::string(t->packed ? "packed " : "") + "array [" + inner(t->index) + "] of " + inner(t->elem);
-  case TK::record: return std::string(t->packed ? "packed " : "") + "record";
-  case TK::set:
+  case TypeK::record: return std::string(t->packed ? "packed " : "") + "record";
+  case TypeK::set:
     if (t->index == nullptr)
       return "the empty set";
     return std::string(t->packed ? "packed " : "") + "set of " + inner(t->index);
-  case TK::file: return std::string(t->packed ? "packed " : "") + "file of " + inner(t->elem);
-  case TK::pointer: return "^" + (t->elem != nullptr ? inner(t->elem) : t->pendingdomain);
-  case TK::conformant: return "conformant array";
+  case TypeK::file: return std::string(t->packed ? "packed " : "") + "file of " + inner(t->elem);
+  case TypeK::pointer: return "^" + (t->elem != nullptr ? inner(t->elem) : t->pendingdomain);
+  case TypeK::conformant: return "conformant array";
   }
   return "?";
 }

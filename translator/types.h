@@ -25,7 +25,7 @@ struct Sym;
 struct Type;
 struct VariantPart;
 
-enum class TK {
+enum class TypeK {
   integer, real, boolean, chr, enumer, subrange,  // the simple types
   array, record, set, file, pointer,
   string,     // the extension type string
@@ -63,7 +63,7 @@ struct VariantPart {
 };
 
 struct Type {
-  TK kind = TK::integer;
+  TypeK kind = TypeK::integer;
   int id = 0;                    // serial number in the unit
   bool packed = false;
   bool istext = false;           // the required type text (a file of char)
@@ -120,7 +120,7 @@ public:
   VariantPart* vpart();
 
 private:
-  Type* make(TK kind);
+  Type* make(TypeK kind);
   std::deque<Type> types_;
   std::deque<Field> fields_;
   std::deque<VariantPart> vparts_;
