@@ -518,7 +518,15 @@ static inline const void *pq_defany(const void *p, size_t delta, size_t n, int c
    become undefined. */
 static inline void pq_setd(void *p, size_t delta, size_t n, unsigned v)
 {
-  memset((unsigned char *)p + delta, (int)v, n);
+  unsigned char *s = (unsigned char *)p + delta;
+  /* The shadow of a value of 8 bytes is stored as a type that no variable
+     of the program has, so that the compiler need not load the program's
+     values again after it, as it must after a store of characters; shadows
+     are read as characters only, which any store may change. */
+  if (n == 8)
+    *(unsigned long long *)s = v * 0x0101010101010101ull;
+  else
+    memset(s, (int)v, n);
 }
 static inline void pq_undefd(void *p, size_t delta, size_t n)
 {

@@ -24,6 +24,7 @@ const Setting settings[] = {
   {"nochecks", [](Options& o) { o.index = false; }},
   {"nolinemarks", [](Options& o) { o.number = false; }},
   {"merged", [](Options& o) { o.merge = o.fastfor = o.handling = true; }},
+  {"complete", [](Options& o) { o.complete = true; }},
 };
 
 // The large programs of the Pascal corpus (tests/pascal/programs), written

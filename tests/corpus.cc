@@ -17,6 +17,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The folder of programs built with the complete checks: each a run, or a
+// run-time error with NAME.err.
+const std::string completegroup = "complete";
+
 // Folders whose programs are not plain runs.
 const std::map<std::string, CaseKind> kinds = {
   {"rterr", CaseKind::RunError},
@@ -116,6 +120,8 @@ const char* const peerlock = "/tmp/pqrv-fpc-run.lock";
 
 }  // namespace
 
+const std::string completeoption = "+complete";
+
 std::string corpusdir()
 {
   return testsdir() + "/pascal";
@@ -132,7 +138,7 @@ std::vector<CorpusCase> corpuscases()
     auto k = kinds.find(group);
     CaseKind kind = k == kinds.end() ? CaseKind::Run : k->second;
     for (const auto& e : fs::directory_iterator(g.path())) {
-      CorpusCase c{group, "", kind, g.path().string(), {}};
+      CorpusCase c{group, "", kind, g.path().string(), {}, {}};
       if (kind == CaseKind::Module) {
         if (!e.is_directory())
           continue;
@@ -144,6 +150,11 @@ std::vector<CorpusCase> corpuscases()
         if (!e.is_regular_file() || e.path().extension() != ".p")
           continue;
         c.name = e.path().stem().string();
+      }
+      if (group == completegroup) {
+        c.options = {completeoption};
+        if (fileexists(c.file(".err")))
+          c.kind = CaseKind::RunError;
       }
       cases.push_back(c);
     }

@@ -107,6 +107,8 @@ TEST_P(Corpus, Program)
   if (peerfpc()) {
     if (c.kind == CaseKind::Module || c.kind == CaseKind::Standard || c.group == "strings")
       GTEST_SKIP() << "an extension of ours";
+    if (!c.options.empty())
+      GTEST_SKIP() << "checks of ours that Free Pascal does not make";
     auto diff = fpcdifferences();
     auto listed = diff.find(c.id());
     std::string detail;
@@ -127,7 +129,7 @@ TEST_P(Corpus, Program)
     break;
   case CaseKind::RunError:
   case CaseKind::Module:
-    runs(c);
+    runs(c, c.options);
     break;
   case CaseKind::Deviant: {
     TempDir dir;
@@ -154,6 +156,30 @@ TEST_P(Corpus, Program)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pascal, Corpus, ::testing::ValuesIn(corpuscases()),
+                         [](const ::testing::TestParamInfo<CorpusCase>& i) { return casename(i.param); });
+
+// The complete checks find no error in a correct program: every program of
+// the corpus that runs to its end, and every program of modules, gives its
+// output with them too.
+class CorpusComplete : public Corpus {};
+
+TEST_P(CorpusComplete, RunsUntouched)
+{
+  if (peerfpc())
+    GTEST_SKIP() << "the complete checks are ours";
+  runs(GetParam(), {completeoption});
+}
+
+std::vector<CorpusCase> correctprograms()
+{
+  std::vector<CorpusCase> out;
+  for (const CorpusCase& c : corpuscases())
+    if ((c.kind == CaseKind::Run || c.kind == CaseKind::Module) && c.options.empty())
+      out.push_back(c);
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pascal, CorpusComplete, ::testing::ValuesIn(correctprograms()),
                          [](const ::testing::TestParamInfo<CorpusCase>& i) { return casename(i.param); });
 
 }  // namespace

@@ -8,8 +8,9 @@
 
 namespace {
 
-// Folders left out: errors, refused programs and our extensions.
-const std::set<std::string> skipped = {"rterr", "deviant", "module", "standard", "strings"};
+// Folders left out: errors, refused programs, our extensions and the
+// complete checks (their correct programs are twins of the errors).
+const std::set<std::string> skipped = {"rterr", "deviant", "module", "standard", "strings", "complete"};
 
 std::vector<CorpusCase> standardprograms()
 {

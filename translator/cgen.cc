@@ -1,5 +1,5 @@
-// C generator: the C file's frame, C names, routines with their frames for
-// nested access, the main program, the header.
+// C generator: the C file's frame, C names, C types, routines with their
+// frames for nested access, the main program, the header.
 #include "cgen.h"
 
 #include "diag.h"
@@ -9,6 +9,18 @@
 #include <functional>
 #include <memory>
 #include <unordered_set>
+
+namespace {
+
+
+// The last component of a field's C path: its member name in its struct.
+std::string member(const std::string& path)
+{
+  std::size_t dot = path.rfind('.');
+  return dot == std::string::npos ? path : path.substr(dot + 1);
+}
+
+}  // namespace
 
 Cgen::Cgen(const Options& opt, const std::string& srcname, const std::string& srctext, Types& types)
   : opt_(opt), srcname_(srcname), t_(types), names_(opt.namelength, opt.rename)
@@ -221,6 +233,216 @@ std::string Cgen::cnameof(Sym* s)
   return name(s);
 }
 
+// ---- Types --------------------------------------------------------------
+
+// The C type of a component of a packed structure: a subrange of integer
+// as narrow as its values allow. Unpacked, a subrange of integer occupies
+// an integer, so that a variant part without a tag shows the value of one
+// as that of an integer field over it.
+std::string Cgen::storagetype(Type* t, bool packed)
+{
+  if (packed && t != nullptr && t->kind == TypeK::subrange && hostof(t)->kind == TypeK::integer)
+    return ordtype(t);
+  return ctype(t);
+}
+
+std::string Cgen::ordtype(const Type* t)
+{
+  return ordc(t, true).name;
+}
+
+// The C integer type of the values of the ordinal type t: pq_int for integer
+// and, unless packed, its subranges; pq_char for char and boolean; the
+// narrowest that holds them for the others.
+Cgen::COrd Cgen::ordc(const Type* t, bool packed)
+{
+  const Type* h = hostof(t);
+  COrd whole{"pq_int", INT64_MIN, INT64_MAX};
+  if (h->kind == TypeK::integer && (t->kind != TypeK::subrange || !packed))
+    return whole;
+  if (h->kind == TypeK::chr || h->kind == TypeK::boolean)
+    return {"pq_char", 0, 255};
+  int bytes = narrowbytes(t);
+  if (bytes == 8)
+    return whole;
+  int bits = bytes * 8;
+  if (t->lo >= 0)
+    return {"uint" + std::to_string(bits) + "_t", 0, (int64_t{1} << bits) - 1};
+  return {"int" + std::to_string(bits) + "_t", -(int64_t{1} << (bits - 1)), (int64_t{1} << (bits - 1)) - 1};
+}
+
+std::string Cgen::settype(int words)
+{
+  if (words < 1)
+    words = 1;
+  std::string n = "pq_set" + std::to_string(words);
+  if (!setdone_[static_cast<std::size_t>(words)]) {
+    setdone_[static_cast<std::size_t>(words)] = true;
+    std::string guard = "PQ_SET" + std::to_string(words);
+    std::string def = "#ifndef " + guard + "\n#define " + guard + "\ntypedef struct { uint64_t w[" + std::to_string(words) +
+                      "]; } " + n + ";\n#endif\n";
+    pre_ += def;
+    typedefs_.push_back({nullptr, words, def});
+  }
+  return n;
+}
+
+std::string Cgen::typecname(Type* t)
+{
+  if (t->kind != TypeK::array && t->kind != TypeK::record)
+    return ctype(t);
+  if (t->cname.empty()) {
+    std::string base;
+    if (t->name != nullptr && t->name->kind == SymK::type)
+      base = ismodule_ && (t->name->owner == nullptr || t->name->owner->level == 0) ? exportname(t->name->name)
+                                                                                 : t->name->name;
+    else
+      base = "";
+    t->cname = base.empty() ? names_.internal(t->kind == TypeK::array ? "pq_A" : "pq_R")
+                            : found(names_.make(base), t->name->name, t->name->pos);
+  }
+  if (forwarded_.insert(t).second)  // once, so that pointers can name the type early
+    pre_ += "typedef struct " + t->cname + " " + t->cname + ";\n", typedefs_.push_back({t, -1, "typedef struct " + t->cname + " " + t->cname + ";\n"});
+  return t->cname;
+}
+
+std::string Cgen::ctyperef(Type* t)
+{
+  if (t == nullptr)
+    return "void";
+  if (t->kind == TypeK::array || t->kind == TypeK::record)
+    return typecname(t);
+  return ctype(t);
+}
+
+std::string Cgen::ctype(Type* t)
+{
+  if (t == nullptr)
+    return "void";
+  switch (t->kind) {
+  case TypeK::integer: return "pq_int";
+  case TypeK::real: return "pq_real";
+  case TypeK::boolean:
+  case TypeK::chr: return "pq_char";
+  case TypeK::enumer: return ordtype(t);
+  case TypeK::subrange: return hostof(t)->kind == TypeK::integer ? "pq_int" : ordtype(t);
+  case TypeK::array:
+  case TypeK::record:
+    ensure(t);
+    return t->cname;
+  case TypeK::set: return settype(t->setwords > 0 ? t->setwords : 1);
+  case TypeK::file:
+    // the buffer variable and the component's size need its definition
+    if (t->elem != nullptr)
+      ctype(t->elem);
+    return "pq_file";
+  case TypeK::pointer: return cyclic(t) ? "void *" : ctyperef(t->elem) + " *";
+  case TypeK::string: return "pq_str";
+  case TypeK::nil: return "void *";
+  case TypeK::conformant: {
+    // the components, as those of the arrays it takes
+    Type* e = t;
+    bool packed = false;
+    for (; e->kind == TypeK::conformant; e = e->elem)
+      packed = e->packed;
+    return storagetype(e, packed);
+  }
+  }
+  return "void";
+}
+
+// A pointer type whose domain is a pointer type, whose domain ... is the
+// type itself (type p = ^q; q = ^p): C has no such type, so each of them is
+// a void pointer, and a pointer to its domain where it is dereferenced.
+bool Cgen::cyclic(const Type* t)
+{
+  auto known = cyclic_.find(t);
+  if (known != cyclic_.end())
+    return known->second;
+  // the chain of domains from t, until it leaves the pointer types, meets
+  // a type known already or comes back to one of its own: from that one on
+  // the chain is a cycle, and only then (the types of a cycle are all known
+  // once one of them is)
+  std::vector<const Type*> chain;
+  std::unordered_set<const Type*> seen;
+  const Type* p = t;
+  while (p != nullptr && p->kind == TypeK::pointer && cyclic_.count(p) == 0 && seen.insert(p).second) {
+    chain.push_back(p);
+    p = p->elem;
+  }
+  bool oncycle = false;
+  for (const Type* c : chain) {
+    oncycle = oncycle || c == p;
+    cyclic_[c] = oncycle;
+  }
+  return cyclic_[t];
+}
+
+// The type is defined in the C file: every type whose size or layout the C
+// needs (a variable, a dereferenced pointer, new and dispose, a file's
+// component) is complete there.
+void Cgen::ensure(Type* t)
+{
+  if (t == nullptr || t->emitted)
+    return;
+  if (t->kind != TypeK::array && t->kind != TypeK::record) {
+    if (t->kind != TypeK::pointer)
+      ctype(t);  // a file: its component
+    return;
+  }
+  if (t->kind == TypeK::array) {
+    std::string elem = storagetype(t->elem, t->packed);
+    std::string n = typecname(t);
+    t->emitted = true;
+    std::string def = "struct " + n + " { " + elem + " a[" + std::to_string(countof(t)) + "]; };\n";
+    pre_ += def;
+    typedefs_.push_back({t, 0, def});
+    return;
+  }
+  if (t->kind == TypeK::record) {
+    for (Field* f : t->fields)
+      if (f->type != nullptr && f->type->kind != TypeK::pointer)
+        ctype(f->type);
+    emitrecord(t);
+  }
+}
+
+void Cgen::emitfields(Type* t, VariantPart* vp, int variant, std::string& s, int indent)
+{
+  std::string pad(static_cast<std::size_t>(indent) * 2, ' ');
+  int n = 0;
+  for (Field* f : t->fields)
+    if (f->vpart == vp && f->variant == variant && f->type != nullptr) {
+      s += pad + storagetype(f->type, t->packed) + " " + member(f->cname) + ";\n";
+      ++n;
+    }
+  VariantPart* sub = vp == nullptr ? t->variant : vp->variants[static_cast<std::size_t>(variant)].sub;
+  if (sub != nullptr && !sub->variants.empty()) {
+    s += pad + "union {\n";
+    for (std::size_t i = 0; i < sub->variants.size(); ++i) {
+      s += pad + "  struct {\n";
+      emitfields(t, sub, static_cast<int>(i), s, indent + 2);
+      s += pad + "  } " + member(sub->variants[i].cname) + ";\n";
+    }
+    s += pad + "} " + member(sub->cpath) + ";\n";
+    ++n;
+  }
+  if (n == 0)
+    s += pad + "char pq_e;\n";
+}
+
+void Cgen::emitrecord(Type* t)
+{
+  std::string n = typecname(t);
+  t->emitted = true;
+  std::string s = "struct " + n + " {\n";
+  emitfields(t, nullptr, -1, s, 1);
+  s += "};\n";
+  pre_ += s;
+  typedefs_.push_back({t, 0, s});
+  emitvariantchecks(t);
+}
+
 // ---- Module interfaces and globals ----------------------------------------
 
 void Cgen::imported(Module* m, Pos at)
@@ -239,7 +461,7 @@ void Cgen::imported(Module* m, Pos at)
   std::string decls;
   for (Sym* s : m->exports) {
     if (s->kind == SymK::var)
-      decls += "extern " + ctype(s->type) + (held(s) ? " *" : " ") + s->cname + ";\n";
+      decls += "extern " + ctype(s->type) + (held(s) ? " *" : " ") + s->cname + (wrapped(s) ? "[2]" : "") + ";\n";
     else if (s->kind == SymK::routine)
       decls += signature(s->rt, true) + ";\n";
   }
@@ -258,7 +480,8 @@ std::string Cgen::heldlocal(Sym* s)
 
 bool Cgen::held(const Sym* s) const
 {
-  return s->kind == SymK::var && s->type != nullptr && s->type->size > heldbytes &&
+  // with the complete checks a variable takes twice its size, with its shadow
+  return s->kind == SymK::var && s->type != nullptr && s->type->size * (opt_.complete ? 2 : 1) > heldbytes &&
          (s->owner == nullptr || s->owner->level == 0);
 }
 
@@ -272,9 +495,11 @@ void Cgen::globals(const std::vector<Sym*>& vars)
     if (s->type == nullptr)
       continue;
     std::string ct = ctype(s->type);
-    decls += std::string(ismodule_ ? "" : "static PQ_UNUSED ") + ct + (held(s) ? " *" : " ") + name(s) + ";\n";
+    decls += std::string(ismodule_ ? "" : "static PQ_UNUSED ") + ct + (held(s) ? " *" : " ") + name(s) +
+             (wrapped(s) ? "[2]" : "") + ";\n";
     if (held(s))
-      made += "  " + name(s) + " = pq_global(sizeof *" + name(s) + ", " + line(s->pos) + ");\n";
+      made += "  " + name(s) + " = pq_global(" + (opt_.complete ? "2 * " : "") + "sizeof *" + name(s) + ", " +
+              line(s->pos) + ");\n";
   }
   if (!made.empty()) {
     std::string fn = names_.internal("pq_G");
@@ -296,7 +521,12 @@ std::string Cgen::paramnames(Routine* rt)
     add("pq_up");
   std::vector<Type*> confs;
   for (Param& p : rt->params) {
-    add(localname(p.sym));
+    // with the complete checks: a value parameter's value, and the distance
+    // of a shadow (paramdecls)
+    bool value = opt_.complete && p.kind == ParamGroup::value && p.type != nullptr && p.type->kind != TypeK::conformant;
+    add(value ? valuename(p.sym) : localname(p.sym));
+    if (opt_.complete && p.type != nullptr && (p.kind == ParamGroup::var || p.type->kind == TypeK::conformant || structuredvalue(p)))
+      add(deltaname(p.sym));
     if (p.type != nullptr && p.type->kind == TypeK::conformant && std::find(confs.begin(), confs.end(), p.type) == confs.end()) {
       confs.push_back(p.type);
       for (Type* c = p.type; c->kind == TypeK::conformant; c = c->elem) {
@@ -314,7 +544,7 @@ double Cgen::framebytes(Routine* rt) const
   double n = rt->isfunc && rt->result != nullptr ? rt->result->size : 0;
   for (const Sym* v : rt->vars)
     if (v->type != nullptr)
-      n += std::max(v->type->size, 1.0);
+      n += std::max(v->type->size, 1.0) * (wrapped(v) ? 2 : 1);
   return n;
 }
 
@@ -335,8 +565,16 @@ std::string Cgen::paramdecls(Routine* rt)
       add("int");
       continue;
     }
+    // with the complete checks a variable or conformant array parameter
+    // comes with the distance of its shadow, a value parameter as its value
+    // (an array or record, its address and its shadow's distance), which
+    // the routine copies beside a shadow of its own
+    std::string dn = pn.empty() ? "" : " " + deltaname(p.sym);
+    std::string vn = pn.empty() ? "" : " " + valuename(p.sym);
     if (p.type->kind == TypeK::conformant) {
       add(ctype(p.type) + " *" + pn.substr(pn.empty() ? 0 : 1));
+      if (opt_.complete)
+        add("size_t" + dn);
       if (std::find(confs.begin(), confs.end(), p.type) == confs.end()) {
         confs.push_back(p.type);
         for (Type* c = p.type; c->kind == TypeK::conformant; c = c->elem) {
@@ -351,12 +589,25 @@ std::string Cgen::paramdecls(Routine* rt)
       }
       continue;
     }
-    if (p.kind == ParamGroup::var)
+    if (p.kind == ParamGroup::var) {
       add(ctype(p.type) + " *" + pn.substr(pn.empty() ? 0 : 1));
-    else
-      add(ctype(p.type) + pn);
+      if (opt_.complete)
+        add("size_t" + dn);
+    } else if (opt_.complete && structuredvalue(p)) {
+      add("const " + ctype(p.type) + " *" + vn.substr(vn.empty() ? 0 : 1));
+      add("size_t" + dn);
+    } else {
+      add(ctype(p.type) + (opt_.complete ? vn : pn));
+    }
   }
   return s.empty() ? "void" : s;
+}
+
+// A value parameter of an array or record type, which with the complete
+// checks is given as its address and its shadow's distance.
+bool Cgen::structuredvalue(const Param& p) const
+{
+  return p.kind == ParamGroup::value && p.type != nullptr && (p.type->kind == TypeK::array || p.type->kind == TypeK::record);
 }
 
 std::string Cgen::signature(Routine* rt, bool proto)
@@ -436,12 +687,11 @@ void Cgen::declareall(Routine* rt)
       ++n;
       if (p.kind == ParamGroup::proc || p.kind == ParamGroup::func)
         s += "  pq_clo " + p.sym->cname + ";\n";
-      else if (p.type != nullptr && p.type->kind == TypeK::conformant)
-        s += "  " + ctype(p.type) + " *" + p.sym->cname + ";\n";
-      else if (p.kind == ParamGroup::var)
-        s += "  " + ctype(p.type) + " *" + p.sym->cname + ";\n";
+      else if (p.type != nullptr && (p.type->kind == TypeK::conformant || p.kind == ParamGroup::var))
+        s += "  " + ctype(p.type) + " *" + p.sym->cname + ";\n" +
+             (opt_.complete ? "  size_t " + deltaname(p.sym) + ";\n" : "");
       else
-        s += "  " + ctype(p.type) + " " + p.sym->cname + ";\n";
+        s += "  " + ctype(p.type) + " " + p.sym->cname + (wrapped(p.sym) ? "[2]" : "") + ";\n";
     }
     // bound identifiers are kept in the frame whenever their parameter is
     for (Param& p : rt->params)
@@ -458,7 +708,7 @@ void Cgen::declareall(Routine* rt)
       }
     for (Sym* v : rt->vars)
       if (inframe(v) && v->type != nullptr) {
-        s += "  " + ctype(v->type) + " " + v->cname + ";\n";
+        s += "  " + ctype(v->type) + " " + v->cname + (wrapped(v) ? "[2]" : "") + ";\n";
         ++n;
       }
     if (rt->isfunc && rt->resultsym != nullptr && (inframe(rt->resultsym) || rt->nonlocaltargets > 0)) {
@@ -496,6 +746,7 @@ void Cgen::begin_function(Routine* rt)
   temps_.clear();
   ntemps_ = 0;
   heldlocals_.clear();
+  known_ = Known{};
   depth_ = 1;
   withs_ = 0;
   lastline_ = 0;
@@ -520,7 +771,10 @@ std::string Cgen::end_function()
     std::string line = "  " + temps_[i].first;
     bool ptr = !temps_[i].first.empty() && temps_[i].first.back() == '*';
     std::string sep = ptr ? "" : " ";
-    for (std::size_t j = i; j < temps_.size(); ++j)
+    // a pointer to a pointer is declared alone: ", *" would make the next a
+    // pointer of one star
+    bool alone = std::count(temps_[i].first.begin(), temps_[i].first.end(), '*') > 1;
+    for (std::size_t j = i; j < temps_.size() && !(alone && j > i); ++j)
       if (!done[j] && temps_[j].first == temps_[i].first) {
         line += (j == i ? sep : ptr ? ", *" : ", ") + temps_[j].second;
         done[j] = true;
@@ -551,6 +805,8 @@ std::string Cgen::thunksig(Routine* rt, const std::string& th, std::string& args
       add("int");
     else if (p.type->kind == TypeK::conformant) {
       add(ctype(p.type) + " *");
+      if (opt_.complete)
+        add("size_t");
       if (std::find(confs.begin(), confs.end(), p.type) == confs.end()) {
         confs.push_back(p.type);
         for (Type* c = p.type; c->kind == TypeK::conformant; c = c->elem) {
@@ -558,10 +814,16 @@ std::string Cgen::thunksig(Routine* rt, const std::string& th, std::string& args
           add("pq_int");
         }
       }
-    } else if (p.kind == ParamGroup::var)
+    } else if (p.kind == ParamGroup::var) {
       add(ctype(p.type) + " *");
-    else
+      if (opt_.complete)
+        add("size_t");
+    } else if (opt_.complete && structuredvalue(p)) {
+      add("const " + ctype(p.type) + " *");
+      add("size_t");
+    } else {
       add(ctype(p.type));
+    }
   }
   return "static " + std::string(rt->isfunc ? ctype(rt->result) : "void") + " " + th + "(" + params + ")";
 }
@@ -597,7 +859,10 @@ void Cgen::genroutine(Routine* rt)
   for (Param& p : rt->params) {
     if (p.sym == nullptr)
       continue;
-    unused += "(void)" + localname(p.sym) + "; ";
+    bool value = opt_.complete && p.kind == ParamGroup::value && p.type != nullptr && p.type->kind != TypeK::conformant;
+    unused += "(void)" + (value ? valuename(p.sym) : localname(p.sym)) + "; ";
+    if (opt_.complete && p.type != nullptr && (p.kind == ParamGroup::var || p.type->kind == TypeK::conformant || structuredvalue(p)))
+      unused += "(void)" + deltaname(p.sym) + "; ";
     if (p.type != nullptr && p.type->kind == TypeK::conformant && std::find(seen.begin(), seen.end(), p.type) == seen.end()) {
       seen.push_back(p.type);
       for (Type* c = p.type; c->kind == TypeK::conformant; c = c->elem)
@@ -619,10 +884,11 @@ void Cgen::genroutine(Routine* rt)
   // (recursion) is to fit too, and through a checking routine (below) the
   // copy passed on
   std::string copies;
+  const char* twice = opt_.complete ? "2 * " : "";  // a copy beside its shadow
   for (Param& p : rt->params)
     if (p.sym != nullptr && p.type != nullptr && p.kind == ParamGroup::value &&
         (p.type->kind == TypeK::array || p.type->kind == TypeK::record || p.type->kind == TypeK::set)) {
-      addbig("sizeof(" + ctype(p.type) + ")");
+      addbig(twice + ("sizeof(" + ctype(p.type) + ")"));
       copies += " + sizeof(" + ctype(p.type) + ")";
     }
   for (Param& p : rt->params)
@@ -630,14 +896,14 @@ void Cgen::genroutine(Routine* rt)
       std::string count;
       for (Type* c = p.type; c->kind == TypeK::conformant; c = c->elem)
         count += " * (size_t)(" + localname(c->hibound) + " - " + localname(c->lobound) + " + 1)";
-      addbig("sizeof(" + ctype(p.type) + ")" + count);
+      addbig(twice + ("sizeof(" + ctype(p.type) + ")" + count));
     }
   for (Sym* v : rt->vars)
     if (v->type != nullptr && !inframe(v) &&
         (v->type->kind == TypeK::array || v->type->kind == TypeK::record || v->type->kind == TypeK::set))
-      addbig("sizeof(" + ctype(v->type) + ")");
-  bool wrapped = stackwrapped(rt, big);
-  if (!wrapped)
+      addbig((wrapped(v) ? twice : "") + ("sizeof(" + ctype(v->type) + ")"));
+  bool checkfirst = stackwrapped(rt, big);
+  if (!checkfirst)
     pro += stackcheck(big, rt->pos);
   if (rt->frame) {
     // unused when no nested routine is ever called
@@ -657,12 +923,36 @@ void Cgen::genroutine(Routine* rt)
       for (Type* c = p.type; c->kind == TypeK::conformant; c = c->elem)
         count += (count.empty() ? "" : " * ") + std::string("(") + localname(c->hibound) + " - " + localname(c->lobound) + " + 1)";
       std::string copy = "pq_cv_" + localname(s);
-      pro += "  " + ctype(p.type) + " " + copy + "[" + count + "];\n";
-      pro += "  memcpy(" + copy + ", " + s->cname + ", sizeof " + copy + ");\n";
+      if (opt_.complete) {
+        // beside its shadow, copied from the array's
+        std::string bytes = "sizeof(" + ctype(p.type) + ") * " + count;
+        pro += "  " + ctype(p.type) + " " + copy + "[2 * " + count + "];\n";
+        pro += "  memcpy(" + copy + ", " + s->cname + ", " + bytes + ");\n";
+        pro += "  pq_shcopy(" + copy + ", " + bytes + ", " + s->cname + ", " + deltaname(s) + ", " + bytes + ");\n";
+        pro += "  " + deltaname(s) + " = " + bytes + ";\n";
+      } else {
+        pro += "  " + ctype(p.type) + " " + copy + "[" + count + "];\n";
+        pro += "  memcpy(" + copy + ", " + s->cname + ", sizeof " + copy + ");\n";
+      }
       pro += "  " + s->cname + " = " + copy + ";\n";
     }
-    if (inframe(s))
+    if (wrapped(s)) {
+      // the routine's own copy of a value parameter, beside its shadow
+      std::string ct = ctype(p.type);
+      std::string v = inframe(s) ? "pq_fr." + s->cname : s->cname;
+      if (!inframe(s))
+        pro += "  " + ct + " " + s->cname + "[2]; (void)" + s->cname + ";\n";
+      if (structuredvalue(p))
+        pro += "  " + v + "[0] = *" + valuename(s) + "; " +
+               shadowcopy("&" + v + "[0]", "sizeof(" + ct + ")", valuename(s), deltaname(s), ct) + "\n";
+      else
+        pro += "  " + v + "[0] = " + valuename(s) + "; " +
+               setdefined("&" + v + "[0]", "sizeof(" + ct + ")", ct, isinteger(p.type) ? 3 : 2) + "\n";
+    } else if (inframe(s)) {
       pro += "  pq_fr." + s->cname + " = " + s->cname + ";\n";
+      if (opt_.complete && (conf || p.kind == ParamGroup::var))
+        pro += "  pq_fr." + deltaname(s) + " = " + deltaname(s) + ";\n";
+    }
     if (conf && std::find(confs.begin(), confs.end(), p.type) == confs.end()) {
       confs.push_back(p.type);
       for (Type* c = p.type; c->kind == TypeK::conformant; c = c->elem)
@@ -685,7 +975,7 @@ void Cgen::genroutine(Routine* rt)
     std::string ct = "PQ_UNUSED " + ctype(v->type);
     bool scalar = v->type->kind != TypeK::array && v->type->kind != TypeK::record && v->type->kind != TypeK::set &&
                   v->type->kind != TypeK::file && v->type->kind != TypeK::string;
-    std::string init = v->cname + (scalar ? " = 0" : " = {0}");
+    std::string init = v->cname + (wrapped(v) ? "[2] = {0}" : scalar ? " = 0" : " = {0}");
     unset += "(void)" + v->cname + "; ";
     // a pointer's star binds to one declarator only, so pointers are declared one a line
     auto same = std::find_if(locals.begin(), locals.end(), [&](const auto& l) { return l.first == ct; });
@@ -708,6 +998,9 @@ void Cgen::genroutine(Routine* rt)
   }
   if (opt_.handling)
     pro += "  pq_atsrc = PQ_SRCNAME;\n";
+  // the references in use when the routine began, to which its labels cut back
+  if (opt_.complete && !rt->labels.empty())
+    pro += "  size_t pq_rb = pq_refn; (void)pq_rb;\n";
   if (rt->nonlocaltargets > 0) {
     std::string sw = "  switch (setjmp(pq_fr.pq_jb)) {";
     for (auto& e : rt->labels)
@@ -724,7 +1017,7 @@ void Cgen::genroutine(Routine* rt)
   Pos endpos = rt->block != nullptr ? rt->block->endpos : rt->pos;
   // the files of the local variables end with the routine
   for (Sym* f : files) {
-    std::string v = std::string(inframe(f) ? "pq_fr." : "") + f->cname;
+    std::string v = std::string(inframe(f) ? "pq_fr." : "") + f->cname + (wrapped(f) ? "[0]" : "");
     if (f->type->kind == TypeK::file)
       epi += "  pq_fclose(&" + v + ");\n";
     else
@@ -737,7 +1030,7 @@ void Cgen::genroutine(Routine* rt)
     epi += "  return " + res + ";\n";
   }
   std::string wrapper, head;
-  if (wrapped) {
+  if (checkfirst) {
     std::string inner = names_.internal("pq_B");
     std::string sig = "static PQ_NOINLINE " + (rt->isfunc ? ctype(rt->result) : std::string("void")) + " " + inner + "(" +
                       paramdecls(rt) + ")";
@@ -750,7 +1043,7 @@ void Cgen::genroutine(Routine* rt)
   head += "\n{\n" + end_function() + pro;
   out_ += pre_;
   pre_.clear();
-  if (wrapped) {
+  if (checkfirst) {
     if (opt_.number && rt->pos.line > 0)
       outmarks_.push_back({out_.size(), rt->pos.line});
     out_ += wrapper;
@@ -791,9 +1084,13 @@ void Cgen::mainbody(Routine* unit, Stmt* body)
     o += "PQ_OPT_SIGNALS";
   if (checked(false))  // the stack's end, for the checks of each routine
     o += std::string(o.empty() ? "" : " | ") + "PQ_OPT_STACK";
+  if (opt_.complete)
+    o += " | PQ_OPT_COMPLETE";
   pro += (o.empty() ? "0" : o) + ");\n";
   if (opt_.handling)
     pro += "  pq_atsrc = PQ_SRCNAME;\n";
+  if (opt_.complete && !unit->labels.empty())
+    pro += "  size_t pq_rb = 0; (void)pq_rb;\n";
   for (Sym* f : progfiles_)
     pro += "  pq_bind(&" + name(f) + ", " + cstring(f->name) + ", " + std::to_string(f->progindex) + ");\n";
   if (unit->nonlocaltargets > 0) {
@@ -817,14 +1114,18 @@ void Cgen::mainbody(Routine* unit, Stmt* body)
 
 void Cgen::fingerprints(const std::vector<Module*>& linked, const std::string& own)
 {
+  // the units of a program translated with the complete checks pass
+  // shadows to each other: their marks are their own, so that they do not
+  // link with units translated without
+  const std::string mode = opt_.complete ? "_c" : "";
   std::string s;
   if (!own.empty())
-    s += "const char " + own + " = 0;  /* the mark of this module's interface */\n";
+    s += "const char " + own + mode + " = 0;  /* the mark of this module's interface */\n";
   if (!linked.empty()) {
     std::string refs;
     for (const Module* m : linked) {
-      s += "extern const char " + m->fingerprint + ";  /* the interface of module " + ccomment(m->name) + " */\n";
-      refs += (refs.empty() ? "" : ", ") + std::string("&") + m->fingerprint;
+      s += "extern const char " + m->fingerprint + mode + ";  /* the interface of module " + ccomment(m->name) + " */\n";
+      refs += (refs.empty() ? "" : ", ") + std::string("&") + m->fingerprint + mode;
     }
     s += "const char *const " + names_.internal("pq_N") + "_" + unit_ + "[] = { " + refs + " };\n";
   }
@@ -899,7 +1200,7 @@ std::string Cgen::header(const std::vector<Sym*>& exports)
   };
   for (Sym* s : exports) {
     if (s->kind == SymK::var && s->type != nullptr) {
-      decls += "extern " + ctype(s->type) + (held(s) ? " *" : " ") + name(s) + ";\n";
+      decls += "extern " + ctype(s->type) + (held(s) ? " *" : " ") + name(s) + (wrapped(s) ? "[2]" : "") + ";\n";
       need(s->type);
     } else if (s->kind == SymK::routine) {
       decls += "extern " + signature(s->rt, !opt_.proto) + ";\n";  // +proto: with the parameters' names

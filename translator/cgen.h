@@ -129,6 +129,7 @@ private:
   std::string signature(Routine* rt, bool proto);
   std::string paramdecls(Routine* rt);
   std::string paramnames(Routine* rt);
+  bool structuredvalue(const Param& p) const;
   // A routine whose locals take more than framewrap bytes is entered
   // through a routine that checks the stack for them first; below it the
   // check inside the frame comes in time, as the stack's margin (at least
@@ -168,6 +169,7 @@ private:
   std::string relop(Expr* e);
   std::string scall(Expr* e);
   std::string fcall(Expr* e);
+  std::string plaincall(Expr* e);
   std::string actual(const Param& p, Expr* a, Type* group, std::string& bounds);
   std::string closure(Expr* a);
   std::string setval(Expr* e, int words, std::string& pre);
@@ -183,7 +185,7 @@ private:
   };
   Conf confval(Expr* e, Type* schema);
   std::string elemindex(Expr* e, Type* at);
-  std::string vfield(Expr* base, Field* f, const std::string& baseaddr, Pos at = Pos{});
+  std::string vfield(Expr* base, Field* f, const std::string& baseaddr, Pos at = Pos{}, const std::string& withdelta = "");
   // statements (gstmt.cc)
   void stmt(Stmt* s);
   void assign(Stmt* s);
@@ -216,7 +218,7 @@ private:
   bool withheap(const Expr* record) const;
   std::string withrecord(Sym* w, Pos p);
   const std::string* variantaccessor(const Field* f) const;
-  std::string variantcheck(Field* f, const std::string& recptr, Pos p);
+  std::string variantcheck(Field* f, const std::string& recptr, const std::string& delta, Pos p);
   bool taggedrecord(const Type* lt) const;
   std::string wholerecord(Expr* e);
   bool tagassign(Stmt* s);
@@ -228,4 +230,48 @@ private:
   std::string stackcheck(const std::string& big, Pos p);
   std::string resultflag();
   std::string resultcheck(const std::string& rs, Pos endpos);
+  // the complete checks (gcheck.cc): every variable held with its shadow,
+  // the uses of values that must be defined, the references in use
+  bool complete() const { return opt_.complete; }
+  bool wrapped(const Sym* s) const;
+  bool shadowedvalue(const Type* t) const;
+  std::string deltaname(Sym* s) const;
+  std::string valuename(Sym* s) const;
+  std::string delta(Expr* e);
+  std::string storageof(Expr* e);
+  unsigned shadowbyte(Expr* e);
+  unsigned shadowof(const Type* t, bool packed, Field* f);
+  std::string store(Expr* e, const std::string& value);
+  void shadowassign(const std::string& target, Expr* lhs, Type* lt, Expr* value, const std::string& source);
+  bool readchecked(const Expr* e) const;
+  std::string definedread(Expr* e, const char* code);
+  std::string written(const std::string& addr, Expr* e);
+  std::string setdefined(const std::string& addr, const std::string& delta, const std::string& type, unsigned how);
+  std::string shadowcopy(const std::string& to, const std::string& todelta, const std::string& from,
+                         const std::string& fromdelta, const std::string& type);
+  bool heaprooted(const Expr* e) const;
+  std::string reference(const std::string& addr, const std::string& type);
+  std::string fileinuse(const std::string& f, Pos p);
+  std::string labelcut();
+  void completetag(Stmt* s);
+  std::string variantdelta(const std::string& delta) const;
+  std::map<std::pair<VariantPart*, int>, int> variantids_;  // the shadow numbers of the variants
+  std::unordered_set<const Sym*> ctls_;     // control variables of the for statements being generated
+  std::map<const Sym*, std::string> withdeltas_;  // the with statements' records: their shadows' distance
+  // The whole variables of a value's type that every way to the statement
+  // being generated has assigned: they stay defined (a value parameter
+  // always is; only a for statement makes its variable undefined again), so
+  // their uses are not checked and their assignments need not mark them.
+  // After a goto nothing can be reached; at a label nothing is known.
+  struct Known {
+    std::unordered_set<const Sym*> set;
+    bool unreached = false;
+  };
+  Known known_;
+  void meet(Known& into, const Known& other) const;
+  void forget(Stmt* s);
+  void assigned(Expr* e);
+  bool known(const Expr* e) const;
+  int withrefs_ = 0;                        // references of with statements open
+  int refpushes_ = 0;                       // references the arguments of the call being generated push
 };

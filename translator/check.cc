@@ -774,9 +774,11 @@ void Checker::vars(Block* b)
       rt_->vars.push_back(s);
       if (rt_->level == 0)
         globals.push_back(s);
-      if (rt_->level == 0 && t != nullptr && t->size <= heldbytes && !intf_) {
+      // with the complete checks a variable takes twice its size, with its shadow
+      double size = t != nullptr ? t->size * (opt_.complete ? 2 : 1) : 0;
+      if (rt_->level == 0 && t != nullptr && size <= heldbytes && !intf_) {
         bool within = staticbytes_ <= staticlimit;
-        staticbytes_ += t->size;
+        staticbytes_ += size;
         if (within && staticbytes_ > staticlimit)
           d_.error(vd.names[i].pos, "variables too large together: the static data of the unit takes more than 1 GiB "
                                     "(make some of them with new)");

@@ -2,7 +2,9 @@
 // indexes, ranges, pointers, variants and their accessors, real results,
 // integer overflow, set members, for limits, case selectors, function
 // results, dispose and the stack. Each gives its checked C when the check
-// is made and its unchecked C otherwise.
+// is made and its unchecked C otherwise. Then the complete checks: the
+// shadows of variables, the values that must be defined where they are
+// used, the references in use.
 #include "cgen.h"
 
 #include "stdrt.h"
@@ -15,6 +17,13 @@ std::string paren(const std::string& s)
 {
   return "(" + s + ")";
 }
+
+// The shadow bytes of the run-time library (pqrvrts.h): PQ_SHPLAIN(0), one
+// more for a value held as an integer, PQ_SHANY, and the number of variants
+// it tells apart.
+constexpr unsigned shplain = 2;
+constexpr unsigned shany = 255;
+constexpr int shvariants = 125;
 
 }  // namespace
 
@@ -171,7 +180,7 @@ std::string Cgen::ordstep(const std::string& v, const char* op, const Type* h, P
 // is the pointer's own, ptr, if not null, is set to it.
 std::string Cgen::deref(Expr* e, std::string* ptr)
 {
-  std::string p = rval(e->base);
+  std::string p = readchecked(e->base) ? definedread(e->base, "PQ_EUNDEFPTR") : rval(e->base);
   ensure(e->type);
   std::string t = ctyperef(e->type);
   if (checked(false))
@@ -211,10 +220,10 @@ const std::string* Cgen::variantaccessor(const Field* f) const
 
 // The field f of the record at recptr, reached through its accessor; empty
 // when the field is not checked.
-std::string Cgen::variantcheck(Field* f, const std::string& recptr, Pos p)
+std::string Cgen::variantcheck(Field* f, const std::string& recptr, const std::string& delta, Pos p)
 {
   const std::string* acc = variantaccessor(f);
-  return acc != nullptr ? *acc + "(" + recptr + ", " + line(p) + ")->" : "";
+  return acc != nullptr ? *acc + "(" + recptr + variantdelta(delta) + ", " + line(p) + ")->" : "";
 }
 
 // A record with variants made by new with tag values cannot be assigned as a
@@ -252,13 +261,18 @@ void Cgen::emitvariantchecks(Type* t)
         }
         if (one.empty())
           one = "0";
+        // with the complete checks no variant is active while the tag is undefined
+        if (opt_.complete)
+          one = "pqi_shset((const unsigned char *)&pq_r->" + vp->tag->cname + " + pq_d, sizeof pq_r->" +
+                vp->tag->cname + ") && (" + one + ")";
         cond += (cond.empty() ? "" : " && ") + std::string("(") + one + ")";
       }
       if (!cond.empty()) {
         std::string fn = names_.internal("pq_V");
         variantchecks_[{vp, static_cast<int>(i)}] = fn;
-        pre_ += "static inline " + t->cname + " *" + fn + "(" + t->cname + " *pq_r, int line) { return (" + t->cname +
-                " *)pq_var(pq_r, " + cond + ", line); }\n";
+        pre_ += "static inline " + t->cname + " *" + fn + "(" + t->cname + " *pq_r" +
+                (opt_.complete ? ", size_t pq_d" : "") + ", int line) { return (" + t->cname + " *)pq_var(pq_r, " +
+                cond + ", line); }\n";
       }
       walk(vp->variants[i].sub, cond);
     }
@@ -400,4 +414,352 @@ std::string Cgen::casefault(Pos p)
   if (!checked(false))
     return "";
   return "pq_fail(PQ_ECASE, PQ_SRCNAME, " + line(p) + ");";
+}
+
+// ---- The complete checks ----------------------------------------------------
+
+// A variable held with its shadow right after it, in C an array of two
+// whose first the program uses: those the program declares and its own
+// copies of value parameters. Not a file, whose state the run-time library
+// keeps, nor a variable held off the static data, whose memory is made
+// with room for its shadow.
+bool Cgen::wrapped(const Sym* s) const
+{
+  return opt_.complete && s->kind == SymK::var && !s->withrec && s->type != nullptr && s->type->kind != TypeK::file &&
+         s->type->kind != TypeK::conformant &&
+         (s->store == Store::global || s->store == Store::local || s->store == Store::value) && !held(s);
+}
+
+// A value whose use is checked to be defined: what is not an array, a
+// record or a file, whose components are checked one by one.
+bool Cgen::shadowedvalue(const Type* t) const
+{
+  return t != nullptr && t->kind != TypeK::array && t->kind != TypeK::record && t->kind != TypeK::file &&
+         t->kind != TypeK::conformant;
+}
+
+// The C parameters that a routine has besides those of the language: the
+// distance of the shadow of a variable or conformant array parameter, and
+// the value of a value parameter, which the routine copies beside its shadow.
+std::string Cgen::deltaname(Sym* s) const
+{
+  return "pq_d_" + s->cname;
+}
+
+std::string Cgen::valuename(Sym* s) const
+{
+  return "pq_v_" + s->cname;
+}
+
+// How far after the variable e its shadow lies, as C without side effects:
+// the size of the variable that holds e, or what a parameter or with
+// statement was given.
+std::string Cgen::delta(Expr* e)
+{
+  switch (e->kind) {
+  case Ek::elem:
+  case Ek::sel:
+    return delta(e->base);
+  case Ek::withfield: {
+    auto it = withdeltas_.find(e->sym);
+    return it != withdeltas_.end() ? it->second : "0";
+  }
+  case Ek::ptrvar:
+    ensure(e->type);
+    return "sizeof(" + ctyperef(e->type) + ")";
+  case Ek::bufvar:
+    if (e->base->type != nullptr && e->base->type->istext)
+      return "1";  // the shadow byte beside the character
+    return "sizeof(" + ctyperef(e->type) + ")";
+  case Ek::var: {
+    Sym* s = e->sym;
+    if (s->store == Store::varparam || s->store == Store::confvar || s->store == Store::confvalue) {
+      if (s->owner == rt_)
+        return inframe(s) ? "pq_fr." + deltaname(s) : deltaname(s);
+      return upto(s->owner) + "->" + deltaname(s);
+    }
+    return "sizeof(" + ctype(s->type) + ")";
+  }
+  default:
+    return "0";
+  }
+}
+
+namespace {
+
+// The component e lies in a packed structure.
+bool packedpart(const Expr* e)
+{
+  switch (e->kind) {
+  case Ek::elem:
+    return e->base->type != nullptr && e->base->type->packed;
+  case Ek::sel:
+    return e->base->type != nullptr && e->base->type->packed;
+  case Ek::withfield:
+    return e->sym->type != nullptr && e->sym->type->packed;
+  default:
+    return false;
+  }
+}
+
+}  // namespace
+
+// The C type that holds the variable e.
+std::string Cgen::storageof(Expr* e)
+{
+  switch (e->kind) {
+  case Ek::elem: {
+    Type* at = e->base->type;
+    if (at->kind == TypeK::string)
+      return "pq_char";
+    if (at->kind == TypeK::conformant)
+      return ctype(at);
+    return storagetype(at->elem, at->packed);
+  }
+  case Ek::sel:
+  case Ek::withfield:
+    return storagetype(e->type, packedpart(e));
+  case Ek::bufvar:
+    if (e->base->type != nullptr && e->base->type->istext)
+      return "pq_char";
+    return ctyperef(e->type);
+  case Ek::ptrvar:
+    return ctyperef(e->type);
+  default:
+    return ctype(e->type);
+  }
+}
+
+// The shadow byte of the variable e when a value is stored in it: that of
+// the variant of its field; one for every value held as an integer (they
+// show each other's values, variants or not); one for anything else; and
+// where the variant is not known, through a variable parameter, any.
+unsigned Cgen::shadowbyte(Expr* e)
+{
+  if (e->kind == Ek::var && e->sym->store == Store::varparam)
+    return shany;
+  return shadowof(e->type, packedpart(e), e->kind == Ek::sel || e->kind == Ek::withfield ? e->fld : nullptr);
+}
+
+// The same for a value of type t, in a packed structure or not, that is the
+// field f (or null: no field).
+unsigned Cgen::shadowof(const Type* t, bool packed, Field* f)
+{
+  bool integer = isinteger(t) && (t->kind == TypeK::integer || !packed || narrowbytes(t) == 8);
+  if (integer)
+    return shplain + 1;
+  if (f != nullptr && f->vpart != nullptr) {
+    auto key = std::make_pair(f->vpart, f->variant);
+    auto it = variantids_.find(key);
+    int id;
+    if (it != variantids_.end()) {
+      id = it->second;
+    } else {
+      id = 1 + static_cast<int>(variantids_.size() % shvariants);
+      variantids_[key] = id;
+    }
+    return shplain + 2 * static_cast<unsigned>(id);
+  }
+  return shplain;
+}
+
+// A use of the value of e checks that it is defined: a variable of a
+// value's type that may be undefined. A value parameter never is, nor the
+// control variable of a for statement in its loop; the buffer variable is
+// the run-time library's to check.
+bool Cgen::readchecked(const Expr* e) const
+{
+  if (!opt_.complete || !shadowedvalue(e->type))
+    return false;
+  switch (e->kind) {
+  case Ek::var: {
+    const Sym* s = e->sym;
+    if (s->kind != SymK::var || s->store == Store::value || ctls_.count(s) != 0 || known_.set.count(s) != 0)
+      return false;
+    return wrapped(s) || held(s) || s->store == Store::varparam;
+  }
+  case Ek::elem:
+    return e->base->kind != Ek::constant;
+  case Ek::sel:
+  case Ek::withfield:
+  case Ek::ptrvar:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// The value of the variable e, checked to be defined (code: the error when
+// it is not).
+std::string Cgen::definedread(Expr* e, const char* code)
+{
+  std::string t = storageof(e);
+  std::string head = "(*(" + t + " const *)";
+  std::string args = addr(e) + ", " + delta(e) + ", sizeof(" + t + "), ";
+  if (e->kind == Ek::var && e->sym->store == Store::varparam)
+    return head + "pq_defany(" + args + code + ", " + line(e->pos) + "))";
+  return head + "pq_defd(" + args + std::to_string(shadowbyte(e)) + ", " + code + ", " + line(e->pos) + "))";
+}
+
+// After a value is stored in the variable e at addr: its shadow.
+std::string Cgen::written(const std::string& addr, Expr* e)
+{
+  return setdefined(addr, delta(e), storageof(e), shadowbyte(e));
+}
+
+std::string Cgen::setdefined(const std::string& addr, const std::string& delta, const std::string& type, unsigned how)
+{
+  return "pq_setd(" + addr + ", " + delta + ", sizeof(" + type + "), " + std::to_string(how) + ");";
+}
+
+// A value of the C type copied from one variable to another: its shadow too
+// (fromdelta 0: a value that has none is defined everywhere).
+std::string Cgen::shadowcopy(const std::string& to, const std::string& todelta, const std::string& from,
+                             const std::string& fromdelta, const std::string& type)
+{
+  return "pq_shcopy(" + to + ", " + todelta + ", " + from + ", " + fromdelta + ", sizeof(" + type + "));";
+}
+
+// The variable e is a component of a variable made by new or of a buffer
+// variable: a variable parameter or with statement bound to it holds a
+// reference that dispose and the file operations must not pull away.
+bool Cgen::heaprooted(const Expr* e) const
+{
+  while (e != nullptr && (e->kind == Ek::elem || e->kind == Ek::sel))
+    e = e->base;
+  return opt_.complete && e != nullptr && (e->kind == Ek::ptrvar || e->kind == Ek::bufvar);
+}
+
+// The address addr of such a variable, of the C type type, as a reference
+// in use; the call being generated takes it off when it returns.
+std::string Cgen::reference(const std::string& addr, const std::string& type)
+{
+  ++refpushes_;
+  return "(" + type + " *)pq_refp(" + addr + ")";
+}
+
+// Before the file f is changed: its buffer variable must not be in use.
+std::string Cgen::fileinuse(const std::string& f, Pos p)
+{
+  return opt_.complete ? "pq_bufinuse(" + f + ", " + line(p) + "); " : "";
+}
+
+// At a label that a goto leads to: the references of the with statements
+// left are no longer in use.
+std::string Cgen::labelcut()
+{
+  return opt_.complete ? " pq_refcut(pq_rb + " + std::to_string(withrefs_) + ");" : "";
+}
+
+// The accessor of a variant of a record is given the distance of its shadow,
+// to check that the tag fields are defined.
+std::string Cgen::variantdelta(const std::string& delta) const
+{
+  return opt_.complete ? ", " + delta : "";
+}
+
+// A tag field assigned: when the value selects another variant than the
+// old one, or the old one was undefined, the fields of its variant part
+// become undefined; a record made by new with tag values is checked not to
+// be given another variant.
+void Cgen::completetag(Stmt* s)
+{
+  Expr* lhs = s->lhs;
+  Field* tag = lhs->fld;
+  Type* rec = lhs->kind == Ek::sel ? lhs->base->type : lhs->sym->type;
+  VariantPart* vp = nullptr;
+  std::function<void(VariantPart*)> find = [&](VariantPart* v) {
+    if (v == nullptr || vp != nullptr)
+      return;
+    if (v->tag == tag)
+      vp = v;
+    for (Variant& x : v->variants)
+      find(x.sub);
+  };
+  find(rec->variant);
+  ensure(rec);
+  std::string t = ctyperef(rec);
+  std::string recaddr, d;
+  bool heap;
+  if (lhs->kind == Ek::sel) {
+    recaddr = addr(lhs->base);
+    d = delta(lhs->base);
+    heap = lhs->base->kind == Ek::ptrvar;
+  } else {
+    recaddr = withrecord(lhs->sym, lhs->pos);
+    d = withdeltas_.count(lhs->sym) != 0 ? withdeltas_[lhs->sym] : "0";
+    heap = lhs->sym->withheap;
+  }
+  int depth = 0;
+  for (VariantPart* v = vp != nullptr ? vp->parent : nullptr; v != nullptr; v = v->parent)
+    ++depth;
+  auto selected = [&](const std::string& x) {
+    std::string sel = "-1";
+    for (std::size_t i = vp->variants.size(); i-- > 0;) {
+      std::string one;
+      for (auto& l : vp->variants[i].labels)
+        one += (one.empty() ? "" : " || ") +
+               (l.first == l.second ? x + " == " + std::to_string(l.first)
+                                    : "(" + x + " >= " + std::to_string(l.first) + " && " + x + " <= " +
+                                          std::to_string(l.second) + ")");
+      if (!one.empty())
+        sel = "(" + one + " ? " + std::to_string(i) + " : " + sel + ")";
+    }
+    return sel;
+  };
+  std::string ln = line(lhs->pos);
+  std::string ft = storagetype(tag->type, rec->packed);
+  std::string field = vfield(nullptr, tag, "pq_b", lhs->pos, "pq_d");
+  std::string c = "!pqi_shset((const unsigned char *)&" + field + " + pq_d, sizeof(" + ft + "))";
+  if (vp != nullptr)
+    c += " || " + selected(field) + " != " + selected("pq_t");
+  std::string code = "{ " + t + " *pq_b = " + recaddr + "; size_t pq_d = " + d + "; " + ft + " pq_t = " +
+                     convto(s->rhs, lhs->type) + "; int pq_c = " + c + "; ";
+  if (heap && vp != nullptr)
+    code += "pq_tagset(pq_b, " + std::to_string(depth) + ", pq_c, " + ln + "); ";
+  if (vp != nullptr && !vp->variants.empty())
+    code += "if (pq_c) { pq_undefd(&pq_b->" + vp->cpath + ", pq_d, sizeof pq_b->" + vp->cpath + "); } ";
+  code += field + " = pq_t; " + setdefined("&" + field, "pq_d", ft, shadowbyte(lhs)) + " }";
+  emit(code);
+}
+
+// Where two ways meet: what both have assigned.
+void Cgen::meet(Known& into, const Known& other) const
+{
+  if (other.unreached)
+    return;
+  if (into.unreached) {
+    into = other;
+    return;
+  }
+  for (auto it = into.set.begin(); it != into.set.end();)
+    it = other.set.count(*it) != 0 ? std::next(it) : into.set.erase(it);
+}
+
+// The control variables of the for statements in s, which are undefined
+// again when a loop around them comes back.
+void Cgen::forget(Stmt* s)
+{
+  if (s == nullptr)
+    return;
+  if (s->kind == Sk::fors && s->lhs != nullptr && s->lhs->kind == Ek::var)
+    known_.set.erase(s->lhs->sym);
+  forget(s->then);
+  forget(s->els);
+  for (Stmt* x : s->body)
+    forget(x);
+  for (CaseArm& a : s->arms)
+    forget(a.body);
+}
+
+// The whole variable e was assigned.
+void Cgen::assigned(Expr* e)
+{
+  if (opt_.complete && e->kind == Ek::var && shadowedvalue(e->type))
+    known_.set.insert(e->sym);
+}
+
+bool Cgen::known(const Expr* e) const
+{
+  return e->kind == Ek::var && known_.set.count(e->sym) != 0;
 }

@@ -126,7 +126,8 @@ std::string Cgen::lval(Expr* e)
   case Ek::withfield: {
     // the record of with p^: p is checked again at each use of a field, as
     // a dispose in the with statement leaves it dangling
-    return vfield(nullptr, e->fld, withrecord(e->sym, e->pos), e->pos);
+    auto d = withdeltas_.find(e->sym);
+    return vfield(nullptr, e->fld, withrecord(e->sym, e->pos), e->pos, d != withdeltas_.end() ? d->second : "0");
   }
   case Ek::sel:
     return vfield(e->base, e->fld, "");
@@ -159,10 +160,16 @@ std::string Cgen::var(Sym* s, std::string* ptr)
     loc = inframe(s) ? "pq_fr." + localname(s) : localname(s);
   else
     loc = upto(s->owner) + "->" + localname(s);
-  if (held(s))
+  if (held(s)) {
     loc = heldlocal(s);
-  else if (s->store != Store::varparam)
+  } else if (wrapped(s)) {
+    // the first of the two: the variable, its shadow after it
+    if (ptr != nullptr)
+      *ptr = loc;
+    return loc + "[0]";
+  } else if (s->store != Store::varparam) {
     return loc;
+  }
   if (ptr != nullptr)
     *ptr = loc;
   return "(*" + loc + ")";
@@ -182,17 +189,17 @@ std::string Cgen::fileptr(Expr* e)
   return addr(e);
 }
 
-std::string Cgen::vfield(Expr* base, Field* f, const std::string& withptr, Pos at)
+std::string Cgen::vfield(Expr* base, Field* f, const std::string& withptr, Pos at, const std::string& withdelta)
 {
   if (base == nullptr) {
-    std::string c = variantcheck(f, withptr, at);
+    std::string c = variantcheck(f, withptr, withdelta, at);
     if (!c.empty())
       return c + f->cname;
     return withptr + "->" + f->cname;
   }
   // the base once: its C holds that of every selector before it
   if (variantaccessor(f) != nullptr)
-    return variantcheck(f, addr(base), base->pos) + f->cname;
+    return variantcheck(f, addr(base), opt_.complete ? delta(base) : "", base->pos) + f->cname;
   return lval(base) + "." + f->cname;
 }
 
@@ -280,6 +287,8 @@ std::string Cgen::rval(Expr* e)
   case Ek::withfield:
   case Ek::ptrvar:
   case Ek::result:
+    if (readchecked(e))
+      return definedread(e, "PQ_EUNDEFVAL");
     return lval(e);
   case Ek::bufvar: {
     std::string f = fileptr(e->base);
@@ -539,7 +548,7 @@ std::string Cgen::setval(Expr* e, int w, std::string& pre)
     return u;
   }
   default: {
-    std::string v = lval(e);
+    std::string v = readchecked(e) ? definedread(e, "PQ_EUNDEFVAL") : lval(e);
     int vw = setwords(e);
     if (vw == w)
       return v;
@@ -584,6 +593,10 @@ std::string Cgen::strval(Expr* e)
       return "(" + tmp + " = " + fcall(e) + ", &" + tmp + ")";
     }
     default:
+      // a string's shadow tells whether its length is defined
+      if (readchecked(e))
+        return "((const pq_str *)pq_defd(" + addr(e) + ", " + delta(e) + ", 1, " + std::to_string(shadowbyte(e)) +
+               ", PQ_EUNDEFVAL, " + ln + "))";
       return addr(e);
     }
   }
@@ -627,10 +640,33 @@ std::string Cgen::actual(const Param& p, Expr* a, Type* group, std::string& boun
     if (group != nullptr)
       for (std::size_t k = 0; k < c.lo.size(); ++k)
         bounds += ", " + c.lo[k] + ", " + c.hi[k];
-    return c.ptr;
+    // with the complete checks the distance of its shadow follows
+    if (!opt_.complete)
+      return c.ptr;
+    if (p.kind == ParamGroup::var && heaprooted(a))
+      c.ptr = reference(c.ptr, ctype(pt));
+    return c.ptr + ", " + (a->kind == Ek::constant ? "0" : delta(a));
   }
-  if (p.kind == ParamGroup::var)
-    return addr(a);
+  if (p.kind == ParamGroup::var) {
+    if (!opt_.complete)
+      return addr(a);
+    // the buffer variable of a text file: its character beside a shadow byte
+    std::string v = a->kind == Ek::bufvar && a->base->type != nullptr && a->base->type->istext
+                        ? "pq_tbufref(" + fileptr(a->base) + ", " + line(a->pos) + ")"
+                        : addr(a);
+    if (heaprooted(a))
+      v = reference(v, ctype(pt));
+    return v + ", " + delta(a);
+  }
+  if (opt_.complete && structuredvalue(p)) {
+    // the address of the value and the distance of its shadow; a string
+    // constant through a variable of the parameter's type, without one
+    if (isstringtype(pt) && (a->kind == Ek::constant || a->type != pt)) {
+      std::string t = temp(ctype(pt));
+      return "(memcpy(" + t + ".a, " + charsval(a) + ", " + std::to_string(countof(pt)) + "), &" + t + "), 0";
+    }
+    return (a->kind == Ek::bufvar ? "&" + rval(a) : addr(a)) + ", " + delta(a);
+  }
   if (pt->kind == TypeK::set) {
     std::string pre;
     std::string v = setval(a, pt->setwords, pre);
@@ -656,14 +692,16 @@ std::string Cgen::cparamtypes(Routine* sig)
     else if (p.type == nullptr)
       s += ", int";
     else if (p.type->kind == TypeK::conformant) {
-      s += ", " + ctype(p.type) + " *";
+      s += ", " + ctype(p.type) + " *" + (opt_.complete ? ", size_t" : "");
       if (std::find(confs.begin(), confs.end(), p.type) == confs.end()) {
         confs.push_back(p.type);
         for (Type* c = p.type; c->kind == TypeK::conformant; c = c->elem)
           s += ", pq_int, pq_int";
       }
     } else if (p.kind == ParamGroup::var)
-      s += ", " + ctype(p.type) + " *";
+      s += ", " + ctype(p.type) + " *" + (opt_.complete ? ", size_t" : "");
+    else if (opt_.complete && structuredvalue(p))
+      s += ", const " + ctype(p.type) + " *, size_t";
     else
       s += ", " + ctype(p.type);
   }
@@ -671,6 +709,23 @@ std::string Cgen::cparamtypes(Routine* sig)
 }
 
 std::string Cgen::fcall(Expr* e)
+{
+  // the references that the arguments push are taken off when the call returns
+  int outer = refpushes_;
+  refpushes_ = 0;
+  std::string call = plaincall(e);
+  int pushed = refpushes_;
+  refpushes_ = outer;
+  if (pushed == 0)
+    return call;
+  std::string off = "pq_unref(" + std::to_string(pushed) + ")";
+  if (!e->rt->isfunc)
+    return "(" + call + ", " + off + ")";
+  std::string r = temp(ctype(e->rt->result));
+  return "(" + r + " = " + call + ", " + off + ", " + r + ")";
+}
+
+std::string Cgen::plaincall(Expr* e)
 {
   Routine* rt = e->rt;
   std::string args;

@@ -37,8 +37,10 @@ void Cgen::stmt(Stmt* s)
     mark(s->pos);
   if (s->label >= 0) {
     auto it = rt_->labels.find(s->label);
-    if (it != rt_->labels.end() && it->second.used)
-      emit(labelname(s->label) + ":;");
+    if (it != rt_->labels.end() && it->second.used) {
+      emit(labelname(s->label) + ":;" + labelcut());
+      known_ = Known{};
+    }
   }
   switch (s->kind) {
   case Sk::empty:
@@ -56,21 +58,32 @@ void Cgen::stmt(Stmt* s)
     for (Stmt* x : s->body)
       stmt(x);
     break;
-  case Sk::ifs:
+  case Sk::ifs: {
     emit("if (" + cond(s->cond) + ") {");
+    Known before = known_;
     nested(s->then);
+    Known then = known_;
+    known_ = before;
     if (s->els != nullptr) {
       emit("} else {");
       nested(s->els);
     }
     emit("}");
+    meet(known_, then);
     break;
-  case Sk::whiles:
+  }
+  case Sk::whiles: {
+    forget(s->then);
+    Known head = known_;
     emit("while (" + cond(s->cond) + ") {");
     nested(s->then);
     emit("}");
+    known_ = head;
     break;
+  }
   case Sk::repeats:
+    for (Stmt* x : s->body)
+      forget(x);
     emit("do {");
     ++depth_;
     for (Stmt* x : s->body)
@@ -99,9 +112,13 @@ void Cgen::nested(Stmt* s)
 
 void Cgen::assign(Stmt* s)
 {
+  Expr* lhs = s->lhs;
+  if (opt_.complete && (lhs->kind == Ek::sel || lhs->kind == Ek::withfield) && lhs->fld != nullptr && lhs->fld->istag) {
+    completetag(s);
+    return;
+  }
   if (tagassign(s))
     return;
-  Expr* lhs = s->lhs;
   Type* lt = lhs->kind == Ek::result ? lhs->rt->result : lhs->type;
   std::string target = lval(lhs);
   // a record with variants made by new with tag values cannot be assigned
@@ -109,7 +126,13 @@ void Cgen::assign(Stmt* s)
   bool tagged = taggedrecord(lt);
   if (tagged && lhs->kind == Ek::ptrvar)
     target = wholerecord(lhs);
-  if (tagged && s->rhs->kind == Ek::ptrvar && s->rhs->type == lt) {
+  bool wholefrom = tagged && s->rhs->kind == Ek::ptrvar && s->rhs->type == lt;
+  if (opt_.complete && lhs->kind != Ek::result) {
+    shadowassign(target, lhs, lt, s->rhs, wholefrom ? "&" + wholerecord(s->rhs) : "");
+    assigned(lhs);
+    return;
+  }
+  if (wholefrom) {
     emit(target + " = " + wholerecord(s->rhs) + ";");
     return;
   }
@@ -147,11 +170,82 @@ void Cgen::assignvalue(const std::string& target, Type* lt, Expr* value)
   emit(target + " = " + convto(value, lt) + ";");
 }
 
+// With the complete checks: the value stored in the variable lhs (whose C
+// is target) and its shadow, marked or copied from the value's (source:
+// the C of its address, when it is not the variable value stands for).
+void Cgen::shadowassign(const std::string& target, Expr* lhs, Type* lt, Expr* value, const std::string& source)
+{
+  std::string st = storageof(lhs);
+  std::string lv = target, a = lhs->kind == Ek::var ? addr(lhs) : "&" + target;
+  // a whole variable defined already: its shadow stays as it is
+  bool mark = !known(lhs);
+  if (lhs->kind != Ek::var) {
+    // its address once: it holds the indexes and pointers on the way to it
+    std::string t = temp(st + " *");
+    emit(t + " = " + a + ";");
+    lv = "(*" + t + ")";
+    a = t;
+  }
+  std::string d = delta(lhs);
+  if (lt == nullptr) {
+    emit(lv + " = " + rval(value) + ";");
+    return;
+  }
+  if (lt->kind == TypeK::set) {
+    std::string pre;
+    std::string v = setval(value, lt->setwords, pre);
+    if (!pre.empty()) {
+      pre.resize(pre.size() - 2);
+      emit(pre + ";");
+    }
+    emit(lv + " = " + v + ";" + (mark ? " " + written(a, lhs) : ""));
+    return;
+  }
+  if (lt->kind == TypeK::string) {
+    emit("pq_sset(" + a + ", " + strval(value) + ");" + (mark ? " " + setdefined(a, d, st, shadowbyte(lhs)) : ""));
+    return;
+  }
+  bool variable = value->kind == Ek::var || value->kind == Ek::elem || value->kind == Ek::sel ||
+                  value->kind == Ek::withfield || value->kind == Ek::ptrvar || value->kind == Ek::bufvar;
+  if (isstringtype(lt) && (!variable || value->type != lt)) {
+    emit("memmove(" + lv + ".a, " + charsval(value) + ", " + std::to_string(countof(lt)) + "); " +
+         setdefined(a, d, st, shadowof(lt->elem, true, nullptr)));
+    return;
+  }
+  if (!shadowedvalue(lt) || isstringtype(lt)) {
+    // an array or record as a whole: its shadow comes with it
+    std::string from = source;
+    if (from.empty())
+      from = value->kind == Ek::bufvar ? "&" + rval(value) : addr(value);
+    std::string t = temp(st + " const *");
+    emit(t + " = " + from + "; " + lv + " = *" + t + "; " + shadowcopy(a, d, t, delta(value), st));
+    return;
+  }
+  emit(lv + " = " + convto(value, lt) + ";" + (mark ? " " + written(a, lhs) : ""));
+}
+
+// The C that stores value in the variable e; with the complete checks it
+// marks its shadow too.
+std::string Cgen::store(Expr* e, const std::string& value)
+{
+  std::string lv = lval(e);
+  if (!opt_.complete || known(e))
+    return lv + " = " + value + ";";
+  if (e->kind == Ek::var) {
+    std::string mark = written(addr(e), e);
+    assigned(e);
+    return lv + " = " + value + "; " + mark;
+  }
+  std::string t = temp(storageof(e) + " *");
+  return "*(" + t + " = &" + lv + ") = " + value + "; " + written(t, e);
+}
+
 void Cgen::gotostmt(Stmt* s)
 {
   Routine* r = s->targetrt;
   if (r == nullptr)
     return;
+  known_.unreached = true;
   if (r == rt_) {
     emit("goto " + labelname(s->target) + ";");
     return;
@@ -178,21 +272,36 @@ void Cgen::forstmt(Stmt* s)
   const char* step = s->down ? "--" : "++";
   // the values the control variable's C type holds
   COrd c = ordc(vt, false);
+  // with the complete checks the variable is defined in the loop, and
+  // undefined after it
+  std::string defined = opt_.complete ? written(addr(v), v) + " " : "";
+  if (opt_.complete)
+    ctls_.insert(v->sym);
+  forget(s->then);
+  Known head = known_;
   if (opt_.fastfor && within(s->rhs, vt->lo, vt->hi) &&
       (s->down ? within(s->cond, std::max(vt->lo, c.lo + 1), vt->hi) : within(s->cond, vt->lo, std::min(vt->hi, c.hi - 1)))) {
     // a plain C loop: the bounds lie in the variable's range and the last
     // step cannot overflow it
     std::string h = temp("pq_int");
-    emit("for (" + ctl + " = " + lo + ", " + h + " = " + hi + "; " + ctl + " " + cmp + " " + h + "; " + ctl + step + ") {");
+    emit(defined + "for (" + ctl + " = " + lo + ", " + h + " = " + hi + "; " + ctl + " " + cmp + " " + h + "; " + ctl + step +
+         ") {");
     nested(s->then);
     emit("}");
-    return;
+  } else {
+    std::string a = temp("pq_int"), b = temp("pq_int");
+    std::string checks = forlimits(s, a, b);
+    emit("if ((" + a + " = " + lo + ") " + cmp + " (" + b + " = " + hi + ")) { " + checks + ctl + " = " + a + "; " + defined +
+         "for (;;) {");
+    nested(s->then);
+    emit("  if (" + ctl + " == " + b + ") { break; } " + ctl + step + "; } }");
   }
-  std::string a = temp("pq_int"), b = temp("pq_int");
-  std::string checks = forlimits(s, a, b);
-  emit("if ((" + a + " = " + lo + ") " + cmp + " (" + b + " = " + hi + ")) { " + checks + ctl + " = " + a + "; for (;;) {");
-  nested(s->then);
-  emit("  if (" + ctl + " == " + b + ") { break; } " + ctl + step + "; } }");
+  known_ = head;
+  if (opt_.complete) {
+    ctls_.erase(v->sym);
+    known_.set.erase(v->sym);
+    emit("pq_undefd(" + addr(v) + ", " + delta(v) + ", sizeof(" + storageof(v) + "));");
+  }
 }
 
 void Cgen::casestmt(Stmt* s)
@@ -225,6 +334,8 @@ void Cgen::casestmt(Stmt* s)
     ++arm;
   }
   emit("switch (" + sel + " = " + intval(s->cond) + ") {");
+  Known before = known_, after;
+  after.unreached = true;
   for (std::size_t i = 0; i < s->arms.size(); ++i) {
     if (heads[i].empty())
       continue;
@@ -233,36 +344,63 @@ void Cgen::casestmt(Stmt* s)
     // the arm's label goes on the line before its statement, so that what a
     // statement's line starts with (+h) comes after the label
     emit(heads[i]);
+    known_ = before;
     nested(s->arms[i].body);
+    meet(after, known_);
     emit("break;");
   }
   if (s->hasother) {
     emit("default: " + wide);
+    known_ = before;
     ++depth_;
     for (Stmt* x : s->body)
       stmt(x);
     --depth_;
+    meet(after, known_);
     emit("break;");
   } else if (!casefault(s->pos).empty()) {
     emit("default: " + wide + casefault(s->pos));
-  } else if (!wide.empty()) {
-    emit("default: " + wide + "break;");
+  } else {
+    meet(after, before);
+    if (!wide.empty())
+      emit("default: " + wide + "break;");
   }
+  known_ = after;
   emit("}");
 }
 
 void Cgen::withstmt(Stmt* s)
 {
+  int refs = 0;
   for (std::size_t k = 0; k < s->withs.size() && k < s->withsyms.size(); ++k) {
     Sym* w = s->withsyms[k];
     std::string n = "pq_w" + std::to_string(++withs_);
     w->cname = n;
     w->withheap = withheap(s->withs[k]);
-    temps_.push_back({ctyperef(w->type) + " *", n});
+    std::string t = ctyperef(w->type);
+    temps_.push_back({t + " *", n});
+    std::string a = addr(s->withs[k]);
+    std::string shadow;
+    if (opt_.complete) {
+      // the distance of the record's shadow, and the record as a reference
+      // in use while the statement lasts
+      std::string d = n + "d";
+      temps_.push_back({"size_t", d});
+      withdeltas_[w] = d;
+      shadow = " " + d + " = " + delta(s->withs[k]) + "; (void)" + d + ";";
+      if (heaprooted(s->withs[k])) {
+        a = "(" + t + " *)pq_refp(" + a + ")";
+        ++refs;
+      }
+    }
     // the statement may use no field of the record
-    emit(n + " = " + addr(s->withs[k]) + "; (void)" + n + ";");
+    emit(n + " = " + a + "; (void)" + n + ";" + shadow);
   }
+  withrefs_ += refs;
   stmt(s->then);
+  withrefs_ -= refs;
+  if (refs > 0)
+    emit("pq_unref(" + std::to_string(refs) + ");");
 }
 
 void Cgen::callproc(Expr* e, Pos p)
@@ -280,7 +418,7 @@ void Cgen::writeargs(Expr* e, Pos p)
   std::string f = fileptr(e->args[0]);
   Type* ft = e->args[0]->type;
   std::string ln = line(p);
-  std::string out;
+  std::string out = fileinuse(f, p);
   for (std::size_t i = 1; i < e->args.size(); ++i) {
     Expr* a = e->args[i];
     Expr* v = a->kind == Ek::fmt ? a->left : a;
@@ -346,7 +484,7 @@ void Cgen::readargs(Expr* e, Pos p)
   std::string f = fileptr(e->args[0]);
   Type* ft = e->args[0]->type;
   std::string ln = line(p);
-  std::string out;
+  std::string out = fileinuse(f, p);
   for (std::size_t i = 1; i < e->args.size(); ++i) {
     Expr* v = e->args[i];
     Type* t = v->type;
@@ -354,6 +492,20 @@ void Cgen::readargs(Expr* e, Pos p)
       continue;
     std::string target = lval(v);
     std::string ln2 = line(v->pos);
+    // with the complete checks the variable read is defined, in any variant
+    // when it is an array or record read from a file
+    std::string mark;
+    if (opt_.complete) {
+      std::string a = v->kind == Ek::var ? addr(v) : "&" + target;
+      if (v->kind != Ek::var) {
+        std::string tp = temp(storageof(v) + " *");
+        out += tp + " = " + a + "; ";
+        target = "(*" + tp + ")";
+        a = tp;
+      }
+      mark = known(v) ? "" : (shadowedvalue(t) ? written(a, v) : setdefined(a, delta(v), storageof(v), 255)) + " ";
+      assigned(v);
+    }
     if (ft != nullptr && !ft->istext) {
       // v := f^; get(f), through a variable of the component type
       Type* et = ft->elem;
@@ -370,12 +522,12 @@ void Cgen::readargs(Expr* e, Pos p)
         a = "pq_sset(&" + target + ", &" + tmp + ");";
       else
         a = target + " = " + tmp + ";";
-      out += a + " ";
+      out += a + " " + mark;
       continue;
     }
     std::string val;
     if (t->kind == TypeK::string) {
-      out += "pq_rds(" + f + ", &" + target + ", " + ln2 + "); ";
+      out += "pq_rds(" + f + ", &" + target + ", " + ln2 + "); " + mark;
       continue;
     }
     if (isreal(t))
@@ -386,7 +538,7 @@ void Cgen::readargs(Expr* e, Pos p)
       val = "pq_rdi(" + f + ", " + ln2 + ")";
     if (isordinal(t) && checkrange(hostof(t), t))
       val = rangecheck(val, t, v->pos);
-    out += target + " = " + val + "; ";
+    out += target + " = " + val + "; " + mark;
   }
   if (e->stdid == s_readln)
     out += "pq_rdln(" + f + ", " + ln + "); ";
@@ -409,11 +561,12 @@ void Cgen::stdproc(Expr* e, Pos p)
     readargs(e, p);
     return;
   case s_page:
-    emit("pq_page(" + fileptr(e->args[0]) + ", " + ln + ");");
+    emit(fileinuse(fileptr(e->args[0]), p) + "pq_page(" + fileptr(e->args[0]) + ", " + ln + ");");
     return;
   case s_get:
   case s_put:
-    emit(std::string(e->stdid == s_get ? "pq_get(" : "pq_put(") + fileptr(e->args[0]) + ", " + ln + ");");
+    emit(fileinuse(fileptr(e->args[0]), p) + (e->stdid == s_get ? "pq_get(" : "pq_put(") + fileptr(e->args[0]) + ", " +
+         ln + ");");
     return;
   case s_reset:
   case s_rewrite: {
@@ -423,20 +576,23 @@ void Cgen::stdproc(Expr* e, Pos p)
     // array does, in the fewest bytes that hold its values (stored files
     // and other compilers' byte files rely on it); f^ is an integer
     Type* et = ft->istext ? nullptr : ft->elem;
+    std::string inuse = fileinuse(fileptr(e->args[0]), p);
     if (et != nullptr && et->kind == TypeK::subrange && isinteger(et) && narrowbytes(et) < 8) {
       std::string n = (et->lo < 0 ? "-" : "") + std::to_string(narrowbytes(et));
-      emit(std::string(how) + "n(" + fileptr(e->args[0]) + ", " + n + ", " + ln + ");");
+      emit(inuse + how + "n(" + fileptr(e->args[0]) + ", " + n + ", " + ln + ");");
       return;
     }
     std::string size = ft->istext ? "0" : "sizeof(" + ctyperef(ft->elem) + ")";
-    emit(std::string(how) + "(" + fileptr(e->args[0]) + ", " + size + ", " + ln + ");");
+    emit(inuse + how + "(" + fileptr(e->args[0]) + ", " + size + ", " + ln + ");");
     return;
   }
   case s_new: {
     Expr* p0 = e->args[0];
     ensure(p0->type->elem);
     std::string t = ctyperef(p0->type->elem);
-    std::string made = "(" + t + " *)pq_new(sizeof(" + t + "), " + std::to_string(e->val.i) + "ul, " + ln + ")";
+    // with the complete checks the variable is made beside its shadow
+    std::string made = "(" + t + " *)pq_new(" + (opt_.complete ? "2 * " : "") + "sizeof(" + t + "), " +
+                       std::to_string(e->val.i) + "ul, " + ln + ")";
     // the tag fields of the variants named take their values, so that a
     // field of another variant used is found by the variant checks
     std::string tags;
@@ -446,21 +602,36 @@ void Cgen::stdproc(Expr* e, Pos p)
       int v = vp->select(e->args[i]->val.i);
       if (v < 0)
         break;
-      if (vp->tag != nullptr)
+      if (vp->tag != nullptr) {
         tags += " pq_n->" + vp->tag->cname + " = " + std::to_string(e->args[i]->val.i) + ";";
+        if (opt_.complete)
+          tags += " " + setdefined("&pq_n->" + vp->tag->cname, "sizeof(" + t + ")", storagetype(vp->tag->type, rec->packed),
+                                   shadowof(vp->tag->type, rec->packed, vp->tag));
+      }
       vp = vp->variants[static_cast<std::size_t>(v)].sub;
     }
     if (tags.empty())
-      emit(lval(p0) + " = " + made + ";");
+      emit(store(p0, made));
     else
-      emit("{ " + t + " *pq_n = " + made + ";" + tags + " " + lval(p0) + " = pq_n; }");
+      emit("{ " + t + " *pq_n = " + made + ";" + tags + " " + store(p0, "pq_n") + " }");
     return;
   }
   case s_dispose: {
     Type* et = e->args[0]->type->elem;
-    std::string ptr = rval(e->args[0]);
     ensure(et);
     std::string size = "sizeof(" + ctyperef(et) + ")";
+    if (opt_.complete) {
+      // the pointer must be defined, the variable not in use
+      Expr* a = e->args[0];
+      std::string ptr = temp(ctype(a->type));
+      emit(ptr + " = " + (readchecked(a) ? definedread(a, "PQ_EUNDEFDISP") : rval(a)) + "; pq_inuse(" + ptr +
+           ", " + size + ", " + ln + ");");
+      if (et->hasfile)
+        emit("pq_fclosein(" + ptr + ", " + size + ");");
+      emit(disposal(ptr, "2 * " + size, e->val.i, p));
+      return;
+    }
+    std::string ptr = rval(e->args[0]);
     if (et != nullptr && et->hasfile)
       emit("pq_fclosein(" + ptr + ", " + size + ");");
     emit(disposal(ptr, size, e->val.i, p));
@@ -481,6 +652,23 @@ void Cgen::stdproc(Expr* e, Pos p)
                       ln + ")";
     std::string copy = pack ? z + ".a[" + k + "] = " + a + ".a[" + o + " + " + k + "];"
                             : a + ".a[" + o + " + " + k + "] = " + z + ".a[" + k + "];";
+    if (opt_.complete) {
+      // each component copied must be defined; its shadow goes with it
+      Type* et = at->elem;
+      std::string ue = "&" + a + ".a[" + o + " + " + k + "]", pe = "&" + z + ".a[" + k + "]";
+      std::string ut = storagetype(et, at->packed), pt = storagetype(et, zt->packed);
+      std::string from = pack ? ue : pe, to = pack ? pe : ue;
+      std::string ft = pack ? ut : pt, tt = pack ? pt : ut;
+      std::string fd = delta(pack ? ua : pz), td = delta(pack ? pz : ua);
+      bool fp = pack ? at->packed : zt->packed, tp = pack ? zt->packed : at->packed;
+      copy = "{ " + ft + " const *pq_s = " + from + "; " + tt + " *pq_u = " + to + "; ";
+      if (shadowedvalue(et))
+        copy += "pq_defd(pq_s, " + fd + ", sizeof(" + ft + "), " + std::to_string(shadowof(et, fp, nullptr)) +
+                ", PQ_EUNDEFVAL, " + ln + "); *pq_u = *pq_s; " + setdefined("pq_u", td, tt, shadowof(et, tp, nullptr));
+      else
+        copy += "*pq_u = *pq_s; " + shadowcopy("pq_u", td, "pq_s", fd, tt);
+      copy += " }";
+    }
     emit(o + " = " + off + "; if (" + o + " + " + n + " > " + std::to_string(countof(at)) +
          ") { pq_fail(PQ_EPACK, PQ_SRCNAME, " + ln + "); } for (" + k + " = 0; " + k + " < " + n + "; " + k + "++) { " + copy +
          " }");

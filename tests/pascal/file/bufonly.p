@@ -18,7 +18,7 @@ begin
   end;
   reset(f);
   while not eof(f) do
-    with f^ do begin write(k:3, s); get(f) end;
+    begin with f^ do write(k:3, s); get(f) end;
   writeln;
   local
 end.

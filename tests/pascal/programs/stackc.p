@@ -543,7 +543,7 @@ begin
 end;
 
 procedure stdnames;
-var p: objptr;
+var p: objptr; k: levrange;
 
   procedure stdfunc(s: packed array [lo..hi: integer] of char; t: types; which: stdfun);
   var n: alfa;
@@ -569,7 +569,7 @@ var p: objptr;
   end;
 
 begin
-  scope[0] := nil;
+  for k := 0 to levmax do scope[k] := nil;
   stdtype('integer', ints);
   stdtype('real', reals);
   stdtype('boolean', bools);
