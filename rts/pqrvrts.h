@@ -375,8 +375,9 @@ static inline void *pq_ptr(void *p, int line)
     return pq_ptr_src(p, PQ_SRCNAME, line);
   return p;
 }
-/* pq_ptr for a record assigned as a whole, to or from p^: a block made by
-   new with tag values is an error too. */
+/* pq_ptr for a record used as a whole, p^ assigned, assigned from, given
+   as an actual parameter or written to a file: a block made by new with
+   tag values is an error too. */
 void *pq_ptrw_src(void *p, const char *src, int line);
 static inline void *pq_ptrw(void *p, int line)
 {

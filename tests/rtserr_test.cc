@@ -55,7 +55,7 @@ TEST(RtsErr, Messages)
       {"PQ_ESTRLEN", "string longer than 255 characters"},
       {"PQ_EPACK", "pack or unpack beyond the end of an array"},
       {"PQ_EFORLIMIT", "for loop bound out of the range of its control variable"},
-      {"PQ_EWHOLE", "variable made by new with tag values assigned as a whole"},
+      {"PQ_EWHOLE", "variable made by new with tag values used as a whole"},
       {"PQ_EREAL", "real result out of range"},
       {"PQ_ETAGSET", "tag field of a variable made by new with tag values set to another variant"},
       {"PQ_EFRAME", "stack exhausted (the locals of a routine are larger than the stack)"},

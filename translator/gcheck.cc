@@ -226,8 +226,9 @@ std::string Cgen::variantcheck(Field* f, const std::string& recptr, const std::s
   return acc != nullptr ? *acc + "(" + recptr + variantdelta(delta) + ", " + line(p) + ")->" : "";
 }
 
-// A record with variants made by new with tag values cannot be assigned as a
-// whole, neither to nor from: such a record of type lt is checked.
+// A record with variants made by new with tag values cannot be used as a
+// whole: assigned, assigned from, given as an actual parameter or written
+// to a file. Such a record of type lt is checked.
 bool Cgen::taggedrecord(const Type* lt) const
 {
   return checked(false) && lt != nullptr && lt->kind == TypeK::record && lt->variant != nullptr;

@@ -632,6 +632,8 @@ std::string Cgen::actual(const Param& p, Expr* a, Type* group, std::string& boun
   Type* pt = p.type;
   if (pt == nullptr)
     return "0";
+  // p^ given as a whole, checked not to be made by new with tag values
+  std::string whole = a->kind == Ek::ptrvar && taggedrecord(a->type) ? wholerecord(a) : "";
   if (pt->kind == TypeK::conformant) {
     Conf c = confval(a, pt);
     // a conformant array passed on whose bound type reaches beyond the
@@ -649,11 +651,12 @@ std::string Cgen::actual(const Param& p, Expr* a, Type* group, std::string& boun
   }
   if (p.kind == ParamGroup::var) {
     if (!opt_.complete)
-      return addr(a);
+      return whole.empty() ? addr(a) : "&" + whole;
     // the buffer variable of a text file: its character beside a shadow byte
     std::string v = a->kind == Ek::bufvar && a->base->type != nullptr && a->base->type->istext
                         ? "pq_tbufref(" + fileptr(a->base) + ", " + line(a->pos) + ")"
-                        : addr(a);
+                    : !whole.empty() ? "&" + whole
+                                     : addr(a);
     if (heaprooted(a))
       v = reference(v, ctype(pt));
     return v + ", " + delta(a);
@@ -665,8 +668,10 @@ std::string Cgen::actual(const Param& p, Expr* a, Type* group, std::string& boun
       std::string t = temp(ctype(pt));
       return "(memcpy(" + t + ".a, " + charsval(a) + ", " + std::to_string(countof(pt)) + "), &" + t + "), 0";
     }
-    return (a->kind == Ek::bufvar ? "&" + rval(a) : addr(a)) + ", " + delta(a);
+    return (a->kind == Ek::bufvar ? "&" + rval(a) : !whole.empty() ? "&" + whole : addr(a)) + ", " + delta(a);
   }
+  if (!whole.empty())
+    return whole;
   if (pt->kind == TypeK::set) {
     std::string pre;
     std::string v = setval(a, pt->setwords, pre);

@@ -432,6 +432,8 @@ void Cgen::writeargs(Expr* e, Pos p)
         val = setval(v, et->setwords, pre), val = pre.empty() ? val : "(" + pre + val + ")";
       else if (et != nullptr && et->kind == TypeK::string)
         val = "*" + strval(v);
+      else if (v->kind == Ek::ptrvar && taggedrecord(v->type))
+        val = wholerecord(v);
       else if (et == nullptr || !isstringtype(et))
         val = convto(v, et);
       std::string tmp = temp(ctype(et));
