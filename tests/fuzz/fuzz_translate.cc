@@ -38,7 +38,7 @@ const char modsep[] = "\n%%\n";
 constexpr uint8_t genmark = 0;
 
 // A first line "{opts ...}" of a source (a comment to the translator)
-// gives its other settings: "+std", +x or -x for the letters below, and Ln
+// gives its other settings: "+std", "+complete", +x or -x for the letters below, and Ln
 // for the name length n. Without it the last two bytes of the input give
 // them (bytes after the end of a unit, which the translator does not read).
 const char optsmark[] = "{opts ";
@@ -150,6 +150,7 @@ Options optionsof(unsigned a, unsigned b)
   o.list = (b & 16) != 0;
   o.proto = (b & 32) != 0;
   o.reverse = (b & 64) == 0;
+  o.complete = (b & 128) != 0;
   return o;
 }
 
@@ -171,6 +172,8 @@ Options optionsof(const std::string& line)
     bool on = line[i] == '+';
     if (line.compare(i + 1, 3, "std") == 0)
       opt.standard = on;
+    if (line.compare(i + 1, 8, "complete") == 0)
+      opt.complete = on;
     for (const auto& l : letters)
       if (line[i + 1] == l.letter)
         opt.*(l.flag) = on;
@@ -255,7 +258,7 @@ bool samesettings(const Options& a, const Options& b)
   return a.index == b.index && a.number == b.number && a.merge == b.merge && a.fastfor == b.fastfor &&
          a.handling == b.handling && a.warning == b.warning && a.rename == b.rename && a.standard == b.standard &&
          a.namelength == b.namelength && a.dump == b.dump && a.list == b.list && a.proto == b.proto &&
-         a.reverse == b.reverse;
+         a.reverse == b.reverse && a.complete == b.complete;
 }
 
 unsigned hashof(const std::string& s)
