@@ -117,7 +117,8 @@ enum pq_errcode {
   PQ_EUNDEFPTR,  /* a pointer dereferenced while undefined, */
   PQ_EUNDEFDISP, /* an undefined pointer disposed, */
   PQ_EINUSE,     /* a variable disposed while a reference to it is in use, */
-  PQ_EBUFINUSE   /* a file changed while its buffer variable is in use */
+  PQ_EBUFINUSE,  /* a file changed while its buffer variable is in use, */
+  PQ_EVARINUSE   /* a variant made inactive while a field of it is in use */
 };
 #define PQ_ERRSTATUS 1
 
@@ -545,8 +546,9 @@ static inline void pq_shcopy(void *dst, size_t ddelta, const void *src, size_t s
 }
 
 /* References in use: the address each variable parameter bound to a
-   component of a variable made by new or of a buffer variable stands for,
-   and the record of each with statement on one, for as long as they last;
+   component of a variable made by new, of a buffer variable or of a
+   variant stands for, and the record of each with statement on one, for
+   as long as they last;
    the translator pushes them and takes them off again (a labelled
    statement that gotos lead to cuts the stack back to its height there). */
 extern void **pq_refs;
@@ -575,6 +577,14 @@ static inline void pq_inuse(const void *p, size_t size, int line)
 {
   if (pq_refn != 0)
     pq_inuse_src(p, size, PQ_SRCNAME, line);
+}
+/* Before the variant part of size bytes at p selects another variant (its
+   tag field is set): PQ_EVARINUSE while a reference lies in it. */
+void pq_varinuse_src(const void *p, size_t size, const char *src, int line);
+static inline void pq_varinuse(const void *p, size_t size, int line)
+{
+  if (pq_refn != 0)
+    pq_varinuse_src(p, size, PQ_SRCNAME, line);
 }
 /* Before f is changed (get, put, reset, rewrite, read, write, page):
    PQ_EBUFINUSE while a reference lies in its buffer variable. */

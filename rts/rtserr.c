@@ -66,9 +66,10 @@ static const char *const messages[] = {
   [PQ_EUNDEFDISP] = "dispose of an undefined pointer",
   [PQ_EINUSE] = "dispose of a variable that a variable parameter or with statement still uses",
   [PQ_EBUFINUSE] = "file changed while a variable parameter or with statement uses its buffer variable",
+  [PQ_EVARINUSE] = "variant changed while a variable parameter or with statement uses a field of it",
 };
 #define NMESSAGES (sizeof messages / sizeof messages[0])
-_Static_assert(NMESSAGES == PQ_EBUFINUSE + 1, "one text for each error code");
+_Static_assert(NMESSAGES == PQ_EVARINUSE + 1, "one text for each error code");
 
 /* Longest message written; a longer file name is cut. */
 #define MSGMAX 4096

@@ -62,3 +62,9 @@ void pq_bufinuse_src(pq_file *f, const char *src, int line)
   if (refin(&f->ch, 1) || (f->buf != 0 && refin(f->buf, f->size)))
     pq_fail(PQ_EBUFINUSE, src, line);
 }
+
+void pq_varinuse_src(const void *p, size_t size, const char *src, int line)
+{
+  if (refin(p, size))
+    pq_fail(PQ_EVARINUSE, src, line);
+}

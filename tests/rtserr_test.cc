@@ -65,6 +65,7 @@ TEST(RtsErr, Messages)
       {"PQ_EUNDEFDISP", "dispose of an undefined pointer"},
       {"PQ_EINUSE", "dispose of a variable that a variable parameter or with statement still uses"},
       {"PQ_EBUFINUSE", "file changed while a variable parameter or with statement uses its buffer variable"},
+      {"PQ_EVARINUSE", "variant changed while a variable parameter or with statement uses a field of it"},
   };
   std::vector<RtsCase> cases;
   for (const auto& t : texts)

@@ -84,6 +84,10 @@ const std::vector<RtsCase> cases = {
                         "pq_inuse(p, 8, 3); pq_refp(p + 7); pq_unref(100001); pq_inuse(p, 8, 3);"
                         "pq_refp(&v[0][0]); pq_refp(p); pq_inuse(p, 8, 3);",
      "", "", rte + "dispose of a variable that a variable parameter or with statement still uses\n", 1},
+    // references: a variant part given another variant while one lies in it
+    {"variant in use", "pq_refp(&v[0][8]); pq_varinuse(&v[0][0], 8, 3); pq_wra(OUT, S(\"beside\"), 6, 3);"
+                       "pq_varinuse(&v[0][4], 8, 3);",
+     "", "beside", rte + "variant changed while a variable parameter or with statement uses a field of it\n", 1},
     // references: a file changed while its buffer variable is in use
     {"buffer in use", "pq_rewrite(&f, 8, 2); pq_refp((char *)pq_fbufw(&f, 8, 2) + 4); pq_bufinuse(&pq_output, 3);"
                       "pq_bufinuse(&f, 3);",

@@ -249,7 +249,7 @@ private:
   std::string setdefined(const std::string& addr, const std::string& delta, const std::string& type, unsigned how);
   std::string shadowcopy(const std::string& to, const std::string& todelta, const std::string& from,
                          const std::string& fromdelta, const std::string& type);
-  bool heaprooted(const Expr* e) const;
+  bool tracked(const Expr* e) const;
   std::string reference(const std::string& addr, const std::string& type);
   std::string fileinuse(const std::string& f, Pos p);
   std::string labelcut();

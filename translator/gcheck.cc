@@ -621,14 +621,21 @@ std::string Cgen::shadowcopy(const std::string& to, const std::string& todelta, 
   return "pq_shcopy(" + to + ", " + todelta + ", " + from + ", " + fromdelta + ", sizeof(" + type + "));";
 }
 
-// The variable e is a component of a variable made by new or of a buffer
-// variable: a variable parameter or with statement bound to it holds a
-// reference that dispose and the file operations must not pull away.
-bool Cgen::heaprooted(const Expr* e) const
+// The variable e is a component of a variable made by new, of a buffer
+// variable or of a variant: a variable parameter or with statement bound
+// to it holds a reference that dispose, the file operations and a change
+// of variant must not pull away.
+bool Cgen::tracked(const Expr* e) const
 {
-  while (e != nullptr && (e->kind == Ek::elem || e->kind == Ek::sel))
-    e = e->base;
-  return opt_.complete && e != nullptr && (e->kind == Ek::ptrvar || e->kind == Ek::bufvar);
+  if (!opt_.complete)
+    return false;
+  for (; e != nullptr && (e->kind == Ek::elem || e->kind == Ek::sel || e->kind == Ek::withfield); e = e->base) {
+    if ((e->kind == Ek::sel || e->kind == Ek::withfield) && e->fld != nullptr && e->fld->vpart != nullptr)
+      return true;
+    if (e->kind == Ek::withfield)
+      return false;
+  }
+  return e != nullptr && (e->kind == Ek::ptrvar || e->kind == Ek::bufvar);
 }
 
 // The address addr of such a variable, of the C type type, as a reference
@@ -719,7 +726,8 @@ void Cgen::completetag(Stmt* s)
   if (heap && vp != nullptr)
     code += "pq_tagset(pq_b, " + std::to_string(depth) + ", pq_c, " + ln + "); ";
   if (vp != nullptr && !vp->variants.empty())
-    code += "if (pq_c) { pq_undefd(&pq_b->" + vp->cpath + ", pq_d, sizeof pq_b->" + vp->cpath + "); } ";
+    code += "if (pq_c) { pq_varinuse(&pq_b->" + vp->cpath + ", sizeof pq_b->" + vp->cpath + ", " + ln + "); pq_undefd(&pq_b->" +
+            vp->cpath + ", pq_d, sizeof pq_b->" + vp->cpath + "); } ";
   code += field + " = pq_t; " + setdefined("&" + field, "pq_d", ft, shadowbyte(lhs)) + " }";
   emit(code);
 }

@@ -645,7 +645,7 @@ std::string Cgen::actual(const Param& p, Expr* a, Type* group, std::string& boun
     // with the complete checks the distance of its shadow follows
     if (!opt_.complete)
       return c.ptr;
-    if (p.kind == ParamGroup::var && heaprooted(a))
+    if (p.kind == ParamGroup::var && tracked(a))
       c.ptr = reference(c.ptr, ctype(pt));
     return c.ptr + ", " + (a->kind == Ek::constant ? "0" : delta(a));
   }
@@ -657,7 +657,7 @@ std::string Cgen::actual(const Param& p, Expr* a, Type* group, std::string& boun
                         ? "pq_tbufref(" + fileptr(a->base) + ", " + line(a->pos) + ")"
                     : !whole.empty() ? "&" + whole
                                      : addr(a);
-    if (heaprooted(a))
+    if (tracked(a))
       v = reference(v, ctype(pt));
     return v + ", " + delta(a);
   }

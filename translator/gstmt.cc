@@ -388,7 +388,7 @@ void Cgen::withstmt(Stmt* s)
       temps_.push_back({"size_t", d});
       withdeltas_[w] = d;
       shadow = " " + d + " = " + delta(s->withs[k]) + "; (void)" + d + ";";
-      if (heaprooted(s->withs[k])) {
+      if (tracked(s->withs[k])) {
         a = "(" + t + " *)pq_refp(" + a + ")";
         ++refs;
       }
