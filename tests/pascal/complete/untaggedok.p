@@ -2,11 +2,12 @@ program untaggedok(output);
 { The same, each field read after its own assignment; a field of a
   subrange of integer shows its value through an integer field over it. }
 type small = 0..1000;
+  view = (asint, asreal, assmall);
 var cell: record
-    case integer of
-      1: (i: integer);
-      2: (r: real);
-      3: (s: small)
+    case view of
+      asint: (i: integer);
+      asreal: (r: real);
+      assmall: (s: small)
   end;
 begin
   cell.i := 1;
