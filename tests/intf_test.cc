@@ -51,6 +51,8 @@ const char shapes[] =
     "begin apply := f(v[1]) end;\n"
     "procedure two(var a: packed array [l..h: integer] of char; b: packed array [m..n: integer] of char);\n"
     "begin a[l] := b[n] end;\n"
+    "procedure order(x, y: integer; var lo, hi: integer);\n"
+    "begin if x < y then begin lo := x; hi := y end else begin lo := y; hi := x end end;\n"
     "end.\n";
 
 const char shapesintf[] =
@@ -86,6 +88,7 @@ const char shapesintf[] =
     "procedure fill {=shapes_fill}(var a: array [lo..hi: integer] of real; v: real);\n"
     "function apply {=mlzy3}(function f(x: real): real; v: vec): real;\n"
     "procedure two {=shapes_two}(var a: packed array [l..h: integer] of char; b: packed array [m..n: integer] of char);\n"
+    "procedure order {=shapes_order}(x, y: integer; var lo, hi: integer);\n"
     "end.\n";
 
 const char prog[] =

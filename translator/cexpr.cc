@@ -416,6 +416,11 @@ void Checker::arg(const Param& p, Expr*& a, const std::string& what)
                            " '" + p.sig->name + "'");
       return;
     }
+    // congruent lists have as many sections (6.6.3.6); a, b: integer and
+    // a: integer; b: integer pass the same values all the same
+    if (!samesections(p.sig, s->rt))
+      d_.strict(a->pos, what + ": the parameters of '" + a->name + "' are grouped otherwise than those of the formal " +
+                            kind + " '" + p.sig->name + "'");
     Routine* r = s->rt;
     a->kind = Ek::procarg;
     a->rt = r;

@@ -819,6 +819,24 @@ bool Checker::congruent(const Routine* a, const Routine* b)
     } else if (!sametype(p.type, q.type)) {
       return false;
     }
+    // the parameters of one conformant array group share one pair of
+    // bounds for each index: the groups must be the same
+    if (i > 0 && p.type != nullptr && p.type->kind == TypeK::conformant &&
+        (p.type == a->params[i - 1].type) != (q.type == b->params[i - 1].type))
+      return false;
+  }
+  return true;
+}
+
+bool Checker::samesections(const Routine* a, const Routine* b)
+{
+  if (a->params.size() != b->params.size())
+    return false;
+  for (std::size_t i = 0; i < a->params.size(); ++i) {
+    const Param& p = a->params[i];
+    const Param& q = b->params[i];
+    if (p.section != q.section || (p.sig != nullptr && q.sig != nullptr && !samesections(p.sig, q.sig)))
+      return false;
   }
   return true;
 }
@@ -875,10 +893,13 @@ Type* Checker::paramtype(TypeNode* n, bool isvar)
 
 void Checker::params(RoutineDecl* r, Routine* rt)
 {
+  int section = 0;
   for (ParamGroup& g : r->params) {
+    ++section;
     if (g.kind == ParamGroup::proc || g.kind == ParamGroup::func) {
       Routine* sig = heading(g.heading, true);
       Param p;
+      p.section = section;
       p.kind = g.kind;
       p.sig = sig;
       p.sym = sig->sym;
@@ -888,6 +909,7 @@ void Checker::params(RoutineDecl* r, Routine* rt)
     Type* t = paramtype(g.type, g.kind == ParamGroup::var);
     for (const Ident& id : g.names) {
       Param p;
+      p.section = section;
       p.kind = g.kind;
       p.type = t;
       Sym* s = s_.sym();

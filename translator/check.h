@@ -130,6 +130,8 @@ private:
   void fieldlist(FieldList* fl, Type* rec, VariantPart* vp, int variant, const std::string& prefix);
   void layout(Type* t);
   bool congruent(const Routine* a, const Routine* b);
+  // The parameter lists have as many sections, each of as many parameters.
+  bool samesections(const Routine* a, const Routine* b);
   bool sametype(const Type* a, const Type* b);
 
   // expressions (cexpr.cc)

@@ -84,8 +84,9 @@ std::string heading(const Routine* rt, Cgen* g)
     s += " {=" + g->cnameof(rt->sym) + "}";
   if (!rt->params.empty()) {
     s += "(";
-    // parameters of one conformant schema are written as one group, so that
-    // they share its bounds as in the module itself
+    // the parameters of one section are written as one group, as in the
+    // module itself: those of one conformant schema share its bounds, and a
+    // routine passed as a parameter keeps the sections of its list
     for (std::size_t i = 0; i < rt->params.size(); ++i) {
       const Param& p = rt->params[i];
       if (i != 0)
@@ -98,7 +99,7 @@ std::string heading(const Routine* rt, Cgen* g)
         s += "var ";
       s += p.sym->name;
       bool conf = p.type != nullptr && p.type->kind == TypeK::conformant;
-      while (conf && i + 1 < rt->params.size() && rt->params[i + 1].type == p.type && rt->params[i + 1].kind == p.kind) {
+      while (i + 1 < rt->params.size() && rt->params[i + 1].section == p.section) {
         ++i;
         s += ", " + rt->params[i].sym->name;
       }

@@ -59,6 +59,7 @@ struct Param {
   ParamGroup::Kind kind = ParamGroup::value;
   Routine* sig = nullptr;       // procedural parameter: its heading
   Type* type = nullptr;         // value, var: the type (TypeK::conformant for a schema)
+  int section = 0;              // the number of its formal parameter section in the list
 };
 
 struct Label {
