@@ -254,6 +254,12 @@ static inline pq_int pq_mod(pq_int a, pq_int b, int line)
   r = a % b;
   return r < 0 ? r + b : r;
 }
+/* i mod j for a j known to be above zero. */
+static inline pq_int pq_modp(pq_int a, pq_int b)
+{
+  pq_int r = a % b;
+  return r < 0 ? r + b : r;
+}
 /* Real division: a zero divisor is an error. */
 static inline pq_real pq_rdiv(pq_real a, pq_real b, int line)
 {

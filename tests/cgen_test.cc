@@ -162,7 +162,9 @@ std::string cof(const std::string& src, void (*apply)(Options&) = [](Options&) {
   return t.cfile;
 }
 
-const char small[] = "program t(output);\nvar i: integer;\nbegin\n  i := 1;\n  i := i + 1; writeln(i)\nend.\n";
+// i is read before it is incremented, so that what it holds is not known
+// and the increment is checked.
+const char small[] = "program t(input, output);\nvar i: integer;\nbegin\n  i := 1;\n  read(i); i := i + 1; writeln(i)\nend.\n";
 
 bool has(const std::string& text, const std::string& part)
 {
@@ -189,7 +191,7 @@ TEST(Cgen, OptionsInTheC)
   // m on: each source line as a comment before its C
   c = cof(small, [](Options& o) { o.merge = true; });
   EXPECT_TRUE(has(c, "  /* 4: i := 1; */\n#line 4 \"t.p\"\n  i = 1;\n")) << c;
-  EXPECT_TRUE(has(c, "  /* 5: i := i + 1; writeln(i) */\n")) << c;
+  EXPECT_TRUE(has(c, "  /* 5: read(i); i := i + 1; writeln(i) */\n")) << c;
   // h on: signals reported as run-time errors, at the line last reached
   c = cof(small, [](Options& o) { o.handling = true; });
   EXPECT_TRUE(has(c, "pq_init(pq_argc, pq_argv, PQ_OPT_SIGNALS | PQ_OPT_STACK);")) << c;
@@ -238,7 +240,7 @@ TEST(Cgen, SubrangeStorage)
       {"type t = record case boolean of false: (i: integer); true: (s: -16777215..16777216) end;", "pq_int s;"},
       {"type t = packed array [1..2] of boolean;", "struct t { pq_char a[2]; };"},
       {"type t = array [1..4] of 'a'..'z';", "struct t { pq_char a[4]; };"},
-      {"var v: 1..10;", "pq_int v;"},
+      {"var v: 1..10;", "pq_int v = 0;"},
       {"type t = record p: ^u end; u = 0..255;", "pq_int * p;"},
       {"type o = 0..255; t = packed array [1..4] of o;\nprocedure q(var a: packed array [lo..hi: integer] of o);\n"
        "begin a[lo] := 1 end;",
@@ -369,11 +371,11 @@ TEST(Cgen, NameLength)
   const char src[] = "program t(output);\nvar counters1, counters2: integer;\n"
                      "begin counters1 := 1; counters2 := 2; writeln(counters1, counters2) end.\n";
   std::string c = cof(src);
-  EXPECT_TRUE(has(c, " counters1;")) << c;
-  EXPECT_TRUE(has(c, " counte_1;")) << c;
+  EXPECT_TRUE(has(c, " counters1 = 0;")) << c;
+  EXPECT_TRUE(has(c, " counte_1 = 0;")) << c;
   c = cof(src, [](Options& o) { o.namelength = 0; });
-  EXPECT_TRUE(has(c, " counters1;")) << c;
-  EXPECT_TRUE(has(c, " counters2;")) << c;
+  EXPECT_TRUE(has(c, " counters1 = 0;")) << c;
+  EXPECT_TRUE(has(c, " counters2 = 0;")) << c;
 }
 
 // Run-time errors of built programs: the message names the source line,

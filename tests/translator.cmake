@@ -8,7 +8,7 @@ target_compile_definitions(transltest PRIVATE TRANSL_CC="${CMAKE_C_COMPILER}")
 # The C of the tests is compiled against the build's system directory.
 add_dependencies(transltest pqrvrt)
 
-foreach(module IN ITEMS lex parse cgen intf diag types)
+foreach(module IN ITEMS lex parse cgen gcheck intf diag types)
   pqrv_test(${module}_test SOURCES ${module}_test.cc LIBS transltest)
 endforeach()
 # The checker's limits are timed only by this: 200,000 case labels and the

@@ -485,6 +485,30 @@ bool Cgen::held(const Sym* s) const
          (s->owner == nullptr || s->owner->level == 0);
 }
 
+// A variable of the program of a simple type or a pointer is declared where
+// a routine first uses it; one that no routine uses is a local variable of
+// main, which the compiler may keep in a register.
+bool Cgen::mainlocal(const Sym* s) const
+{
+  return !ismodule_ && !opt_.complete && s->type != nullptr && !s->progparam && !held(s) &&
+         (isordinal(s->type) || isreal(s->type) || s->type->kind == TypeK::pointer);
+}
+
+// A variable of the program used by a routine: declared before it.
+void Cgen::placeglobal(Sym* s)
+{
+  if ((rt_ != nullptr && rt_->level == 0) || unplacedset_.erase(s) == 0)
+    return;
+  unplaced_.erase(std::find(unplaced_.begin(), unplaced_.end(), s));
+  pre_ += globaldecl(s);
+}
+
+std::string Cgen::globaldecl(Sym* s)
+{
+  return std::string(ismodule_ ? "" : "static PQ_UNUSED ") + ctype(s->type) + (held(s) ? " *" : " ") + name(s) +
+         (wrapped(s) ? "[2]" : "") + ";\n";
+}
+
 // The unit's variables; each one held off the static data is made by a
 // function that runs before main.
 void Cgen::globals(const std::vector<Sym*>& vars)
@@ -494,9 +518,14 @@ void Cgen::globals(const std::vector<Sym*>& vars)
   for (Sym* s : vars) {
     if (s->type == nullptr)
       continue;
+    if (mainlocal(s)) {
+      name(s);
+      unplaced_.push_back(s);
+      unplacedset_.insert(s);
+      continue;
+    }
     std::string ct = ctype(s->type);
-    decls += std::string(ismodule_ ? "" : "static PQ_UNUSED ") + ct + (held(s) ? " *" : " ") + name(s) +
-             (wrapped(s) ? "[2]" : "") + ";\n";
+    decls += globaldecl(s);
     if (held(s))
       made += "  " + name(s) + " = pq_global(" + (opt_.complete ? "2 * " : "") + "sizeof *" + name(s) + ", " +
               line(s->pos) + ");\n";
@@ -991,6 +1020,8 @@ void Cgen::genroutine(Routine* rt)
     pro += "  " + unset + "\n";
   }
   bool resframe = rt->isfunc && rt->resultsym != nullptr && rt->resultsym->captured;
+  // the mark of the result's assignment, unless every way assigns it
+  resultsure_ = rt->isfunc && !resframe && opt_.index && resultalways(rt);
   if (rt->isfunc && !resframe) {
     bool scalar = rt->result == nullptr || rt->result->kind != TypeK::string;
     pro += "  " + ctype(rt->result) + " pq_res" + (scalar ? " = 0;\n" : " = {0};\n");
@@ -1010,9 +1041,11 @@ void Cgen::genroutine(Routine* rt)
     pro += sw;
   }
   depth_ = 1;
-  if (rt->block != nullptr && rt->block->body != nullptr)
+  if (rt->block != nullptr && rt->block->body != nullptr) {
+    trackvars(rt, rt->block->body);
     for (Stmt* s : rt->block->body->body)
       stmt(s);
+  }
   std::string epi;
   Pos endpos = rt->block != nullptr ? rt->block->endpos : rt->pos;
   // the files of the local variables end with the routine
@@ -1074,6 +1107,21 @@ void Cgen::mainbody(Routine* unit, Stmt* body)
   pre_.clear();
   begin_function(unit);
   depth_ = 1;
+  // the variables no routine uses are main's own, unless a goto from a
+  // routine leads into main: longjmp leaves main's locals undefined
+  std::string own;
+  std::vector<Sym*> mine;
+  for (Sym* s : unplaced_) {
+    if (unit->nonlocaltargets > 0) {
+      pre_ += globaldecl(s);
+      continue;
+    }
+    mine.push_back(s);
+    own += "  PQ_UNUSED " + ctype(s->type) + " " + name(s) + " = 0;\n";
+  }
+  unplaced_.clear();
+  unplacedset_.clear();
+  trackvars(unit, body, mine);
   for (Stmt* s : body->body)
     stmt(s);
   // main's parameters are named in the run-time library's space, so that a
@@ -1105,7 +1153,7 @@ void Cgen::mainbody(Routine* unit, Stmt* body)
     sw += " default: break; }\n";
     pro += sw;
   }
-  std::string head = "int main(int pq_argc, char **pq_argv)\n{\n" + end_function() + pro;
+  std::string head = "int main(int pq_argc, char **pq_argv)\n{\n" + own + end_function() + pro;
   out_ += pre_ + head;
   pre_.clear();
   bodyat(out_.size());

@@ -26,6 +26,7 @@ public:
   void start(bool ismodule, const std::string& unitname);
   void imported(Module* m, Pos at);
   void globals(const std::vector<Sym*>& vars);
+  bool mainlocal(const Sym* s) const;
   // a global variable of more than heldbytes (types.h)
   bool held(const Sym* s) const;
   std::string heldlocal(Sym* s);
@@ -59,6 +60,10 @@ private:
   std::string out_;                 // the C file, as it grows
   std::string pre_;                 // declarations the current piece needs first
   std::vector<Sym*> progfiles_;
+  std::vector<Sym*> unplaced_;      // variables of the program not declared yet (mainlocal)
+  std::unordered_set<const Sym*> unplacedset_;
+  std::string globaldecl(Sym* s);
+  void placeglobal(Sym* s);
   int clines_ = 0;
   // the set types declared, by their number of 64-bit words: 64 at most,
   // for a base within 0..4095 (the checker refuses a wider one)
@@ -199,6 +204,32 @@ private:
   void writeargs(Expr* e, Pos p);
   void readargs(Expr* e, Pos p);
   std::string labelname(int label) const;
+  // What the statements generated so far prove of the values of integers
+  // (gcheck.cc), so that a check they make needless is not written: the
+  // values an expression can have, lo..hi; for the variables of the routine
+  // whose every change its own statements make (tracked_), and for the
+  // control variables of the for statements around (controls_), the values
+  // they can have at the statement being generated.
+  struct Span {
+    int64_t lo, hi;
+  };
+  using Facts = std::unordered_map<const Sym*, Span>;
+  std::unordered_set<const Sym*> tracked_;
+  std::unordered_set<const Sym*> controls_;
+  Facts facts_;
+  std::unordered_map<const Stmt*, std::vector<const Sym*>> changes_;  // of the statements seen
+  void trackvars(Routine* rt, Stmt* body, const std::vector<Sym*>& mine = {});
+  Span span(const Expr* e) const;
+  Span typespan(const Type* t) const;
+  bool fits(const Expr* e) const;
+  const std::vector<const Sym*>& changedby(const Stmt* s);
+  void unprove(const Stmt* s);
+  void assume(const Expr* c, bool truth);
+  void narrow(const Expr* x, Tk op, Span v);
+  static Facts join(const Facts& a, const Facts& b);
+  void provelabel(Stmt* s);
+  void proveassign(Stmt* s, const Span& v);
+  bool provable(const Expr* lhs) const;
   // run-time checks (gcheck.cc): where each check is decided and written
   bool checked(bool forced) const;
   bool within(const Expr* e, int64_t lo, int64_t hi) const;
@@ -212,8 +243,9 @@ private:
   std::string setrange(const std::string& to, int tw, const std::string& from, int fw, int64_t lo, int64_t hi, Pos p);
   std::string overflow(const Expr* e, bool forced, const char* fn, const std::string& args, const std::string& plain);
   std::string realresult(const std::string& v, Pos p);
-  std::string stdfunction(const StdRoutine& info, const std::string& arg, Pos p);
-  std::string ordstep(const std::string& v, const char* op, const Type* h, Pos p);
+  std::string stdfunction(const StdRoutine& info, const Expr* e, const std::string& arg);
+  std::string divide(const Expr* e, const std::string& l, const std::string& r);
+  std::string ordstep(const Expr* e, const std::string& v, const char* op, const Type* h);
   std::string deref(Expr* e, std::string* ptr);
   bool withheap(const Expr* record) const;
   std::string withrecord(Sym* w, Pos p);
@@ -223,9 +255,11 @@ private:
   std::string wholerecord(Expr* e);
   bool tagassign(Stmt* s);
   std::string disposal(const std::string& p, const std::string& size, int64_t tags, Pos at);
+  bool resultalways(const Routine* rt) const;
+  bool resultsure_ = false;         // the function being generated assigns its result on every way
   std::string resultset(Routine* r);
   std::string forlimits(Stmt* s, const std::string& a, const std::string& b);
-  std::string casefault(Pos p);
+  std::string casefault(const Stmt* s);
   bool stackwrapped(Routine* rt, const std::string& big) const;
   std::string stackcheck(const std::string& big, Pos p);
   std::string resultflag();

@@ -9,6 +9,7 @@
 
 #include "stdrt.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -38,14 +39,426 @@ bool Cgen::checked(bool forced) const
   return opt_.index || forced;
 }
 
-// The values of e lie in lo..hi, as far as the translator can tell: a
-// constant by its value, any other by the range of its type. A check that
-// this proves needless is not made.
+// The values of e lie in lo..hi, as far as the translator can tell (span).
+// A check that this proves needless is not made.
 bool Cgen::within(const Expr* e, int64_t lo, int64_t hi) const
 {
+  if (e->kind != Ek::constant && !isordinal(e->type))
+    return false;
+  Span v = span(e);
+  return v.lo >= lo && v.hi <= hi;
+}
+
+// ---- The values of integers ------------------------------------------------
+//
+// With the checks, every integer a program computes is either checked or
+// proved to lie in the integers, every value stored in a variable of a
+// subrange is checked or proved to lie in it, and a variable is changed
+// only by statements. So the values an expression can have follow from
+// those of its operands, and those of a variable from what the statements
+// before have proved: an assignment gives it the values of its expression,
+// a condition that holds narrows them, and where ways meet they are those
+// of either way. This holds for the variables of the routine that no
+// other routine can reach (not used by a routine nested in it, never
+// passed as a variable parameter) and for the control variable of a for
+// statement in its loop (which nothing may change there). A loop forgets
+// what it proved of the variables its statements change, a label all of
+// it. Without the checks nothing is proved but by the types.
+
+namespace {
+
+using Wide = __int128;
+
+constexpr int64_t intmin = INT64_MIN, intmax = INT64_MAX;
+
+bool inint(Wide v)
+{
+  return v >= intmin && v <= intmax;
+}
+
+int64_t clamp(Wide v)
+{
+  return v < intmin ? intmin : v > intmax ? intmax : static_cast<int64_t>(v);
+}
+
+// The relation that holds when op does not.
+Tk negation(Tk op)
+{
+  switch (op) {
+  case Tk::lt: return Tk::ge;
+  case Tk::le: return Tk::gt;
+  case Tk::gt: return Tk::le;
+  case Tk::ge: return Tk::lt;
+  case Tk::eq: return Tk::ne;
+  case Tk::ne: return Tk::eq;
+  default: return Tk::eof;
+  }
+}
+
+// a op b as b op' a.
+Tk mirrored(Tk op)
+{
+  switch (op) {
+  case Tk::lt: return Tk::gt;
+  case Tk::le: return Tk::ge;
+  case Tk::gt: return Tk::lt;
+  case Tk::ge: return Tk::le;
+  default: return op;
+  }
+}
+
+}  // namespace
+
+Cgen::Span Cgen::typespan(const Type* t) const
+{
+  if (t != nullptr && isordinal(t))
+    return {t->lo, t->hi};
+  return {intmin, intmax};
+}
+
+// The exact values of the integer operation e (an operator, abs, sqr, succ
+// or pred of an integer) from those of its operands; lo > hi when its
+// operands have none.
+namespace {
+
+struct Exact {
+  Wide lo, hi;
+};
+
+Exact hull4(Wide a, Wide b, Wide c, Wide d)
+{
+  return {std::min(std::min(a, b), std::min(c, d)), std::max(std::max(a, b), std::max(c, d))};
+}
+
+}  // namespace
+
+Cgen::Span Cgen::span(const Expr* e) const
+{
+  Span all = typespan(e->type);
   if (e->kind == Ek::constant)
-    return e->val.i >= lo && e->val.i <= hi;
-  return isordinal(e->type) && e->type->lo >= lo && e->type->hi <= hi;
+    return isordinal(e->type) ? Span{e->val.i, e->val.i} : all;
+  if (!opt_.index)
+    return all;
+  auto meet = [&all](Span v) { return Span{std::max(v.lo, all.lo), std::min(v.hi, all.hi)}; };
+  auto fromexact = [&](Wide lo, Wide hi) { return meet({clamp(lo), clamp(hi)}); };
+  switch (e->kind) {
+  case Ek::var: {
+    auto it = facts_.find(e->sym);
+    return it != facts_.end() ? meet(it->second) : all;
+  }
+  case Ek::unop:
+    if (e->op == Tk::minus && isordinal(e->type)) {
+      Span v = span(e->left);
+      return fromexact(-static_cast<Wide>(v.hi), -static_cast<Wide>(v.lo));
+    }
+    if (e->op == Tk::plus)
+      return meet(span(e->left));
+    return all;
+  case Ek::binop: {
+    if (!isordinal(e->type) || isboolean(e->type))
+      return all;
+    Span l = span(e->left), r = span(e->right);
+    Wide a = l.lo, b = l.hi, c = r.lo, d = r.hi;
+    switch (e->op) {
+    case Tk::plus: return fromexact(a + c, b + d);
+    case Tk::minus: return fromexact(a - d, b - c);
+    case Tk::star: {
+      Exact x = hull4(a * c, a * d, b * c, b * d);
+      return fromexact(x.lo, x.hi);
+    }
+    case Tk::kdiv: {
+      if (c > 0 || d < 0) {
+        Exact x = hull4(a / c, a / d, b / c, b / d);
+        return fromexact(x.lo, x.hi);
+      }
+      // |i div j| <= |i|
+      Wide m = std::max(a < 0 ? -a : a, b < 0 ? -b : b);
+      return fromexact(-m, m);
+    }
+    case Tk::kmod: {
+      // an error unless j > 0; then 0 .. j - 1, and at most i when i >= 0
+      Wide top = std::max<Wide>(d - 1, 0);
+      if (a >= 0)
+        top = std::min(top, b);
+      return fromexact(0, top);
+    }
+    default: return all;
+    }
+  }
+  case Ek::scall: {
+    if (e->args.empty() || !isordinal(e->args[0]->type))
+      return all;
+    // succ and pred are checked against the host type of their argument
+    if (e->stdid == s_succ || e->stdid == s_pred)
+      all = typespan(hostof(e->type));
+    Span v = span(e->args[0]);
+    Wide a = v.lo, b = v.hi;
+    switch (e->stdid) {
+    case s_ord: return meet(v);
+    case s_chr: return meet(v);
+    case s_succ: return fromexact(a + 1, b + 1);
+    case s_pred: return fromexact(a - 1, b - 1);
+    case s_abs:
+      if (a >= 0)
+        return fromexact(a, b);
+      if (b <= 0)
+        return fromexact(-b, -a);
+      return fromexact(0, std::max(-a, b));
+    case s_sqr: {
+      Wide m = std::max(a < 0 ? -a : a, b < 0 ? -b : b);
+      Wide least = a > 0 ? a : b < 0 ? -b : 0;
+      return fromexact(least * least, m > intmax ? m : m * m);
+    }
+    default: return all;
+    }
+  }
+  default:
+    return all;
+  }
+}
+
+// The exact value of the integer operation e lies in the integers: it
+// cannot overflow.
+bool Cgen::fits(const Expr* e) const
+{
+  if (!opt_.index)
+    return false;
+  auto both = [](Wide lo, Wide hi) { return inint(lo) && inint(hi); };
+  if (e->kind == Ek::unop) {
+    Span v = span(e->left);
+    return v.lo != intmin;
+  }
+  if (e->kind == Ek::scall) {
+    Span v = span(e->args[0]);
+    Wide a = v.lo, b = v.hi;
+    switch (e->stdid) {
+    case s_succ: return b < intmax;
+    case s_pred: return a > intmin;
+    case s_abs: return a > intmin;
+    case s_sqr: {
+      Wide m = std::max(a < 0 ? -a : a, b < 0 ? -b : b);
+      return m <= intmax && m * m <= intmax;
+    }
+    default: return false;
+    }
+  }
+  if (e->kind != Ek::binop)
+    return false;
+  Span l = span(e->left), r = span(e->right);
+  Wide a = l.lo, b = l.hi, c = r.lo, d = r.hi;
+  switch (e->op) {
+  case Tk::plus: return both(a + c, b + d);
+  case Tk::minus: return both(a - d, b - c);
+  case Tk::star: {
+    Exact x = hull4(a * c, a * d, b * c, b * d);
+    return both(x.lo, x.hi);
+  }
+  default: return false;
+  }
+}
+
+// The variables of the routine rt that only its own statements change:
+// of a simple type, locals and value parameters, used by no nested routine,
+// and those of the program that are main's own (mine), passed as a
+// variable parameter nowhere in body.
+void Cgen::trackvars(Routine* rt, Stmt* body, const std::vector<Sym*>& mine)
+{
+  tracked_.clear();
+  controls_.clear();
+  facts_.clear();
+  changes_.clear();
+  if (!opt_.index || rt == nullptr)
+    return;
+  auto candidate = [rt](const Sym* s) {
+    return s != nullptr && s->kind == SymK::var && s->owner == rt && rt->level >= 1 && !s->captured &&
+           (s->store == Store::local || s->store == Store::value) && s->type != nullptr && isordinal(s->type);
+  };
+  for (Sym* v : rt->vars)
+    if (candidate(v))
+      tracked_.insert(v);
+  for (Param& p : rt->params)
+    if (p.kind == ParamGroup::value && candidate(p.sym))
+      tracked_.insert(p.sym);
+  // the variables of the program that are main's own
+  for (Sym* v : mine)
+    if (isordinal(v->type))
+      tracked_.insert(v);
+  // a variable passed as a variable parameter may change through it
+  std::function<void(const Expr*)> expr = [&](const Expr* e) {
+    if (e == nullptr)
+      return;
+    if ((e->kind == Ek::fcall || e->kind == Ek::call) && e->rt != nullptr)
+      for (std::size_t i = 0; i < e->args.size() && i < e->rt->params.size(); ++i)
+        if (e->rt->params[i].kind == ParamGroup::var && e->args[i]->kind == Ek::var)
+          tracked_.erase(e->args[i]->sym);
+    expr(e->left);
+    expr(e->right);
+    expr(e->base);
+    for (const Expr* a : e->args)
+      expr(a);
+  };
+  std::function<void(const Stmt*)> stmt = [&](const Stmt* s) {
+    if (s == nullptr)
+      return;
+    for (const Expr* e : {s->lhs, s->rhs, s->cond})
+      expr(e);
+    for (const Expr* e : s->withs)
+      expr(e);
+    stmt(s->then);
+    stmt(s->els);
+    for (const Stmt* x : s->body)
+      stmt(x);
+    for (const CaseArm& a : s->arms)
+      stmt(a.body);
+  };
+  stmt(body);
+}
+
+// The variables of tracked_ and controls_ that statement s may change: the
+// targets of its assignments, for statements, read and readln.
+const std::vector<const Sym*>& Cgen::changedby(const Stmt* s)
+{
+  auto it = changes_.find(s);
+  if (it != changes_.end())
+    return it->second;
+  std::vector<const Sym*> v;
+  auto add = [&](const Expr* e) {
+    if (e != nullptr && e->kind == Ek::var && (tracked_.count(e->sym) != 0 || controls_.count(e->sym) != 0) &&
+        std::find(v.begin(), v.end(), e->sym) == v.end())
+      v.push_back(e->sym);
+  };
+  std::function<void(const Stmt*)> walk = [&](const Stmt* x) {
+    if (x == nullptr)
+      return;
+    if (x->kind == Sk::assign || x->kind == Sk::fors)
+      add(x->lhs);
+    if (x->kind == Sk::call && x->lhs != nullptr && x->lhs->kind == Ek::scall &&
+        (x->lhs->stdid == s_read || x->lhs->stdid == s_readln))
+      for (const Expr* a : x->lhs->args)
+        add(a);
+    walk(x->then);
+    walk(x->els);
+    for (const Stmt* y : x->body)
+      walk(y);
+    for (const CaseArm& a : x->arms)
+      walk(a.body);
+  };
+  walk(s);
+  return changes_[s] = v;
+}
+
+// What was proved of the variables s may change no longer holds.
+void Cgen::unprove(const Stmt* s)
+{
+  if (facts_.empty())
+    return;
+  for (const Sym* v : changedby(s))
+    facts_.erase(v);
+}
+
+// The variable x (tracked, or a control variable in its loop) stands in
+// the relation op to a value of v: its values narrow.
+void Cgen::narrow(const Expr* x, Tk op, Span v)
+{
+  if (x->kind != Ek::var || (tracked_.count(x->sym) == 0 && controls_.count(x->sym) == 0))
+    return;
+  Span have = span(x);
+  Wide lo = have.lo, hi = have.hi;
+  switch (op) {
+  case Tk::lt: hi = std::min<Wide>(hi, static_cast<Wide>(v.hi) - 1); break;
+  case Tk::le: hi = std::min<Wide>(hi, v.hi); break;
+  case Tk::gt: lo = std::max<Wide>(lo, static_cast<Wide>(v.lo) + 1); break;
+  case Tk::ge: lo = std::max<Wide>(lo, v.lo); break;
+  case Tk::eq:
+    lo = std::max<Wide>(lo, v.lo);
+    hi = std::min<Wide>(hi, v.hi);
+    break;
+  case Tk::ne:
+    if (v.lo == v.hi && v.lo == have.lo)
+      ++lo;
+    else if (v.lo == v.hi && v.lo == have.hi)
+      --hi;
+    break;
+  default: return;
+  }
+  // lo > hi: the condition cannot hold, this way is never taken
+  facts_[x->sym] = {clamp(lo), clamp(hi)};
+}
+
+// The condition c is known to be truth here.
+void Cgen::assume(const Expr* c, bool truth)
+{
+  if (!opt_.index || c == nullptr)
+    return;
+  if (c->kind == Ek::unop && c->op == Tk::knot) {
+    assume(c->left, !truth);
+    return;
+  }
+  if (c->kind != Ek::binop)
+    return;
+  if ((c->op == Tk::kand && truth) || (c->op == Tk::kor && !truth)) {
+    assume(c->left, truth);
+    assume(c->right, truth);
+    return;
+  }
+  if (c->op == Tk::kin && truth && c->right->kind == Ek::setcons && c->right->args.size() == 1) {
+    const Expr* m = c->right->args[0];
+    const Expr* lo = m->kind == Ek::range ? m->left : m;
+    const Expr* hi = m->kind == Ek::range ? m->right : m;
+    if (isordinal(lo->type) && isordinal(hi->type)) {
+      narrow(c->left, Tk::ge, span(lo));
+      narrow(c->left, Tk::le, span(hi));
+    }
+    return;
+  }
+  Tk op = truth ? c->op : negation(c->op);
+  if (op == Tk::eof || !isordinal(c->left->type) || !isordinal(c->right->type))
+    return;
+  Span l = span(c->left), r = span(c->right);
+  narrow(c->left, op, r);
+  narrow(c->right, mirrored(op), l);
+}
+
+// Where two ways meet: what holds on both, each variable's values those of
+// either way.
+Cgen::Facts Cgen::join(const Facts& a, const Facts& b)
+{
+  Facts j;
+  for (const auto& f : a) {
+    auto it = b.find(f.first);
+    if (it == b.end())
+      continue;
+    const Span& x = f.second;
+    const Span& y = it->second;
+    // a way that cannot be taken adds nothing
+    if (x.lo > x.hi)
+      j[f.first] = y;
+    else if (y.lo > y.hi)
+      j[f.first] = x;
+    else
+      j[f.first] = {std::min(x.lo, y.lo), std::max(x.hi, y.hi)};
+  }
+  return j;
+}
+
+// A statement with a label: a goto may lead to it from anywhere.
+void Cgen::provelabel(Stmt* s)
+{
+  if (s->label >= 0)
+    facts_.clear();
+}
+
+// The target of an assignment is a variable whose values are followed.
+bool Cgen::provable(const Expr* lhs) const
+{
+  return lhs != nullptr && lhs->kind == Ek::var && tracked_.count(lhs->sym) != 0;
+}
+
+// After the assignment s of a value among v to a variable.
+void Cgen::proveassign(Stmt* s, const Span& v)
+{
+  if (provable(s->lhs))
+    facts_[s->lhs->sym] = v;
 }
 
 // ---- Indexes ---------------------------------------------------------------
@@ -137,7 +550,7 @@ std::string Cgen::setrange(const std::string& to, int tw, const std::string& fro
 std::string Cgen::overflow(const Expr* e, bool forced, const char* fn, const std::string& args,
                            const std::string& plain)
 {
-  if (checked(forced))
+  if (checked(forced) && !fits(e))
     return std::string(fn) + "(" + args + ", " + line(e->pos) + ")";
   return plain;
 }
@@ -148,11 +561,35 @@ std::string Cgen::realresult(const std::string& v, Pos p)
   return checked(false) ? "pq_rres(" + v + ", " + line(p) + ")" : v;
 }
 
-// A required function of the table, of the argument whose C is arg.
-std::string Cgen::stdfunction(const StdRoutine& info, const std::string& arg, Pos p)
+// i div j and i mod j (e), of the operands whose C are l and r: a divisor
+// of zero, the quotient that overflows and a modulus not above zero are
+// errors, with the checks or without them, unless they cannot happen.
+std::string Cgen::divide(const Expr* e, const std::string& l, const std::string& r)
 {
+  // without the other checks, only by constants: a variable may then hold
+  // a value outside its type
+  auto known = [this](const Expr* x) {
+    return opt_.index || x->kind == Ek::constant ? span(x) : Span{INT64_MIN, INT64_MAX};
+  };
+  Span i = known(e->left), j = known(e->right);
+  if (e->op == Tk::kmod) {
+    if (j.lo <= 0)
+      return "pq_mod(" + l + ", " + r + ", " + line(e->pos) + ")";
+    return i.lo >= 0 ? paren(l + " % " + r) : "pq_modp(" + l + ", " + r + ")";
+  }
+  if ((j.lo <= 0 && j.hi >= 0) || (j.lo <= -1 && j.hi >= -1 && i.lo == INT64_MIN))
+    return "pq_div(" + l + ", " + r + ", " + line(e->pos) + ")";
+  return paren(l + " / " + r);
+}
+
+// A required function of the table, e, of the argument whose C is arg.
+std::string Cgen::stdfunction(const StdRoutine& info, const Expr* e, const std::string& arg)
+{
+  Pos p = e->pos;
   std::string ln = line(p);
-  const char* form = checked(false) ? info.checked : info.unchecked;
+  // chr of a value proved to be a character code
+  bool needless = e->stdid == s_chr && within(e->args[0], 0, 255);
+  const char* form = checked(false) && !needless ? info.checked : info.unchecked;
   std::string s;
   for (const char* c = form; *c != '\0'; ++c) {
     if (c[0] == '%' && c[1] == 'a')
@@ -165,13 +602,15 @@ std::string Cgen::stdfunction(const StdRoutine& info, const std::string& arg, Po
   return info.realresult ? realresult(s, p) : s;
 }
 
-// The successor or predecessor v + 1 or v - 1 (op) of a value of an
+// The successor or predecessor e, v + 1 or v - 1 (op), of a value of an
 // enumeration or of a subrange of char or boolean, of the host type h.
-std::string Cgen::ordstep(const std::string& v, const char* op, const Type* h, Pos p)
+std::string Cgen::ordstep(const Expr* e, const std::string& v, const char* op, const Type* h)
 {
-  if (!checked(false))
+  Span a = span(e->args[0]);
+  bool up = e->stdid == s_succ;
+  if (!checked(false) || (up ? a.lo >= h->lo && a.hi < h->hi : a.lo > h->lo && a.hi <= h->hi))
     return "(" + v + op + ")";
-  return rangecheck(v + op, h, p);
+  return rangecheck(v + op, h, e->pos);
 }
 
 // ---- Pointers, variants and files ------------------------------------------
@@ -372,25 +811,80 @@ std::string Cgen::stackcheck(const std::string& big, Pos p)
 // A function's mark that its result was assigned, or nothing.
 std::string Cgen::resultflag()
 {
-  return checked(false) ? "  int pq_rs = 0;\n" : "";
+  return checked(false) && !resultsure_ ? "  int pq_rs = 0;\n" : "";
 }
 
 // At a function's end (endpos): the error of a result never assigned, by the
 // mark rs.
 std::string Cgen::resultcheck(const std::string& rs, Pos endpos)
 {
-  if (!checked(false))
+  if (!checked(false) || resultsure_)
     return "";
   return "  if (!" + rs + ")\n    pq_fail(PQ_ENORESULT, PQ_SRCNAME, " + line(endpos) + ");\n";
 }
 
 // ---- Statements ------------------------------------------------------------
 
+// The statement part of the function rt assigns its result on every way
+// to its end, so that the check of the end is needless: a compound
+// statement when one of its statements does, after the last that holds a
+// label (a goto may lead there past the ones before); if, case and with
+// statements when each of their ways does; a repeat statement when its
+// statements do; a goto, which leaves them. Loops that may run no pass do
+// not.
+bool Cgen::resultalways(const Routine* rt) const
+{
+  std::function<bool(const Stmt*)> labelled = [&](const Stmt* s) -> bool {
+    if (s == nullptr)
+      return false;
+    if (s->label >= 0 || labelled(s->then) || labelled(s->els))
+      return true;
+    for (const Stmt* x : s->body)
+      if (labelled(x))
+        return true;
+    for (const CaseArm& a : s->arms)
+      if (labelled(a.body))
+        return true;
+    return false;
+  };
+  std::function<bool(const Stmt*)> sure = [&](const Stmt* s) -> bool {
+    if (s == nullptr)
+      return false;
+    switch (s->kind) {
+    case Sk::assign: return s->lhs != nullptr && s->lhs->kind == Ek::result && s->lhs->rt == rt;
+    case Sk::gotos: return true;
+    case Sk::compound:
+    case Sk::repeats: {
+      bool done = false;
+      for (const Stmt* x : s->body)
+        done = (done && !labelled(x)) || sure(x);
+      return done;
+    }
+    case Sk::ifs: return sure(s->then) && sure(s->els);
+    case Sk::with: return sure(s->then);
+    case Sk::cases: {
+      // without an otherwise part, a selector no label names is an error
+      for (const CaseArm& a : s->arms)
+        if (!sure(a.body))
+          return false;
+      if (!s->hasother)
+        return !s->arms.empty();
+      bool done = false;
+      for (const Stmt* x : s->body)
+        done = (done && !labelled(x)) || sure(x);
+      return done;
+    }
+    default: return false;
+    }
+  };
+  return rt->block != nullptr && sure(rt->block->body);
+}
+
 // After an assignment to the result of the function r: the mark that it was
 // assigned, or nothing.
 std::string Cgen::resultset(Routine* r)
 {
-  if (!checked(false))
+  if (!checked(false) || (r == rt_ && resultsure_))
     return "";
   std::string rs = r == rt_ ? (r->resultsym != nullptr && r->resultsym->captured ? "pq_fr.pq_rs" : "pq_rs")
                             : upto(r) + "->pq_rs";
@@ -409,12 +903,25 @@ std::string Cgen::forlimits(Stmt* s, const std::string& a, const std::string& b)
          line(s->pos) + "); } ";
 }
 
-// A case selector that no label names: the error, or nothing.
-std::string Cgen::casefault(Pos p)
+// A case selector that no label of the case statement s names: the error,
+// or nothing, also when the labels name every value the selector can have.
+std::string Cgen::casefault(const Stmt* s)
 {
   if (!checked(false))
     return "";
-  return "pq_fail(PQ_ECASE, PQ_SRCNAME, " + line(p) + ");";
+  std::vector<std::pair<int64_t, int64_t>> labels;
+  for (const CaseArm& a : s->arms)
+    labels.insert(labels.end(), a.values.begin(), a.values.end());
+  std::sort(labels.begin(), labels.end());
+  Span v = span(s->cond);
+  // the first value not yet named, from the least the selector can have
+  Wide next = v.lo;
+  for (const auto& l : labels)
+    if (l.first <= next && static_cast<Wide>(l.second) >= next)
+      next = static_cast<Wide>(l.second) + 1;
+  if (next > v.hi)
+    return "";
+  return "pq_fail(PQ_ECASE, PQ_SRCNAME, " + line(s->pos) + ");";
 }
 
 // ---- The complete checks ----------------------------------------------------

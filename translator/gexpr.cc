@@ -153,6 +153,7 @@ std::string Cgen::var(Sym* s, std::string* ptr)
 {
   if (s->cname == "pq_input" || s->cname == "pq_output")
     return s->cname;
+  placeglobal(s);
   std::string loc;
   if (s->owner == nullptr || s->owner->level == 0)
     loc = name(s);
@@ -356,8 +357,8 @@ std::string Cgen::binop(Expr* e)
   bool constants = e->left->kind == Ek::constant && e->right->kind == Ek::constant;
   std::string args = l + ", " + r;
   switch (op) {
-  case Tk::kdiv: return "pq_div(" + args + ", " + ln + ")";
-  case Tk::kmod: return "pq_mod(" + args + ", " + ln + ")";
+  case Tk::kdiv:
+  case Tk::kmod: return divide(e, l, r);
   case Tk::plus: return overflow(e, constants, "pq_add", args, "(" + l + " + " + r + ")");
   case Tk::minus: return overflow(e, constants, "pq_sub", args, "(" + l + " - " + r + ")");
   case Tk::star: return overflow(e, constants, "pq_mul", args, "(" + l + " * " + r + ")");
@@ -772,7 +773,7 @@ std::string Cgen::scall(Expr* e)
     std::string arg = info.arg == StdArg::file || info.arg == StdArg::textfile ? fileptr(a)
                       : info.arg == StdArg::ordinal || info.arg == StdArg::integer ? intval(a)
                                                                                   : rval(a);
-    return stdfunction(info, arg, e->pos);
+    return stdfunction(info, e, arg);
   }
   switch (e->stdid) {
   case s_abs:
@@ -791,7 +792,7 @@ std::string Cgen::scall(Expr* e)
     std::string v = intval(e->args[0]);
     const char* op = e->stdid == s_succ ? " + 1" : " - 1";
     if (h->kind != TypeK::integer)
-      return ordstep(v, op, h, e->pos);
+      return ordstep(e, v, op, h);
     // of a constant, left alone by the checker: beyond the end of its type
     return overflow(e, e->args[0]->kind == Ek::constant, e->stdid == s_succ ? "pq_add" : "pq_sub", v + ", 1",
                     "(" + v + op + ")");

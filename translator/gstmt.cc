@@ -42,14 +42,19 @@ void Cgen::stmt(Stmt* s)
       known_ = Known{};
     }
   }
+  provelabel(s);
   switch (s->kind) {
   case Sk::empty:
     break;
-  case Sk::assign:
+  case Sk::assign: {
+    Span v = provable(s->lhs) ? span(s->rhs) : Span{};
     assign(s);
+    proveassign(s, v);
     break;
+  }
   case Sk::call:
     callproc(s->lhs, s->pos);
+    unprove(s);
     break;
   case Sk::gotos:
     gotostmt(s);
@@ -61,22 +66,33 @@ void Cgen::stmt(Stmt* s)
   case Sk::ifs: {
     emit("if (" + cond(s->cond) + ") {");
     Known before = known_;
+    Facts beforef = facts_;
+    assume(s->cond, true);
     nested(s->then);
     Known then = known_;
     known_ = before;
+    Facts thenf = std::move(facts_);
+    facts_ = std::move(beforef);
+    assume(s->cond, false);
     if (s->els != nullptr) {
       emit("} else {");
       nested(s->els);
     }
     emit("}");
     meet(known_, then);
+    facts_ = join(thenf, facts_);
     break;
   }
   case Sk::whiles: {
     forget(s->then);
     Known head = known_;
+    unprove(s);
     emit("while (" + cond(s->cond) + ") {");
+    Facts headf = facts_;
+    assume(s->cond, true);
     nested(s->then);
+    facts_ = std::move(headf);
+    assume(s->cond, false);
     emit("}");
     known_ = head;
     break;
@@ -84,12 +100,14 @@ void Cgen::stmt(Stmt* s)
   case Sk::repeats:
     for (Stmt* x : s->body)
       forget(x);
+    unprove(s);
     emit("do {");
     ++depth_;
     for (Stmt* x : s->body)
       stmt(x);
     --depth_;
     emit("} while (!(" + cond(s->cond) + "));");
+    assume(s->cond, true);
     break;
   case Sk::fors:
     forstmt(s);
@@ -279,6 +297,26 @@ void Cgen::forstmt(Stmt* s)
     ctls_.insert(v->sym);
   forget(s->then);
   Known head = known_;
+  // in the loop the control variable lies between the bounds, which
+  // nothing changes there
+  Span first = span(s->rhs), last = span(s->cond);
+  Span inloop = s->down ? Span{last.lo, first.hi} : Span{first.lo, last.hi};
+  auto body = [&]() {
+    unprove(s);
+    if (v->kind == Ek::var && opt_.index) {
+      controls_.insert(v->sym);
+      facts_[v->sym] = inloop;
+    }
+    nested(s->then);
+    if (v->kind == Ek::var) {
+      controls_.erase(v->sym);
+      facts_.erase(v->sym);
+    }
+    // what the last pass proved holds after the loop only for what it did
+    // not change, as the loop may run no pass at all
+    unprove(s);
+  };
+  Facts before = facts_;
   if (opt_.fastfor && within(s->rhs, vt->lo, vt->hi) &&
       (s->down ? within(s->cond, std::max(vt->lo, c.lo + 1), vt->hi) : within(s->cond, vt->lo, std::min(vt->hi, c.hi - 1)))) {
     // a plain C loop: the bounds lie in the variable's range and the last
@@ -286,16 +324,17 @@ void Cgen::forstmt(Stmt* s)
     std::string h = temp("pq_int");
     emit(defined + "for (" + ctl + " = " + lo + ", " + h + " = " + hi + "; " + ctl + " " + cmp + " " + h + "; " + ctl + step +
          ") {");
-    nested(s->then);
+    body();
     emit("}");
   } else {
     std::string a = temp("pq_int"), b = temp("pq_int");
     std::string checks = forlimits(s, a, b);
     emit("if ((" + a + " = " + lo + ") " + cmp + " (" + b + " = " + hi + ")) { " + checks + ctl + " = " + a + "; " + defined +
          "for (;;) {");
-    nested(s->then);
+    body();
     emit("  if (" + ctl + " == " + b + ") { break; } " + ctl + step + "; } }");
   }
+  facts_ = join(before, facts_);
   known_ = head;
   if (opt_.complete) {
     ctls_.erase(v->sym);
@@ -336,6 +375,10 @@ void Cgen::casestmt(Stmt* s)
   emit("switch (" + sel + " = " + intval(s->cond) + ") {");
   Known before = known_, after;
   after.unreached = true;
+  // each arm knows the selector's values to be its labels'; after the
+  // statement, what holds at the end of each way
+  Facts beforef = facts_;
+  std::vector<Facts> ends;
   for (std::size_t i = 0; i < s->arms.size(); ++i) {
     if (heads[i].empty())
       continue;
@@ -345,10 +388,22 @@ void Cgen::casestmt(Stmt* s)
     // statement's line starts with (+h) comes after the label
     emit(heads[i]);
     known_ = before;
+    facts_ = beforef;
+    const auto& values = s->arms[i].values;
+    if (!values.empty()) {
+      Span labels{values[0].first, values[0].second};
+      for (const auto& v : values)
+        labels = {std::min(labels.lo, v.first), std::max(labels.hi, v.second)};
+      narrow(s->cond, Tk::ge, {labels.lo, labels.lo});
+      narrow(s->cond, Tk::le, {labels.hi, labels.hi});
+    }
     nested(s->arms[i].body);
     meet(after, known_);
+    ends.push_back(std::move(facts_));
     emit("break;");
   }
+  facts_ = beforef;
+  std::string fault = casefault(s);
   if (s->hasother) {
     emit("default: " + wide);
     known_ = before;
@@ -358,15 +413,25 @@ void Cgen::casestmt(Stmt* s)
     --depth_;
     meet(after, known_);
     emit("break;");
-  } else if (!casefault(s->pos).empty()) {
-    emit("default: " + wide + casefault(s->pos));
+    ends.push_back(std::move(facts_));
+  } else if (!fault.empty()) {
+    emit("default: " + wide + fault);
   } else {
     meet(after, before);
     if (!wide.empty())
       emit("default: " + wide + "break;");
+    if (!wide.empty() || !opt_.index)
+      ends.push_back(beforef);
   }
   known_ = after;
   emit("}");
+  if (ends.empty()) {
+    facts_.clear();
+    return;
+  }
+  facts_ = ends[0];
+  for (std::size_t i = 1; i < ends.size(); ++i)
+    facts_ = join(facts_, ends[i]);
 }
 
 void Cgen::withstmt(Stmt* s)
