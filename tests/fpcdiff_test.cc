@@ -70,8 +70,8 @@ TEST(FpcFiles, WrittenByOneReadByTheOther)
   } pairs[] = {{"bytewrite", "byteread"}};
   for (const auto& p : pairs)
     for (bool peerwrites : {true, false}) {
-      CorpusCase w{"peerfiles", p.writer, CaseKind::Run, dir, {}};
-      CorpusCase r{"peerfiles", p.reader, CaseKind::Run, dir, {}};
+      CorpusCase w{"peerfiles", p.writer, CaseKind::Run, dir, {}, {}};
+      CorpusCase r{"peerfiles", p.reader, CaseKind::Run, dir, {}, {}};
       std::string who = std::string(p.writer) + (peerwrites ? " by fpc" : " by mqrv");
       TempDir run;
       Built bw = peerwrites ? buildfpc(w, run) : buildmqrv(w, run);
