@@ -211,7 +211,7 @@ Type* Checker::ident(Expr*& e)
   case SymK::var:
     e->kind = Ek::var;
     e->sym = s;
-    if (s->cname == "pq_input" || s->cname == "pq_output")
+    if (s->stdfile)
       if (!s->progparam && !head.ismodule && !intf_)
         d_.extension(e->pos, ("'" + s->name + "' not named in the program heading").c_str());
     access(s, false);

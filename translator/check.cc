@@ -93,6 +93,7 @@ void Checker::required()
     s->type = t_.text;
     s->store = Store::global;
     s->cname = std::string("pq_") + name;
+    s->stdfile = true;
     s->assigned = s->used = true;
     required_->names[s->name] = s;
     (s->name == "input" ? stdinput_ : stdoutput_) = s;
@@ -239,6 +240,7 @@ void Checker::block()
       s->type = t_.text;
       s->store = Store::global;
       s->cname = req->cname;
+      s->stdfile = true;
       s->progparam = true;
       s->assigned = s->used = true;
       (id.name == "input" ? stdinput_ : stdoutput_) = s;

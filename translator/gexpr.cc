@@ -151,7 +151,7 @@ std::string Cgen::lval(Expr* e)
 // set to that pointer.
 std::string Cgen::var(Sym* s, std::string* ptr)
 {
-  if (s->cname == "pq_input" || s->cname == "pq_output")
+  if (s->stdfile)
     return s->cname;
   placeglobal(s);
   std::string loc;

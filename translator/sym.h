@@ -51,6 +51,7 @@ struct Sym {
   bool withrec = false;         // the record of a with statement (cname: its pointer)
   bool withheap = false;        // that record is p^, checked at each use (with index checks)
   bool progparam = false;       // a program parameter
+  bool stdfile = false;         // input or output, the required files: the library's own variables
   int progindex = 0;            // its number among the file parameters (from 1)
 };
 
