@@ -249,7 +249,8 @@ void Checker::convert(Expr*& e, Type* to, const std::string& what)
     if (to->hasfile || from->hasfile)
       d_.error(e->pos, what + ": a file, or a value holding one, cannot be assigned or passed by value");
     else
-      d_.error(e->pos, what + ": " + tname(to) + " expected, not " + tname(from));
+      d_.error(e->pos, what + ": " + tname(to) + " expected, not " + tname(from) +
+                           (tname(to) == tname(from) ? " (another type written alike)" : ""));
     return;
   case Assign::toreal:
     toreal(e);
