@@ -434,8 +434,9 @@ static inline void *pq_var(void *p, int ok, int line)
    (the translator asks new for twice its size) and the buffer variable of
    a non-text file (the library makes it so): for each of them delta is its
    size. A variable parameter and a conformant array parameter are given
-   the delta of the variable they stand for, and a with statement keeps the
-   delta of its record. The layout of the variables themselves, packed or
+   the delta of the variable they stand for (a variable parameter of a
+   value's type also the shadow byte of what it stands for), and a with
+   statement keeps the delta of its record. The layout of the variables themselves, packed or
    not, and of files is the same as without the checks.
 
    Shadow byte k tells of byte k of the variable: PQ_SHUNDEF while it is
@@ -455,8 +456,7 @@ static inline void *pq_var(void *p, int ok, int line)
    the last) */
 #define PQ_SHVARIANTS 125
 #define PQ_SHVARIANT(k, integer) (2 + 2 * (k) + (integer))
-/* written where the variant is not known: read from a file, or through a
-   variable parameter */
+/* written where the variant is not known: read from a file */
 #define PQ_SHANY 255
 
 /* The n shadow bytes at s are all want. */
@@ -512,14 +512,6 @@ static inline const void *pq_defd(const void *p, size_t delta, size_t n, unsigne
 {
   if (!PQ_LIKELY(pqi_shis((const unsigned char *)p + delta, n, want)))
     return pq_defslow_src(p, delta, n, want, code, PQ_SRCNAME, line);
-  return p;
-}
-/* The same where the variant is not known (through a variable parameter):
-   only undefined bytes are an error. */
-static inline const void *pq_defany(const void *p, size_t delta, size_t n, int code, int line)
-{
-  if (!PQ_LIKELY(pqi_shset((const unsigned char *)p + delta, n)))
-    return pq_defslow_src(p, delta, n, PQ_SHANY, code, PQ_SRCNAME, line);
   return p;
 }
 /* The n bytes at p are written (v: the shadow byte of the writer), or
@@ -602,7 +594,7 @@ static inline void pq_bufinuse(pq_file *f, int line)
 }
 /* The buffer variable of a text file as a variable parameter: its
    character, whose shadow is the byte after it, taken as defined (as
-   pq_tbufw does). */
+   pq_tbufw does), with the shadow byte PQ_SHPLAIN(0). */
 pq_char *pq_tbufref_src(pq_file *f, const char *src, int line);
 static inline pq_char *pq_tbufref(pq_file *f, int line)
 {

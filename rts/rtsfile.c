@@ -587,7 +587,7 @@ pq_char *pq_tbufw_src(pq_file *f, const char *src, int line)
 pq_char *pq_tbufref_src(pq_file *f, const char *src, int line)
 {
   usebuffer(f, 0, 0, src, line);
-  f->chshadow = PQ_SHANY;
+  f->chshadow = PQ_SHPLAIN(0);
   return &f->ch;
 }
 

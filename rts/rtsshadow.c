@@ -9,21 +9,28 @@ size_t pq_refn = 0, pq_refcap = 0;
 
 /* Byte b of a shadow read as want: written by a field held as an integer
    and read as one (an odd byte, PQ_SHANY among them), or where the
-   variant is not known, it will do. */
+   variant is not known (read from a file), it will do. */
 static int fits(unsigned b, unsigned want)
 {
   return b == want || b == PQ_SHANY || want == PQ_SHANY || ((b & 1) && (want & 1));
 }
 
+/* Bytes written where the variant was not known, read as a field whose
+   variant is, become that field's: the variant is known from then on, and
+   the next read takes the quick way. */
 const void *pq_defslow_src(const void *p, size_t delta, size_t n, unsigned want, int code, const char *src, int line)
 {
-  const unsigned char *s = (const unsigned char *)p + delta;
+  unsigned char *s = (unsigned char *)p + delta;
   for (size_t i = 0; i < n; ++i)
     if (s[i] == PQ_SHUNDEF)
       pq_fail(code, src, line);
   for (size_t i = 0; i < n; ++i)
     if (!fits(s[i], want))
       pq_fail(PQ_EVARIANT, src, line);
+  if (want != PQ_SHANY)
+    for (size_t i = 0; i < n; ++i)
+      if (s[i] == PQ_SHANY)
+        s[i] = (unsigned char)want;
   return p;
 }
 

@@ -59,12 +59,11 @@ const std::vector<RtsCase> cases = {
     {"half of another variant", "wr(0, 8, PQ_SHVARIANT(2, 0)); wr(0, 4, PQ_SHVARIANT(3, 0)); rd(0, 8, PQ_SHVARIANT(3, 0));",
      "", "", inactive, 1},
     {"undefined before inactive", "wr(0, 4, PQ_SHVARIANT(2, 0)); rd(0, 8, PQ_SHVARIANT(3, 0));", "", "", undefined, 1},
-    {"any variant", "wr(0, 8, PQ_SHANY); rd(0, 8, PQ_SHVARIANT(9, 0)); rd(0, 8, PQ_SHPLAIN(0)); rd(0, 8, PQ_SHVARIANT(2, 1));",
-     "", "okokok", ""},
-    // through a variable parameter the variant is not known: defined will do
-    {"parameter", "wr(0, 4, PQ_SHVARIANT(4, 0)); wr(4, 4, PQ_SHPLAIN(1)); pq_defany(&v[0][0], 16, 8, PQ_EUNDEFVAL, 3);"
-                  "pq_defany(&v[0][0], 16, 9, PQ_EUNDEFVAL, 3);",
-     "", "", undefined, 1},
+    {"any variant", "wr(0, 16, PQ_SHANY); rd(0, 8, PQ_SHVARIANT(9, 0)); rd(8, 8, PQ_SHPLAIN(1));", "", "okok", ""},
+    // read so, they become the variant read: another is found from then on
+    {"any variant read", "wr(0, 8, PQ_SHANY); rd(0, 4, PQ_SHVARIANT(9, 0)); rd(4, 4, PQ_SHPLAIN(0)); rd(0, 4, PQ_SHVARIANT(9, 0));"
+                         "rd(4, 4, PQ_SHPLAIN(0)); rd(0, 4, PQ_SHVARIANT(8, 0));",
+     "", "okokokok", inactive, 1},
     // copies carry the shadow; a value without one is defined
     {"copied", "unsigned char w[2][16] = {{0}}; wr(0, 4, PQ_SHVARIANT(5, 0)); pq_shcopy(w[0], 16, v[0], 16, 16);"
                "pq_undefd(v[0], 16, 16); pq_shcopy(v[0], 16, w[0], 16, 16); rd(0, 4, PQ_SHVARIANT(5, 0));"
@@ -93,7 +92,7 @@ const std::vector<RtsCase> cases = {
                       "pq_bufinuse(&f, 3);",
      "", "", rte + "file changed while a variable parameter or with statement uses its buffer variable\n", 1, complete},
     {"text buffer in use", "pq_rewrite(&f, 0, 2); pq_char *c = pq_tbufref(&f, 2); *c = 'x';"
-                           "pq_defany(c, 1, 1, PQ_EUNDEFVAL, 2); pq_refp(c); pq_bufinuse(&f, 3);",
+                           "pq_defd(c, 1, 1, PQ_SHPLAIN(0), PQ_EUNDEFVAL, 2); pq_refp(c); pq_bufinuse(&f, 3);",
      "", "", rte + "file changed while a variable parameter or with statement uses its buffer variable\n", 1, complete},
     {"buffer no longer in use", "pq_rewrite(&f, 8, 2); pq_refp(pq_fbufw(&f, 8, 2)); pq_unref(1); pq_bufinuse(&f, 3);"
                                 "pq_wra(OUT, S(\"ok\"), 2, 3);",

@@ -556,6 +556,8 @@ std::string Cgen::paramnames(Routine* rt)
     add(value ? valuename(p.sym) : localname(p.sym));
     if (opt_.complete && p.type != nullptr && (p.kind == ParamGroup::var || p.type->kind == TypeK::conformant || structuredvalue(p)))
       add(deltaname(p.sym));
+    if (bytedparam(p))
+      add(shadowname(p.sym));
     if (p.type != nullptr && p.type->kind == TypeK::conformant && std::find(confs.begin(), confs.end(), p.type) == confs.end()) {
       confs.push_back(p.type);
       for (Type* c = p.type; c->kind == TypeK::conformant; c = c->elem) {
@@ -622,6 +624,8 @@ std::string Cgen::paramdecls(Routine* rt)
       add(ctype(p.type) + " *" + pn.substr(pn.empty() ? 0 : 1));
       if (opt_.complete)
         add("size_t" + dn);
+      if (bytedparam(p))
+        add("unsigned" + (pn.empty() ? "" : " " + shadowname(p.sym)));
     } else if (opt_.complete && structuredvalue(p)) {
       add("const " + ctype(p.type) + " *" + vn.substr(vn.empty() ? 0 : 1));
       add("size_t" + dn);
@@ -718,7 +722,8 @@ void Cgen::declareall(Routine* rt)
         s += "  pq_clo " + p.sym->cname + ";\n";
       else if (p.type != nullptr && (p.type->kind == TypeK::conformant || p.kind == ParamGroup::var))
         s += "  " + ctype(p.type) + " *" + p.sym->cname + ";\n" +
-             (opt_.complete ? "  size_t " + deltaname(p.sym) + ";\n" : "");
+             (opt_.complete ? "  size_t " + deltaname(p.sym) + ";\n" : "") +
+             (bytedparam(p) ? "  unsigned " + shadowname(p.sym) + ";\n" : "");
       else
         s += "  " + ctype(p.type) + " " + p.sym->cname + (wrapped(p.sym) ? "[2]" : "") + ";\n";
     }
@@ -847,6 +852,8 @@ std::string Cgen::thunksig(Routine* rt, const std::string& th, std::string& args
       add(ctype(p.type) + " *");
       if (opt_.complete)
         add("size_t");
+      if (bytedparam(p))
+        add("unsigned");
     } else if (opt_.complete && structuredvalue(p)) {
       add("const " + ctype(p.type) + " *");
       add("size_t");
@@ -892,6 +899,8 @@ void Cgen::genroutine(Routine* rt)
     unused += "(void)" + (value ? valuename(p.sym) : localname(p.sym)) + "; ";
     if (opt_.complete && p.type != nullptr && (p.kind == ParamGroup::var || p.type->kind == TypeK::conformant || structuredvalue(p)))
       unused += "(void)" + deltaname(p.sym) + "; ";
+    if (bytedparam(p))
+      unused += "(void)" + shadowname(p.sym) + "; ";
     if (p.type != nullptr && p.type->kind == TypeK::conformant && std::find(seen.begin(), seen.end(), p.type) == seen.end()) {
       seen.push_back(p.type);
       for (Type* c = p.type; c->kind == TypeK::conformant; c = c->elem)
@@ -981,6 +990,8 @@ void Cgen::genroutine(Routine* rt)
       pro += "  pq_fr." + s->cname + " = " + s->cname + ";\n";
       if (opt_.complete && (conf || p.kind == ParamGroup::var))
         pro += "  pq_fr." + deltaname(s) + " = " + deltaname(s) + ";\n";
+      if (bytedparam(p))
+        pro += "  pq_fr." + shadowname(s) + " = " + shadowname(s) + ";\n";
     }
     if (conf && std::find(confs.begin(), confs.end(), p.type) == confs.end()) {
       confs.push_back(p.type);

@@ -273,7 +273,9 @@ private:
   std::string valuename(Sym* s) const;
   std::string delta(Expr* e);
   std::string storageof(Expr* e);
-  unsigned shadowbyte(Expr* e);
+  std::string shadowbyte(Expr* e);
+  std::string shadowname(Sym* s) const;
+  bool bytedparam(const Param& p) const;
   unsigned shadowof(const Type* t, bool packed, Field* f);
   std::string store(Expr* e, const std::string& value);
   void shadowassign(const std::string& target, Expr* lhs, Type* lt, Expr* value, const std::string& source);
@@ -281,6 +283,7 @@ private:
   std::string definedread(Expr* e, const char* code);
   std::string written(const std::string& addr, Expr* e);
   std::string setdefined(const std::string& addr, const std::string& delta, const std::string& type, unsigned how);
+  std::string setdefined(const std::string& addr, const std::string& delta, const std::string& type, const std::string& how);
   std::string shadowcopy(const std::string& to, const std::string& todelta, const std::string& from,
                          const std::string& fromdelta, const std::string& type);
   bool tracked(const Expr* e) const;

@@ -959,6 +959,20 @@ std::string Cgen::valuename(Sym* s) const
   return "pq_v_" + s->cname;
 }
 
+// A variable parameter of a value's type is also given the shadow byte that
+// a value stored in it is to have (that of the variant of the field it
+// stands for), so that the routine reads and writes it as the caller does.
+std::string Cgen::shadowname(Sym* s) const
+{
+  return "pq_s_" + s->cname;
+}
+
+bool Cgen::bytedparam(const Param& p) const
+{
+  return opt_.complete && p.kind == ParamGroup::var && p.type != nullptr && p.type->kind != TypeK::conformant &&
+         shadowedvalue(p.type);
+}
+
 // How far after the variable e its shadow lies, as C without side effects:
 // the size of the variable that holds e, or what a parameter or with
 // statement was given.
@@ -1038,15 +1052,19 @@ std::string Cgen::storageof(Expr* e)
   }
 }
 
-// The shadow byte of the variable e when a value is stored in it: that of
-// the variant of its field; one for every value held as an integer (they
-// show each other's values, variants or not); one for anything else; and
-// where the variant is not known, through a variable parameter, any.
-unsigned Cgen::shadowbyte(Expr* e)
+// The shadow byte of the variable e when a value is stored in it, as C:
+// that of the variant of its field; one for every value held as an integer
+// (they show each other's values, variants or not); one for anything else;
+// through a variable parameter, what its caller gave.
+std::string Cgen::shadowbyte(Expr* e)
 {
-  if (e->kind == Ek::var && e->sym->store == Store::varparam)
-    return shany;
-  return shadowof(e->type, packedpart(e), e->kind == Ek::sel || e->kind == Ek::withfield ? e->fld : nullptr);
+  if (e->kind == Ek::var && e->sym->store == Store::varparam) {
+    Sym* s = e->sym;
+    if (s->owner == rt_)
+      return inframe(s) ? "pq_fr." + shadowname(s) : shadowname(s);
+    return upto(s->owner) + "->" + shadowname(s);
+  }
+  return std::to_string(shadowof(e->type, packedpart(e), e->kind == Ek::sel || e->kind == Ek::withfield ? e->fld : nullptr));
 }
 
 // The same for a value of type t, in a packed structure or not, that is the
@@ -1104,9 +1122,7 @@ std::string Cgen::definedread(Expr* e, const char* code)
   std::string t = storageof(e);
   std::string head = "(*(" + t + " const *)";
   std::string args = addr(e) + ", " + delta(e) + ", sizeof(" + t + "), ";
-  if (e->kind == Ek::var && e->sym->store == Store::varparam)
-    return head + "pq_defany(" + args + code + ", " + line(e->pos) + "))";
-  return head + "pq_defd(" + args + std::to_string(shadowbyte(e)) + ", " + code + ", " + line(e->pos) + "))";
+  return head + "pq_defd(" + args + shadowbyte(e) + ", " + code + ", " + line(e->pos) + "))";
 }
 
 // After a value is stored in the variable e at addr: its shadow.
@@ -1117,7 +1133,13 @@ std::string Cgen::written(const std::string& addr, Expr* e)
 
 std::string Cgen::setdefined(const std::string& addr, const std::string& delta, const std::string& type, unsigned how)
 {
-  return "pq_setd(" + addr + ", " + delta + ", sizeof(" + type + "), " + std::to_string(how) + ");";
+  return setdefined(addr, delta, type, std::to_string(how));
+}
+
+std::string Cgen::setdefined(const std::string& addr, const std::string& delta, const std::string& type,
+                             const std::string& how)
+{
+  return "pq_setd(" + addr + ", " + delta + ", sizeof(" + type + "), " + how + ");";
 }
 
 // A value of the C type copied from one variable to another: its shadow too

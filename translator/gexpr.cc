@@ -596,7 +596,7 @@ std::string Cgen::strval(Expr* e)
     default:
       // a string's shadow tells whether its length is defined
       if (readchecked(e))
-        return "((const pq_str *)pq_defd(" + addr(e) + ", " + delta(e) + ", 1, " + std::to_string(shadowbyte(e)) +
+        return "((const pq_str *)pq_defd(" + addr(e) + ", " + delta(e) + ", 1, " + shadowbyte(e) +
                ", PQ_EUNDEFVAL, " + ln + "))";
       return addr(e);
     }
@@ -654,13 +654,16 @@ std::string Cgen::actual(const Param& p, Expr* a, Type* group, std::string& boun
     if (!opt_.complete)
       return whole.empty() ? addr(a) : "&" + whole;
     // the buffer variable of a text file: its character beside a shadow byte
-    std::string v = a->kind == Ek::bufvar && a->base->type != nullptr && a->base->type->istext
-                        ? "pq_tbufref(" + fileptr(a->base) + ", " + line(a->pos) + ")"
+    bool text = a->kind == Ek::bufvar && a->base->type != nullptr && a->base->type->istext;
+    std::string v = text ? "pq_tbufref(" + fileptr(a->base) + ", " + line(a->pos) + ")"
                     : !whole.empty() ? "&" + whole
                                      : addr(a);
     if (tracked(a))
       v = reference(v, ctype(pt));
-    return v + ", " + delta(a);
+    v += ", " + delta(a);
+    if (bytedparam(p))
+      v += ", " + (text ? "2" : shadowbyte(a));  // a text's character: as pq_tbufref defines it
+    return v;
   }
   if (opt_.complete && structuredvalue(p)) {
     // the address of the value and the distance of its shadow; a string
@@ -705,7 +708,7 @@ std::string Cgen::cparamtypes(Routine* sig)
           s += ", pq_int, pq_int";
       }
     } else if (p.kind == ParamGroup::var)
-      s += ", " + ctype(p.type) + " *" + (opt_.complete ? ", size_t" : "");
+      s += ", " + ctype(p.type) + " *" + (opt_.complete ? ", size_t" : "") + (bytedparam(p) ? ", unsigned" : "");
     else if (opt_.complete && structuredvalue(p))
       s += ", const " + ctype(p.type) + " *, size_t";
     else
