@@ -442,11 +442,13 @@ static inline void *pq_var(void *p, int ok, int line)
    Shadow byte k tells of byte k of the variable: PQ_SHUNDEF while it is
    undefined, else how it was last written. A field of a variant marks its
    bytes with its variant's number, so that a field of another variant
-   read from them is found; fields held as an integer (integer and its
-   subranges outside packed structures) show each other's values, as
-   their variants overlap by design, and are told apart from the rest by
-   the low bit. */
+   read from them is found. A subrange of integer held as an integer
+   (outside packed structures) shows its value through an integer field
+   over it, and the other way round, as a variant part without a tag field
+   has it by design: such a field marks its bytes PQ_SHSUBRANGE whatever
+   its variant, an integer's bytes are odd. */
 #define PQ_SHUNDEF 0
+#define PQ_SHSUBRANGE 1
 /* written as anything but a field of a variant: a whole variable, an
    element, a pointer's variable, a field of the fixed part; integer (1)
    or other (0) */

@@ -7,12 +7,13 @@
 void **pq_refs = 0;
 size_t pq_refn = 0, pq_refcap = 0;
 
-/* Byte b of a shadow read as want: written by a field held as an integer
-   and read as one (an odd byte, PQ_SHANY among them), or where the
-   variant is not known (read from a file), it will do. */
+/* Byte b of a shadow read as want: a subrange held as an integer read as
+   an integer (an odd byte) or the other way round, or where the variant
+   is not known (read from a file), it will do. */
 static int fits(unsigned b, unsigned want)
 {
-  return b == want || b == PQ_SHANY || want == PQ_SHANY || ((b & 1) && (want & 1));
+  return b == want || b == PQ_SHANY || want == PQ_SHANY ||
+         ((b & 1) && (want & 1) && (b == PQ_SHSUBRANGE || want == PQ_SHSUBRANGE));
 }
 
 /* Bytes written where the variant was not known, read as a field whose

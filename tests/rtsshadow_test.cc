@@ -47,14 +47,18 @@ const std::vector<RtsCase> cases = {
     {"undefined pointer disposed", "pq_defd(&v[0][0], 16, 8, PQ_SHPLAIN(0), PQ_EUNDEFDISP, 3);", "", "",
      rte + "dispose of an undefined pointer\n", 1},
     // variants: a field of one variant read where another wrote is found,
-    // unless both are held as integers; undefined comes first
+    // unless one is an integer and the other a subrange held as one;
+    // undefined comes first
     {"same variant", "wr(0, 8, PQ_SHVARIANT(7, 0)); rd(0, 8, PQ_SHVARIANT(7, 0));", "", "ok", ""},
     {"other variant", "wr(0, 8, PQ_SHVARIANT(7, 0)); rd(0, 8, PQ_SHVARIANT(8, 0));", "", "", inactive, 1},
     {"integer over a real", "wr(0, 8, PQ_SHVARIANT(7, 0)); rd(0, 8, PQ_SHVARIANT(8, 1));", "", "", inactive, 1},
     {"real over an integer", "wr(0, 8, PQ_SHVARIANT(7, 1)); rd(0, 8, PQ_SHVARIANT(8, 0));", "", "", inactive, 1},
-    {"integers of two variants", "wr(0, 8, PQ_SHVARIANT(7, 1)); rd(0, 8, PQ_SHVARIANT(8, 1));"
-                                 "wr(0, 8, PQ_SHPLAIN(1)); rd(0, 8, PQ_SHVARIANT(PQ_SHVARIANTS, 1));",
-     "", "okok", ""},
+    {"integer and subrange", "wr(0, 8, PQ_SHSUBRANGE); rd(0, 8, PQ_SHVARIANT(8, 1)); wr(0, 8, PQ_SHVARIANT(7, 1));"
+                             "rd(0, 8, PQ_SHSUBRANGE); wr(0, 8, PQ_SHPLAIN(1)); rd(0, 8, PQ_SHSUBRANGE);"
+                             "rd(0, 8, PQ_SHVARIANT(7, 1));",
+     "", "okokok", inactive, 1},
+    {"integers of two variants", "wr(0, 8, PQ_SHVARIANT(7, 1)); rd(0, 8, PQ_SHVARIANT(8, 1));", "", "", inactive, 1},
+    {"subrange over a real", "wr(0, 8, PQ_SHVARIANT(7, 0)); rd(0, 8, PQ_SHSUBRANGE);", "", "", inactive, 1},
     {"fixed part over a variant", "wr(0, 8, PQ_SHVARIANT(1, 0)); rd(0, 8, PQ_SHPLAIN(0));", "", "", inactive, 1},
     {"half of another variant", "wr(0, 8, PQ_SHVARIANT(2, 0)); wr(0, 4, PQ_SHVARIANT(3, 0)); rd(0, 8, PQ_SHVARIANT(3, 0));",
      "", "", inactive, 1},

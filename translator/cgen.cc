@@ -985,7 +985,7 @@ void Cgen::genroutine(Routine* rt)
                shadowcopy("&" + v + "[0]", "sizeof(" + ct + ")", valuename(s), deltaname(s), ct) + "\n";
       else
         pro += "  " + v + "[0] = " + valuename(s) + "; " +
-               setdefined("&" + v + "[0]", "sizeof(" + ct + ")", ct, isinteger(p.type) ? 3 : 2) + "\n";
+               setdefined("&" + v + "[0]", "sizeof(" + ct + ")", ct, shadowof(p.type, false, nullptr)) + "\n";
     } else if (inframe(s)) {
       pro += "  pq_fr." + s->cname + " = " + s->cname + ";\n";
       if (opt_.complete && (conf || p.kind == ParamGroup::var))

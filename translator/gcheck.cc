@@ -19,11 +19,11 @@ std::string paren(const std::string& s)
   return "(" + s + ")";
 }
 
-// The shadow bytes of the run-time library (pqrvrts.h): PQ_SHPLAIN(0), one
-// more for a value held as an integer, PQ_SHANY, and the number of variants
-// it tells apart.
+// The shadow bytes of the run-time library (pqrvrts.h): PQ_SHSUBRANGE,
+// PQ_SHPLAIN(0) (one more for an integer, and so for a variant's), and the
+// number of variants it tells apart.
+constexpr unsigned shsubrange = 1;
 constexpr unsigned shplain = 2;
-constexpr unsigned shany = 255;
 constexpr int shvariants = 125;
 
 }  // namespace
@@ -1053,9 +1053,10 @@ std::string Cgen::storageof(Expr* e)
 }
 
 // The shadow byte of the variable e when a value is stored in it, as C:
-// that of the variant of its field; one for every value held as an integer
-// (they show each other's values, variants or not); one for anything else;
-// through a variable parameter, what its caller gave.
+// that of the variant of its field, odd for an integer; one for every
+// subrange held as an integer, whose values show through integer fields,
+// variants or not; one for anything else; through a variable parameter,
+// what its caller gave.
 std::string Cgen::shadowbyte(Expr* e)
 {
   if (e->kind == Ek::var && e->sym->store == Store::varparam) {
@@ -1072,8 +1073,9 @@ std::string Cgen::shadowbyte(Expr* e)
 unsigned Cgen::shadowof(const Type* t, bool packed, Field* f)
 {
   bool integer = isinteger(t) && (t->kind == TypeK::integer || !packed || narrowbytes(t) == 8);
-  if (integer)
-    return shplain + 1;
+  if (integer && t->kind != TypeK::integer)
+    return shsubrange;
+  unsigned odd = integer ? 1 : 0;
   if (f != nullptr && f->vpart != nullptr) {
     auto key = std::make_pair(f->vpart, f->variant);
     auto it = variantids_.find(key);
@@ -1084,9 +1086,9 @@ unsigned Cgen::shadowof(const Type* t, bool packed, Field* f)
       id = 1 + static_cast<int>(variantids_.size() % shvariants);
       variantids_[key] = id;
     }
-    return shplain + 2 * static_cast<unsigned>(id);
+    return shplain + 2 * static_cast<unsigned>(id) + odd;
   }
-  return shplain;
+  return shplain + odd;
 }
 
 // A use of the value of e checks that it is defined: a variable of a
