@@ -69,9 +69,18 @@ std::string Cgen::charlit(int64_t c) const
   return std::to_string(c);
 }
 
+// The longest string literal a C compiler must take (C11 5.2.4.1); gcc
+// warns of longer ones with -Wpedantic, so those are written as arrays.
+constexpr std::size_t maxcliteral = 4095;
+
 std::string Cgen::strlit(const std::string& s) const
 {
-  return cstring(s);
+  if (s.size() <= maxcliteral)
+    return cstring(s);
+  std::string r = "((const unsigned char[" + std::to_string(s.size() + 1) + "]){";
+  for (unsigned char c : s)
+    r += std::to_string(c) + ",";
+  return r + "0})";
 }
 
 std::string Cgen::constant(Expr* e)
