@@ -29,7 +29,7 @@ const Setting settings[] = {
 
 // The large programs of the Pascal corpus (tests/pascal/programs), written
 // in the standard language: each setting, and these besides.
-const char* const largeprograms[] = {"format", "interp", "stackc"};
+const char* const largeprograms[] = {"format", "interp", "stackc", "numeric", "banksim", "lisp", "ledger"};
 const Setting largesettings[] = {
   {"standard", [](Options& o) { o.standard = true; }},
   {"norename", [](Options& o) { o.rename = false; }},

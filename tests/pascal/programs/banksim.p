@@ -1,0 +1,806 @@
+PROGRAM BANKSIM(INPUT, OUTPUT);
+(* DISCRETE EVENT SIMULATION OF A BANK.
+   CUSTOMERS ARRIVE AT RANDOM, WAIT FOR A TELLER (STATION 1), AND SOME
+   GO ON TO A CASHIER (STATION 2); SOME OF THOSE GO BACK TO THE TELLERS.
+   THE DOORS CLOSE AT TEND; THE CUSTOMERS INSIDE ARE SERVED.
+   EVENTS ARE KEPT IN A LEFTIST TREE ON THE HEAP, ORDERED BY TIME AND
+   THEN BY NUMBER.  TWO GENERATORS OF THE SAME SEQUENCE: ONE IN INTEGERS
+   (SCHRAGE'S METHOD), ONE IN REALS.
+   INPUT: FOR EACH RUN A TITLE LINE, THEN
+     NS1 NS2 DISC SEED       SERVERS OF EACH STATION, 1 ONE LINE OR
+                             2 A LINE PER TELLER, SEED OF THE GENERATORS
+     D1 D2                   SERVICE DISTRIBUTIONS: E(XPONENTIAL),
+                             U(NIFORM), C(ONSTANT), K (ERLANG 2)
+     MA MS1 MS2 PC PR        MEAN TIME BETWEEN ARRIVALS, MEAN SERVICE
+                             TIMES, P(TO CASHIER), P(BACK TO TELLER)
+     TEND TSNAP BW           CLOSING TIME, SNAPSHOT INTERVAL, HISTOGRAM
+                             BIN WIDTH
+   A TITLE THAT BEGINS WITH * ENDS THE INPUT. *)
+LABEL 1, 2, 3, 5, 8, 10, 20, 30, 40, 50, 60, 70, 80, 90, 99,
+  100, 110, 120, 130, 140, 150, 160, 999;
+CONST NCM = 400; NSM = 8; NQM = 400; NLM = 100; NHB = 12; NRM = 10;
+  NNM = 6; NBM = 20; NGB = 20;
+  AM = 16807; MM = 2147483647; QM = 127773; RM = 2836;
+  TL = 40;
+TYPE EP = ^EV;
+  EV = RECORD
+    T: REAL; N: INTEGER;
+    K: 1..7;            (* 1 ARRIVAL 2 TELLER DONE 3 CASHIER DONE
+                           4 SNAPSHOT 5 DOORS CLOSE; IN A NETWORK:
+                           6 ARRIVAL FROM OUTSIDE 7 SERVICE DONE *)
+    C, S: INTEGER;      (* CUSTOMER, SERVER *)
+    D: INTEGER;         (* DISTANCE TO THE NEAREST EMPTY SUBTREE *)
+    L, R: EP
+  END;
+  DIST = (EXPO, UNIF, CONS, ERL2);
+  DSET = SET OF DIST;
+VAR H, FR, P, Q: EP;
+  NEV, NALL, NFRU, NH, NHMAX: INTEGER;
+  CAT, CQT: ARRAY [1..NCM] OF REAL;
+  CNV: ARRAY [1..NCM] OF INTEGER;
+  FS: ARRAY [1..NCM] OF INTEGER;
+  NFS: INTEGER;
+  NSV: ARRAY [1..2] OF INTEGER;
+  BSY: ARRAY [1..2, 1..NSM] OF INTEGER;
+  BT, BST: ARRAY [1..2, 1..NSM] OF REAL;
+  NSD: ARRAY [1..2, 1..NSM] OF INTEGER;
+  DS: ARRAY [1..2] OF DIST;
+  MS: ARRAY [1..2] OF REAL;
+  QA: ARRAY [1..2, 0..NQM] OF INTEGER;
+  QH, QN, QX: ARRAY [1..2] OF INTEGER;
+  LQ: ARRAY [1..NSM, 0..NLM] OF INTEGER;
+  LH, LC: ARRAY [1..NSM] OF INTEGER;
+  AR: ARRAY [1..2] OF REAL;
+  NW: ARRAY [1..2] OF INTEGER;
+  SW, SW2, WX: ARRAY [1..2] OF REAL;
+  HG: ARRAY [1..2, 0..NHB] OF INTEGER;
+  NARR, NBALK, NLEFT, NINS, NINX, DISC: INTEGER;
+  SST, SST2, AINS, TINS, TLD: REAL;
+  MA, PC, PR, TEND, TSNAP, BW: REAL;
+  T, X, Y, U, W, Z: REAL;
+  ZI, ZA, I, J, K, M, N, IR, NRUN: INTEGER;
+  ZR: REAL;
+  CH: CHAR;
+  TITLE: PACKED ARRAY [1..TL] OF CHAR;
+  OPEN: BOOLEAN;
+  USED: DSET;
+  RMW, RUT, RTS: ARRAY [1..NRM] OF REAL;
+  RNS: ARRAY [1..NRM] OF INTEGER;
+  (* THE NETWORK: STATIONS, ROUTES, LINES AND COUNTS *)
+  NST, NB, NNET: INTEGER;
+  XS, XB, XQH, XQN, XQX, XNS, XNW, XNA: ARRAY [1..NNM] OF INTEGER;
+  XM, XG, XL, XAR, XBA, XW, XWX, XT: ARRAY [1..NNM] OF REAL;
+  XP: ARRAY [1..NNM, 0..NNM] OF REAL;
+  XQ: ARRAY [1..NNM, 0..NQM] OF INTEGER;
+  BS: ARRAY [1..NBM] OF REAL;
+  BN: ARRAY [1..NBM] OF INTEGER;
+  GB: ARRAY [1..NGB] OF INTEGER;
+  RUN: ARRAY [1..7] OF INTEGER;
+
+(* THE INTEGER GENERATOR: Z := 16807 Z MOD (2**31 - 1) WITHOUT OVERFLOW *)
+FUNCTION RANI(VAR Z: INTEGER): REAL;
+BEGIN
+  Z := AM * (Z MOD QM) - RM * (Z DIV QM);
+  IF Z < 0 THEN Z := Z + MM;
+  RANI := Z / MM
+END;
+
+(* THE SAME IN REALS: THE PRODUCT HAS 46 BITS, EXACT IN A REAL *)
+FUNCTION RANR(VAR Z: REAL): REAL;
+VAR K: INTEGER;
+BEGIN
+  Z := Z * AM;
+  K := TRUNC(Z / MM);
+  Z := Z - K * 1.0 * MM;
+  IF Z < 0.0 THEN Z := Z + MM;
+  IF Z >= MM THEN Z := Z - MM;
+  RANR := Z / MM
+END;
+
+(* A SERVICE TIME OF STATION I FROM THE REAL GENERATOR *)
+FUNCTION SERV(I: INTEGER): REAL;
+VAR U1, U2: REAL;
+BEGIN
+  U1 := RANR(ZR);
+  CASE DS[I] OF
+    EXPO: SERV := -MS[I] * LN(1.0 - U1);
+    UNIF: SERV := MS[I] * (0.5 + U1);
+    CONS: SERV := MS[I];
+    ERL2: BEGIN
+        U2 := RANR(ZR);
+        SERV := -MS[I] / 2.0 * LN((1.0 - U1) * (1.0 - U2))
+      END
+  END
+END;
+
+(* THE LEFTIST TREES A AND B MADE ONE *)
+FUNCTION MERGE(A, B: EP): EP;
+VAR C: EP;
+BEGIN
+  IF A = NIL THEN MERGE := B
+  ELSE IF B = NIL THEN MERGE := A
+  ELSE BEGIN
+    IF (B^.T < A^.T) OR ((B^.T = A^.T) AND (B^.N < A^.N)) THEN
+      BEGIN C := A; A := B; B := C END;
+    A^.R := MERGE(A^.R, B);
+    IF A^.L = NIL THEN BEGIN A^.L := A^.R; A^.R := NIL END
+    ELSE IF A^.L^.D < A^.R^.D THEN
+      BEGIN C := A^.L; A^.L := A^.R; A^.R := C END;
+    IF A^.R = NIL THEN A^.D := 1 ELSE A^.D := A^.R^.D + 1;
+    MERGE := A
+  END
+END;
+
+(* SCHEDULES EVENT KK AT TIME TT FOR CUSTOMER CC AND SERVER SS *)
+PROCEDURE SCHED(TT: REAL; KK, CC, SS: INTEGER);
+VAR E: EP;
+BEGIN
+  IF FR <> NIL THEN BEGIN E := FR; FR := FR^.L; NFRU := NFRU + 1 END
+  ELSE BEGIN NEW(E); NALL := NALL + 1 END;
+  NEV := NEV + 1;
+  E^.T := TT; E^.N := NEV; E^.K := KK; E^.C := CC; E^.S := SS;
+  E^.D := 1; E^.L := NIL; E^.R := NIL;
+  H := MERGE(H, E);
+  NH := NH + 1;
+  IF NH > NHMAX THEN NHMAX := NH
+END;
+
+(* ERLANG'S FORMULA: THE CHANCE OF WAITING AT C SERVERS WITH ONE LINE
+   AND THE OFFERED LOAD A, WHEN THE SERVICE IS EXPONENTIAL *)
+FUNCTION ERLC(C: INTEGER; A: REAL): REAL;
+VAR K: INTEGER; S, TM: REAL;
+BEGIN
+  S := 1.0; TM := 1.0;
+  FOR K := 1 TO C - 1 DO BEGIN TM := TM * A / K; S := S + TM END;
+  TM := TM * A / C / (1.0 - A / C);
+  ERLC := TM / (S + TM)
+END;
+
+(* THE WRITING OF A NAME OF A DISTRIBUTION *)
+PROCEDURE WD(D: DIST);
+BEGIN
+  CASE D OF
+    EXPO: WRITE('EXPONENTIAL');
+    UNIF: WRITE('UNIFORM    ');
+    CONS: WRITE('CONSTANT   ');
+    ERL2: WRITE('ERLANG-2   ')
+  END
+END;
+
+BEGIN
+  (* THE GENERATORS CHECKED AGAINST EACH OTHER: 10000 DRAWS FROM SEED 1 *)
+  WRITELN(' GENERATOR CHECK');
+  ZI := 1; ZR := 1.0;
+  WRITE('  FIRST DRAWS ');
+  FOR I := 1 TO 5 DO BEGIN X := RANI(ZI); WRITE(ZI:11) END;
+  WRITELN;
+  WRITE('  AS FRACTIONS');
+  FOR I := 1 TO 5 DO BEGIN X := RANR(ZR); WRITE(X:11:8) END;
+  WRITELN;
+  N := 0;
+  FOR I := 6 TO 10000 DO
+  BEGIN
+    X := RANI(ZI); Y := RANR(ZR);
+    IF ABS(ZR - ZI) > 0.5 THEN N := N + 1
+  END;
+  WRITELN('  DRAW 10000 ', ZI:11, ZR:14:1, '   DISAGREEMENTS', N:3);
+  WRITELN('  AS A FRACTION', ZR / MM);
+  (* THE MOMENTS OF 20000 MORE DRAWS *)
+  X := 0.0; Y := 0.0; W := 1.0; Z := 0.0;
+  FOR I := 1 TO 20000 DO
+  BEGIN
+    U := RANI(ZI);
+    X := X + U; Y := Y + U * U;
+    IF U < W THEN W := U;
+    IF U > Z THEN Z := U
+  END;
+  X := X / 20000; Y := Y / 20000 - X * X;
+  WRITELN('  MEAN', X:9:5, '  VARIANCE', Y:9:5, '  (1/2 AND 1/12 =', 1 / 12:8:5, ')');
+  WRITELN('  SMALLEST', W:12, '  LARGEST', Z:12);
+
+  (* THE FREQUENCY TEST: 10000 DRAWS IN 20 CELLS, EACH GENERATOR FROM ITS
+     OWN SEED; 30.144 IS THE 95 PER CENT POINT OF CHI-SQUARE, 19 DEGREES *)
+  WRITELN('  FREQUENCY TEST, 20 CELLS OF 500 EXPECTED');
+  ZI := 12345; ZR := 54321.0;
+  FOR M := 1 TO 2 DO
+  BEGIN
+    FOR I := 1 TO NGB DO GB[I] := 0;
+    FOR I := 1 TO 10000 DO
+    BEGIN
+      IF M = 1 THEN U := RANI(ZI) ELSE U := RANR(ZR);
+      K := TRUNC(U * NGB) + 1;
+      GB[K] := GB[K] + 1
+    END;
+    X := 0.0;
+    FOR I := 1 TO NGB DO X := X + SQR(GB[I] - 500) / 500.0;
+    IF M = 1 THEN WRITE('   INTEGERS') ELSE WRITE('   REALS   ');
+    FOR I := 1 TO 10 DO WRITE(GB[I]:5);
+    WRITELN;
+    WRITE('           ');
+    FOR I := 11 TO 20 DO WRITE(GB[I]:5);
+    WRITE('   CHI-SQUARE', X:8:3);
+    IF X < 30.144 THEN WRITELN('   PASSES') ELSE WRITELN('   FAILS')
+  END;
+  (* THE SERIAL CORRELATION OF NEIGHBOURS *)
+  ZI := 777; X := RANI(ZI);
+  Y := 0.0; Z := 0.0; W := 0.0; U := X;
+  FOR I := 1 TO 10000 DO
+  BEGIN
+    Y := Y + X; Z := Z + X * X;
+    T := RANI(ZI);
+    W := W + X * T;
+    X := T
+  END;
+  T := (10000.0 * W - Y * Y) / (10000.0 * Z - Y * Y);
+  WRITELN('  SERIAL CORRELATION', T:10:6, '   (', T:12, ')   BOUND', 2.0 / SQRT(10000.0):7:4);
+  (* RUNS UP, THE DRAW AFTER EACH RUN THROWN AWAY: A RUN IS OF LENGTH K
+     WITH THE CHANCE K/(K+1)! *)
+  FOR K := 1 TO 7 DO RUN[K] := 0;
+  ZI := 31415; N := 0;
+  X := RANI(ZI); K := 1;
+  FOR I := 1 TO 30000 DO
+  BEGIN
+    Y := RANI(ZI);
+    IF Y > X THEN BEGIN K := K + 1; X := Y END
+    ELSE
+    BEGIN
+      IF K > 6 THEN K := 7;
+      RUN[K] := RUN[K] + 1; N := N + 1;
+      X := RANI(ZI); K := 1
+    END
+  END;
+  WRITELN('  RUNS UP   LENGTH   SEEN   EXPECTED');
+  W := 1.0; Z := 0.0;
+  FOR K := 1 TO 7 DO
+  BEGIN
+    W := W / (K + 1);
+    IF K < 7 THEN Y := N * K * W ELSE Y := N - Z;
+    Z := Z + Y;
+    IF K < 7 THEN WRITE(K:17) ELSE WRITE('      7 AND LONGER');
+    IF K < 7 THEN WRITE(' ');
+    WRITELN(RUN[K]:7, Y:11:2)
+  END;
+  H := NIL; FR := NIL; NALL := 0; NRUN := 0; NNET := 0;
+
+  (* ONE RUN: THE TITLE *)
+1: IF EOF(INPUT) THEN GOTO 99;
+  FOR I := 1 TO TL DO TITLE[I] := ' ';
+  I := 0;
+  WHILE NOT EOLN(INPUT) DO
+  BEGIN
+    READ(CH);
+    IF I < TL THEN BEGIN I := I + 1; TITLE[I] := CH END
+  END;
+  READLN;
+  IF I = 0 THEN GOTO 1;
+  IF TITLE[1] = '*' THEN GOTO 99;
+  READ(NSV[1], NSV[2], DISC, ZA);
+  FOR I := 1 TO 2 DO
+  BEGIN
+2:  READ(CH);
+    IF CH = ' ' THEN GOTO 2;
+    IF CH = 'E' THEN DS[I] := EXPO
+    ELSE IF CH = 'U' THEN DS[I] := UNIF
+    ELSE IF CH = 'C' THEN DS[I] := CONS
+    ELSE IF CH = 'K' THEN DS[I] := ERL2
+    ELSE BEGIN WRITELN(' UNKNOWN DISTRIBUTION ', CH); GOTO 999 END
+  END;
+  READ(MA, MS[1], MS[2], PC, PR);
+  READ(TEND, TSNAP, BW);
+  READLN;
+  NRUN := NRUN + 1;
+  IF (NSV[1] < 1) OR (NSV[1] > NSM) OR (NSV[2] < 1) OR (NSV[2] > NSM)
+    OR (DISC < 1) OR (DISC > 2) OR (NRUN > NRM) THEN
+  BEGIN WRITELN(' BAD PARAMETERS IN RUN', NRUN:3); GOTO 999 END;
+  WRITELN;
+  WRITELN;
+  WRITE(' RUN', NRUN:2, '   ', TITLE);
+  WRITELN;
+  WRITE(' ');
+  FOR I := 1 TO 50 DO WRITE('=');
+  WRITELN;
+  WRITE(' TELLERS', NSV[1]:2, '   CASHIERS', NSV[2]:2, '   ');
+  IF DISC = 1 THEN WRITE('ONE LINE       ') ELSE WRITE('A LINE A TELLER');
+  WRITELN('   SEED', ZA:11);
+  WRITELN(' MEAN TIME BETWEEN ARRIVALS', MA:8:3, '   CLOSING TIME', TEND:8:1);
+  WRITE(' TELLER SERVICE ', MS[1]:6:3, ' ');
+  WD(DS[1]);
+  WRITE('   CASHIER SERVICE ', MS[2]:6:3, ' ');
+  WD(DS[2]);
+  WRITELN;
+  WRITELN(' P(TO CASHIER)', PC:6:3, '   P(BACK TO TELLER)', PR:6:3);
+  USED := [DS[1], DS[2]];
+
+  (* THE STATE EMPTIED *)
+  ZI := ZA; ZR := ZA;
+  FOR I := 1 TO 5000 DO X := RANR(ZR);   (* THE SERVICE STREAM LEADS BY 5000 *)
+  WHILE H <> NIL DO
+  BEGIN P := H; H := MERGE(H^.L, H^.R); P^.L := FR; FR := P END;
+  NEV := 0; NFRU := 0; NH := 0; NHMAX := 0;
+  NFS := NCM;
+  FOR I := 1 TO NCM DO FS[I] := NCM + 1 - I;
+  FOR I := 1 TO 2 DO
+  BEGIN
+    FOR J := 1 TO NSM DO
+    BEGIN BSY[I, J] := 0; BT[I, J] := 0.0; BST[I, J] := 0.0; NSD[I, J] := 0 END;
+    QH[I] := 0; QN[I] := 0; QX[I] := 0;
+    AR[I] := 0.0;
+    NW[I] := 0; SW[I] := 0.0; SW2[I] := 0.0; WX[I] := 0.0;
+    FOR J := 0 TO NHB DO HG[I, J] := 0
+  END;
+  FOR J := 1 TO NSM DO BEGIN LH[J] := 0; LC[J] := 0 END;
+  RMW[NRUN] := 0.0; RUT[NRUN] := 0.0; RTS[NRUN] := 0.0;
+  NARR := 0; NBALK := 0; NLEFT := 0; NINS := 0; NINX := 0;
+  SST := 0.0; SST2 := 0.0; AINS := 0.0; TINS := 0.0; TLD := 0.0;
+  OPEN := TRUE;
+  T := 0.0;
+  SCHED(-MA * LN(1.0 - RANI(ZI)), 1, 0, 0);
+  SCHED(TEND, 5, 0, 0);
+  SCHED(0.0, 4, 0, 0);
+  WRITELN;
+  WRITELN('     TIME   LINE 1   LINE 2  IN BANK   BUSY TELLERS');
+
+  (* THE EVENT LOOP *)
+10: IF H = NIL THEN IF NNET > 0 THEN GOTO 150 ELSE GOTO 90;
+  P := H; H := MERGE(H^.L, H^.R); NH := NH - 1;
+  (* THE AREAS UNDER THE LINE LENGTHS, THE BUSY SERVERS AND THE NUMBER
+     INSIDE *)
+  W := P^.T - TINS;
+  IF NNET = 0 THEN
+    FOR I := 1 TO 2 DO AR[I] := AR[I] + QN[I] * W
+  ELSE
+    FOR I := 1 TO NST DO
+    BEGIN XAR[I] := XAR[I] + XQN[I] * W; XBA[I] := XBA[I] + XB[I] * W END;
+  AINS := AINS + NINS * W; TINS := P^.T;
+  T := P^.T; K := P^.K; M := P^.C; J := P^.S;
+  P^.L := FR; FR := P;
+  CASE K OF
+    1: GOTO 20;
+    2: GOTO 40;
+    3: GOTO 50;
+    4: GOTO 60;
+    5: GOTO 70;
+    6: GOTO 120;
+    7: GOTO 130
+  END;
+
+  (* AN ARRIVAL: THE NEXT ONE IS SCHEDULED FIRST *)
+20: IF NOT OPEN THEN GOTO 10;
+  NARR := NARR + 1;
+  SCHED(T - MA * LN(1.0 - RANI(ZI)), 1, 0, 0);
+  IF NFS = 0 THEN BEGIN NBALK := NBALK + 1; GOTO 10 END;
+  M := FS[NFS]; NFS := NFS - 1;
+  CAT[M] := T; CNV[M] := 0;
+  NINS := NINS + 1;
+  IF NINS > NINX THEN NINX := NINS;
+  (* CUSTOMER M JOINS STATION I: THE TELLERS *)
+  I := 1;
+30: CNV[M] := CNV[M] + 1;
+  CQT[M] := T;
+  (* A FREE SERVER TAKES HIM AT ONCE *)
+  FOR J := 1 TO NSV[I] DO
+    IF BSY[I, J] = 0 THEN
+    BEGIN
+      IF (I = 1) AND (DISC = 2) THEN
+        IF LC[J] > 0 THEN GOTO 3;
+      BSY[I, J] := M; BST[I, J] := T;
+      NW[I] := NW[I] + 1; HG[I, 0] := HG[I, 0] + 1;
+      SCHED(T + SERV(I), I + 1, M, J);
+      GOTO 10;
+3:  END;
+  IF (I = 1) AND (DISC = 2) THEN
+  BEGIN
+    (* THE SHORTEST LINE, COUNTING THE ONE BEING SERVED *)
+    K := 1;
+    FOR J := 2 TO NSV[1] DO
+      IF LC[J] + ORD(BSY[1, J] <> 0) < LC[K] + ORD(BSY[1, K] <> 0) THEN K := J;
+    IF LC[K] > NLM THEN BEGIN WRITELN(' LINE OVERFLOW'); GOTO 999 END;
+    LQ[K, (LH[K] + LC[K]) MOD (NLM + 1)] := M;
+    LC[K] := LC[K] + 1
+  END
+  ELSE
+  BEGIN
+    IF QN[I] > NQM THEN BEGIN WRITELN(' QUEUE OVERFLOW'); GOTO 999 END;
+    QA[I, (QH[I] + QN[I]) MOD (NQM + 1)] := M
+  END;
+  QN[I] := QN[I] + 1;
+  IF QN[I] > QX[I] THEN QX[I] := QN[I];
+  GOTO 10;
+
+  (* SERVER J OF STATION I FREED: CUSTOMER M MOVES ON *)
+40: I := 1;
+  IF RANI(ZI) < PC THEN
+  BEGIN
+    IR := 2;
+    GOTO 80
+  END;
+  IR := 0;
+  GOTO 80;
+50: I := 2;
+  IF RANI(ZI) < PR THEN IR := 1 ELSE IR := 0;
+80: BT[I, J] := BT[I, J] + (T - BST[I, J]);
+  NSD[I, J] := NSD[I, J] + 1;
+  BSY[I, J] := 0;
+  (* THE NEXT IN LINE *)
+  N := 0;
+  IF (I = 1) AND (DISC = 2) THEN
+  BEGIN
+    IF LC[J] > 0 THEN
+    BEGIN
+      N := LQ[J, LH[J]]; LH[J] := (LH[J] + 1) MOD (NLM + 1); LC[J] := LC[J] - 1
+    END
+  END
+  ELSE IF QN[I] > 0 THEN
+  BEGIN
+    N := QA[I, QH[I]]; QH[I] := (QH[I] + 1) MOD (NQM + 1)
+  END;
+  IF N <> 0 THEN
+  BEGIN
+    QN[I] := QN[I] - 1;
+    W := T - CQT[N];
+    NW[I] := NW[I] + 1;
+    SW[I] := SW[I] + W; SW2[I] := SW2[I] + W * W;
+    IF W > WX[I] THEN WX[I] := W;
+    K := TRUNC(W / BW) + 1;
+    IF K > NHB THEN K := NHB;
+    HG[I, K] := HG[I, K] + 1;
+    BSY[I, J] := N; BST[I, J] := T;
+    SCHED(T + SERV(I), I + 1, N, J)
+  END;
+  IF IR <> 0 THEN BEGIN I := IR; GOTO 30 END;
+  (* CUSTOMER M LEAVES *)
+  NLEFT := NLEFT + 1;
+  NINS := NINS - 1;
+  W := T - CAT[M];
+  SST := SST + W; SST2 := SST2 + W * W;
+  TLD := T;
+  NFS := NFS + 1; FS[NFS] := M;
+  GOTO 10;
+
+  (* A SNAPSHOT *)
+60: N := 0;
+  FOR J := 1 TO NSV[1] DO IF BSY[1, J] <> 0 THEN N := N + 1;
+  WRITE(T:9:2, QN[1]:9, QN[2]:9, NINS:9, '   ');
+  FOR J := 1 TO NSV[1] DO IF BSY[1, J] <> 0 THEN WRITE('#') ELSE WRITE('.');
+  WRITELN;
+  IF OPEN OR (NINS > 0) THEN SCHED(T + TSNAP, 4, 0, 0);
+  GOTO 10;
+
+  (* THE DOORS CLOSE: THE NEXT ARRIVAL IS IGNORED WHEN IT COMES *)
+70: OPEN := FALSE;
+  IF NNET = 0 THEN WRITELN(T:9:2, '   DOORS CLOSED,', NINS:4, ' INSIDE');
+  GOTO 10;
+
+  (* THE REPORT OF THE RUN *)
+90: WRITELN(' LAST CUSTOMER LEFT AT', TLD:10:3, '  (', TLD:13, ')');
+  FOR I := 1 TO 2 DO
+  BEGIN
+    WRITELN;
+    IF I = 1 THEN WRITE(' TELLERS') ELSE WRITE(' CASHIERS');
+    WRITELN;
+    WRITELN('   SERVER   SERVED   BUSY TIME   UTILIZATION');
+    X := 0.0; N := 0;
+    FOR J := 1 TO NSV[I] DO
+    BEGIN
+      WRITELN(J:8, NSD[I, J]:9, BT[I, J]:12:3, BT[I, J] / TLD:12:4);
+      X := X + BT[I, J]; N := N + NSD[I, J]
+    END;
+    WRITELN('    TOTAL', N:9, X:12:3, X / (TLD * NSV[I]):12:4);
+    IF I = 1 THEN RUT[NRUN] := X / (TLD * NSV[I]);
+    IF NW[I] = 0 THEN GOTO 5;
+    X := SW[I] / NW[I];
+    Y := SW2[I] / NW[I] - X * X;
+    IF Y < 0.0 THEN Y := 0.0;
+    IF I = 1 THEN RMW[NRUN] := X;
+    WRITELN('   WAITS', NW[I]:6, '   MEAN', X:9:4, '   STD DEV', SQRT(Y):9:4, '   LONGEST', WX[I]:9:4);
+    WRITELN('   VARIANCE OF THE WAIT', Y:12, '   MEAN SQUARE', SW2[I] / NW[I]:15);
+    WRITELN('   MEAN LINE', AR[I] / TLD:9:4, '   LONGEST LINE', QX[I]:4);
+    WRITELN('   WAITS          NUMBER  PERCENT');
+    FOR J := 0 TO NHB DO
+    BEGIN
+      IF J = 0 THEN WRITE('     NONE       ')
+      ELSE IF J = NHB THEN WRITE('   ', (J - 1) * BW:6:2, ' AND UP')
+      ELSE WRITE('   ', (J - 1) * BW:6:2, '-', J * BW:6:2);
+      WRITE(HG[I, J]:8, 100.0 * HG[I, J] / NW[I]:8:1, ' ');
+      FOR K := 1 TO ROUND(50.0 * HG[I, J] / NW[I]) DO WRITE('*');
+      WRITELN
+    END;
+5:  END;
+
+  WRITELN;
+  WRITELN(' CUSTOMERS ARRIVED', NARR:6, '   TURNED AWAY', NBALK:4, '   SERVED', NLEFT:6,
+    '   MOST INSIDE', NINX:4);
+  IF NLEFT > 0 THEN
+  BEGIN
+    X := SST / NLEFT;
+    Y := SST2 / NLEFT - X * X;
+    IF Y < 0.0 THEN Y := 0.0;
+    RTS[NRUN] := X;
+    WRITELN(' TIME IN THE BANK: MEAN', X:9:4, '   STD DEV', SQRT(Y):9:4);
+    (* LITTLE'S LAW: THE MEAN NUMBER INSIDE IS THE RATE TIMES THE TIME *)
+    WRITELN(' MEAN NUMBER INSIDE', AINS / TLD:9:4, '   RATE TIMES TIME', NLEFT / TLD * X:9:4);
+    (* A CONFIDENCE INTERVAL, AS IF THE TIMES WERE INDEPENDENT *)
+    W := 1.96 * SQRT(Y / NLEFT);
+    WRITELN(' 95 PER CENT INTERVAL OF THE MEAN', X - W:9:4, ' TO', X + W:9:4)
+  END;
+  RNS[NRUN] := NLEFT;
+
+  (* THE TELLERS IN THEORY, WHEN THEIR SERVICE IS EXPONENTIAL: ERLANG'S
+     FORMULA FOR C SERVERS AND ONE LINE, AT THE RATE OF ARRIVAL WITH THE
+     RETURNS COUNTED *)
+  IF (DS[1] = EXPO) AND (DISC = 1) THEN
+  BEGIN
+    N := NSV[1];
+    X := MS[1] / MA / (1.0 - PC * PR);      (* OFFERED LOAD *)
+    U := X / N;                             (* UTILIZATION *)
+    IF U >= 1.0 THEN BEGIN WRITELN(' THEORY: THE TELLERS ARE OVERLOADED'); GOTO 1 END;
+    Z := ERLC(N, X);
+    WRITELN(' THEORY (M/M/', N:1, '): UTILIZATION', U:7:4, '   P(WAIT)', Z:7:4,
+      '   MEAN WAIT', Z * MS[1] / (N * (1.0 - U)):9:4);
+    WRITELN('   P(WAIT)', Z:10, '   MEAN LINE', Z * U / (1.0 - U):9:4)
+  END
+  ELSE IF NOT (EXPO IN USED) THEN
+    WRITELN(' NO EXPONENTIAL SERVICE IN THIS RUN')
+  ELSE IF USED = [EXPO] THEN
+    WRITELN(' EXPONENTIAL SERVICE, BUT NOT ONE LINE')
+  ELSE
+    WRITELN(' MIXED SERVICE: ', ORD(EXPO IN USED) + ORD(UNIF IN USED) + ORD(CONS IN USED) + ORD(ERL2 IN USED):1,
+      ' DISTRIBUTIONS');
+  WRITELN(' EVENTS', NEV:7, '   RECORDS MADE', NALL:4, '   REUSED', NFRU:7, '   MOST PENDING', NHMAX:4);
+  GOTO 1;
+
+  (* THE SUMMARY OF THE RUNS *)
+99: WRITELN;
+  WRITELN;
+  WRITELN(' SUMMARY');
+  WRITELN('   RUN   SERVED   MEAN WAIT   UTILIZATION   TIME INSIDE');
+  FOR I := 1 TO NRUN DO
+    WRITELN(I:6, RNS[I]:9, RMW[I]:12:4, RUT[I]:14:4, RTS[I]:14:4);
+  IF NRUN > 1 THEN
+  BEGIN
+    X := 0.0; Y := 0.0;
+    FOR I := 1 TO NRUN DO BEGIN X := X + RTS[I]; Y := Y + RTS[I] * RTS[I] END;
+    X := X / NRUN;
+    WRITELN('   MEAN TIME INSIDE OVER ALL RUNS', X:10:4, '   SPREAD', SQRT(Y / NRUN - X * X):11)
+  END;
+  WRITELN;
+  WRITELN(' THE CHANCE OF WAITING (ERLANG''S FORMULA)');
+  WRITE('   SERVERS');
+  FOR J := 1 TO 5 DO
+  BEGIN
+    CASE J OF 1: X := 0.5; 2: X := 0.7; 3: X := 0.8; 4: X := 0.9; 5: X := 0.95 END;
+    WRITE('   LOAD', X:5:2)
+  END;
+  WRITELN;
+  FOR N := 1 TO 6 DO
+  BEGIN
+    WRITE(N:10);
+    FOR J := 1 TO 5 DO
+    BEGIN
+      CASE J OF 1: X := 0.5; 2: X := 0.7; 3: X := 0.8; 4: X := 0.9; 5: X := 0.95 END;
+      WRITE(ERLC(N, N * X):12:5)
+    END;
+    WRITELN
+  END;
+  WRITELN('   THE SMALLEST:', ERLC(6, 3.0):12, ' FOR 6 SERVERS AT LOAD 0.5');
+
+  (* NETWORKS OF QUEUES: EACH STATION HAS ITS SERVERS AND ONE LINE, ITS
+     SERVICE IS EXPONENTIAL, CUSTOMERS COME FROM OUTSIDE AT THE RATE XG
+     AND GO FROM STATION I TO STATION J WITH THE CHANCE XP[I, J] *)
+100: IF EOF(INPUT) THEN GOTO 999;
+  FOR I := 1 TO TL DO TITLE[I] := ' ';
+  I := 0;
+  WHILE NOT EOLN(INPUT) AND (I < TL) DO BEGIN I := I + 1; READ(TITLE[I]) END;
+  WHILE NOT EOLN(INPUT) DO GET(INPUT);
+  READLN;
+  IF I = 0 THEN GOTO 100;
+  IF TITLE[1] = '*' THEN GOTO 999;
+  READ(NST, ZA, TEND, NB);
+  READLN;
+  NNET := NNET + 1;
+  IF (NST < 1) OR (NST > NNM) OR (NB < 1) OR (NB > NBM) THEN
+  BEGIN WRITELN(' BAD NETWORK', NNET:3); GOTO 999 END;
+  FOR I := 1 TO NST DO BEGIN READ(XS[I], XM[I], XG[I]); READLN END;
+  FOR I := 1 TO NST DO
+  BEGIN
+    X := 0.0;
+    FOR J := 1 TO NST DO BEGIN READ(XP[I, J]); X := X + XP[I, J] END;
+    READLN;
+    XP[I, 0] := 1.0 - X;
+    IF (XP[I, 0] < -1.0E-9) OR (XS[I] < 1) THEN
+    BEGIN WRITELN(' BAD STATION', I:3, ' IN NETWORK', NNET:3); GOTO 999 END
+  END;
+  WRITELN;
+  WRITELN;
+  WRITE(' NETWORK', NNET:2, TITLE:TL + 3);
+  WRITELN;
+  WRITE(' ');
+  FOR I := 1 TO 50 DO WRITE('=');
+  WRITELN;
+  WRITELN(' STATION  SERVERS  SERVICE  FROM OUTSIDE   ROUTES TO 1..', NST:1, ' AND OUT');
+  FOR I := 1 TO NST DO
+  BEGIN
+    WRITE(I:8, XS[I]:9, XM[I]:9:3, XG[I]:14:3, '  ');
+    FOR J := 1 TO NST DO WRITE(XP[I, J]:6:2);
+    WRITELN(XP[I, 0]:6:2)
+  END;
+  WRITELN(' CLOSING TIME', TEND:8:1, '   SEED', ZA:11, '   BATCHES', NB:3);
+
+  (* THE TRAFFIC EQUATIONS XL = XG + XL XP, BY ITERATION *)
+  FOR I := 1 TO NST DO XL[I] := XG[I];
+  N := 0;
+110: N := N + 1;
+  W := 0.0;
+  FOR J := 1 TO NST DO
+  BEGIN
+    X := XG[J];
+    FOR I := 1 TO NST DO X := X + XL[I] * XP[I, J];
+    IF ABS(X - XL[J]) > W THEN W := ABS(X - XL[J]);
+    XL[J] := X
+  END;
+  IF (W > 1.0E-13) AND (N < 10000) THEN GOTO 110;
+  WRITE(' RATES THROUGH THE STATIONS, AFTER', N:4, ' ITERATIONS:');
+  FOR I := 1 TO NST DO WRITE(XL[I]:8:4);
+  WRITELN;
+
+  (* THE STATE EMPTIED *)
+  ZI := ZA; ZR := ZA;
+  FOR I := 1 TO 5000 DO X := RANR(ZR);
+  WHILE H <> NIL DO
+  BEGIN P := H; H := MERGE(H^.L, H^.R); P^.L := FR; FR := P END;
+  NEV := 0; NFRU := 0; NH := 0; NHMAX := 0;
+  NFS := NCM;
+  FOR I := 1 TO NCM DO FS[I] := NCM + 1 - I;
+  FOR I := 1 TO NST DO
+  BEGIN
+    XB[I] := 0; XQH[I] := 0; XQN[I] := 0; XQX[I] := 0; XNS[I] := 0; XNW[I] := 0; XNA[I] := 0;
+    XAR[I] := 0.0; XBA[I] := 0.0; XW[I] := 0.0; XWX[I] := 0.0
+  END;
+  FOR I := 1 TO NB DO BEGIN BS[I] := 0.0; BN[I] := 0 END;
+  NARR := 0; NBALK := 0; NLEFT := 0; NINS := 0; NINX := 0;
+  SST := 0.0; SST2 := 0.0; AINS := 0.0; TINS := 0.0; TLD := 0.0;
+  OPEN := TRUE;
+  T := 0.0;
+  FOR I := 1 TO NST DO
+    IF XG[I] > 0.0 THEN SCHED(-LN(1.0 - RANI(ZI)) / XG[I], 6, 0, I);
+  SCHED(TEND, 5, 0, 0);
+  GOTO 10;
+
+  (* FROM OUTSIDE TO STATION J *)
+120: IF NOT OPEN THEN GOTO 10;
+  NARR := NARR + 1;
+  SCHED(T - LN(1.0 - RANI(ZI)) / XG[J], 6, 0, J);
+  IF NFS = 0 THEN BEGIN NBALK := NBALK + 1; GOTO 10 END;
+  M := FS[NFS]; NFS := NFS - 1;
+  CAT[M] := T;
+  NINS := NINS + 1;
+  IF NINS > NINX THEN NINX := NINS;
+  XNA[J] := XNA[J] + 1;
+  I := J;
+  (* CUSTOMER M JOINS STATION I *)
+140: CQT[M] := T;
+  IF XB[I] < XS[I] THEN
+  BEGIN
+    XB[I] := XB[I] + 1;
+    XNW[I] := XNW[I] + 1;
+    SCHED(T - XM[I] * LN(1.0 - RANR(ZR)), 7, M, I);
+    GOTO 10
+  END;
+  IF XQN[I] > NQM THEN BEGIN WRITELN(' QUEUE OVERFLOW AT STATION', I:2); GOTO 999 END;
+  XQ[I, (XQH[I] + XQN[I]) MOD (NQM + 1)] := M;
+  XQN[I] := XQN[I] + 1;
+  IF XQN[I] > XQX[I] THEN XQX[I] := XQN[I];
+  GOTO 10;
+
+  (* CUSTOMER M SERVED AT STATION J: THE NEXT IN LINE, THEN HIS ROUTE *)
+130: I := J;
+  XNS[I] := XNS[I] + 1;
+  XB[I] := XB[I] - 1;
+  IF XQN[I] > 0 THEN
+  BEGIN
+    N := XQ[I, XQH[I]]; XQH[I] := (XQH[I] + 1) MOD (NQM + 1);
+    XQN[I] := XQN[I] - 1;
+    W := T - CQT[N];
+    XW[I] := XW[I] + W;
+    IF W > XWX[I] THEN XWX[I] := W;
+    XNW[I] := XNW[I] + 1;
+    XB[I] := XB[I] + 1;
+    SCHED(T - XM[I] * LN(1.0 - RANR(ZR)), 7, N, I)
+  END;
+  U := RANI(ZI);
+  X := 0.0;
+  J := 0;
+8: J := J + 1;
+  IF J > NST THEN GOTO 160;
+  X := X + XP[I, J];
+  IF U >= X THEN GOTO 8;
+  I := J;
+  GOTO 140;
+
+  (* CUSTOMER M LEAVES THE NETWORK: HIS TIME GOES TO THE BATCH OF THE
+     TIME HE LEAVES *)
+160: NLEFT := NLEFT + 1;
+  NINS := NINS - 1;
+  W := T - CAT[M];
+  SST := SST + W; SST2 := SST2 + W * W;
+  K := TRUNC(T / (TEND / NB)) + 1;
+  IF K > NB THEN K := NB;
+  BS[K] := BS[K] + W; BN[K] := BN[K] + 1;
+  TLD := T;
+  NFS := NFS + 1; FS[NFS] := M;
+  GOTO 10;
+
+  (* THE REPORT OF THE NETWORK *)
+150: WRITELN(' LAST CUSTOMER LEFT AT', TLD:10:3, '   EVENTS', NEV:7, '   MOST PENDING', NHMAX:3);
+  WRITELN(' STATION  ARRIVED  SERVED  UTILIZATION     MEAN LINE       MEAN WAIT    LONGEST');
+  WRITELN('                         SEEN  THEORY    SEEN  THEORY    SEEN  THEORY   LINE  WAIT');
+  Y := 0.0;
+  FOR I := 1 TO NST DO
+  BEGIN
+    X := XL[I] * XM[I];
+    U := X / XS[I];
+    WRITE(I:8, XNA[I]:9, XNS[I]:8, XBA[I] / (TLD * XS[I]):7:3);
+    IF U >= 1.0 THEN
+    BEGIN
+      WRITE(U:7:3, XAR[I] / TLD:8:3, ' OVERLOAD');
+      Y := -1.0E30
+    END
+    ELSE
+    BEGIN
+      Z := ERLC(XS[I], X);
+      W := Z * U / (1.0 - U);         (* THE MEAN LINE *)
+      Y := Y + W + X;                 (* THE MEAN NUMBER INSIDE *)
+      WRITE(U:7:3, XAR[I] / TLD:8:3, W:8:3);
+      IF XNW[I] > 0 THEN WRITE(XW[I] / XNW[I]:8:3) ELSE WRITE(' ':8);
+      WRITE(W / XL[I]:8:3)
+    END;
+    WRITELN(XQX[I]:7, XWX[I]:7:2)
+  END;
+  WRITELN(' CUSTOMERS', NARR:6, '   TURNED AWAY', NBALK:3, '   SERVED', NLEFT:6, '   MOST INSIDE', NINX:4);
+  X := 0.0;
+  FOR I := 1 TO NST DO X := X + XG[I];
+  IF NLEFT > 0 THEN
+  BEGIN
+    WRITE(' MEAN NUMBER INSIDE', AINS / TLD:8:3);
+    IF Y >= 0.0 THEN WRITE('   THEORY', Y:8:3);
+    WRITELN;
+    WRITE(' MEAN TIME INSIDE  ', SST / NLEFT:8:3);
+    IF Y >= 0.0 THEN WRITE('   THEORY', Y / X:8:3);
+    WRITELN;
+    (* THE BATCH MEANS AND THEIR SPREAD: AN INTERVAL WITHOUT THE
+       CORRELATION OF NEIGHBOURING CUSTOMERS *)
+    WRITE(' BATCH MEANS');
+    Z := 0.0; W := 0.0; N := 0;
+    FOR K := 1 TO NB DO
+    BEGIN
+      IF BN[K] > 0 THEN
+      BEGIN
+        U := BS[K] / BN[K];
+        WRITE(U:7:3);
+        Z := Z + U; W := W + U * U; N := N + 1
+      END
+      ELSE WRITE('      -');
+      IF (K MOD 10 = 0) AND (K < NB) THEN BEGIN WRITELN; WRITE('            ') END
+    END;
+    WRITELN;
+    IF N > 1 THEN
+    BEGIN
+      Z := Z / N;
+      W := (W - N * Z * Z) / (N - 1);
+      IF W < 0.0 THEN W := 0.0;
+      (* 2.262 IS STUDENT'S 97.5 PER CENT POINT FOR 9 DEGREES; FOR OTHER
+         NUMBERS OF BATCHES IT IS NEAR ENOUGH *)
+      U := 2.262 * SQRT(W / N);
+      WRITELN(' THEIR MEAN', Z:8:3, '   INTERVAL', Z - U:8:3, ' TO', Z + U:8:3, '   VARIANCE', W:12)
+    END
+  END;
+  GOTO 100;
+
+  (* THE RECORDS GIVEN BACK *)
+999: N := 0;
+  WHILE H <> NIL DO
+  BEGIN P := H; H := MERGE(H^.L, H^.R); P^.L := FR; FR := P END;
+  WHILE FR <> NIL DO BEGIN Q := FR; FR := FR^.L; DISPOSE(Q); N := N + 1 END;
+  WRITELN;
+  WRITELN(' EVENT RECORDS DISPOSED', N:5, ' OF', NALL:5)
+END.
