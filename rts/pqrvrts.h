@@ -315,10 +315,14 @@ static inline pq_char pq_chr(pq_int v, int line)
 {
   return (pq_char)pq_rng(v, 0, 255, line);
 }
-/* trunc and round (halves away from zero) of a real within the integer range. */
+/* trunc and round (halves away from zero) of a real within the integer
+   range, -2^63 <= x < 2^63; the library's function decides what lies
+   outside it (and a value that is not a number). */
 pq_int pq_trunc_src(pq_real x, const char *src, int line);
 static inline pq_int pq_trunc(pq_real x, int line)
 {
+  if (PQ_LIKELY(x >= -9223372036854775808.0 && x < 9223372036854775808.0))
+    return (pq_int)x;
   return pq_trunc_src(x, PQ_SRCNAME, line);
 }
 pq_int pq_round_src(pq_real x, const char *src, int line);
@@ -332,6 +336,11 @@ static inline pq_int pq_round(pq_real x, int line)
 pq_real pq_sqrt_src(pq_real x, const char *src, int line);   /* error for x < 0 */
 static inline pq_real pq_sqrt(pq_real x, int line)
 {
+#if defined(__GNUC__)
+  /* the processor's square root where there is no error */
+  if (PQ_LIKELY(x >= 0))
+    return __builtin_sqrt(x);
+#endif
   return pq_sqrt_src(x, PQ_SRCNAME, line);
 }
 pq_real pq_ln_src(pq_real x, const char *src, int line);     /* error for x <= 0 */
