@@ -286,11 +286,17 @@ static inline pq_real pq_rsqr(pq_real a)
   return a * a;
 }
 
-/* A real result with the checks: beyond the largest real (an infinity) it
-   is an error, not a value. */
+/* A real result with the checks, where its value is used: beyond the
+   largest real (an infinity), or not a number (made of infinities), it is
+   an error, not a value. */
 static inline pq_real pq_rres(pq_real r, int line)
 {
-  if (r > DBL_MAX || r < -DBL_MAX)
+#if defined(__GNUC__)
+  /* one comparison, false for a value that is not a number */
+  if (!PQ_LIKELY(__builtin_fabs(r) <= DBL_MAX))
+#else
+  if (!PQ_LIKELY(r >= -DBL_MAX && r <= DBL_MAX))
+#endif
     pq_fail(PQ_EREAL, PQ_SRCNAME, line);
   return r;
 }

@@ -213,6 +213,77 @@ const Stays stays[] = {
      "x", "t.p:4: run-time error: case selector matches no label\n"},
 };
 
+// A real beyond the largest, or not a number, is found where its value is
+// used, before anything can hide it: the real operations of each statement
+// here overflow at a = b = 1e200, and the statement ends the program.
+struct RealUse {
+  const char* name;
+  const char* statement;
+};
+
+const RealUse realuses[] = {
+    {"the divisor of a quotient", "c := 1 / (a * b)"},
+    {"the dividend of a quotient by zero", "c := (a * b) / z"},
+    {"a difference of two infinities", "c := a * b - a * b"},
+    {"a product with zero", "c := (a * b) * z"},
+    {"a comparison", "if a * b > 0 then c := 1"},
+    {"a comparison of the negated", "if -(a * b) < 0 then c := 1"},
+    {"arctan", "c := arctan(a * b)"},
+    {"exp of the negated", "c := exp(-(a * b))"},
+    {"sqrt", "c := sqrt(a * b)"},
+    {"trunc", "i := trunc(a * b)"},
+    {"round of the quotient", "i := round(a / (1 / b))"},
+    {"write", "writeln(a * b)"},
+    {"a value parameter", "p(a * b)"},
+    {"sqr", "c := sqr(a) - sqr(b)"},
+    {"exp", "c := exp(a) * z"},
+    {"abs", "c := abs(a * b) * z"},
+};
+
+TEST(Gcheck, RealResultsAreCheckedWhereUsed)
+{
+  TempDir dir;
+  for (const RealUse& u : realuses) {
+    std::string src = "program t(output);\nvar a, b, c, z: real; i: integer;\n"
+                      "procedure p(x: real); begin writeln(x) end;\nbegin\n  a := 1.0e200; b := 1.0e200; z := 0;\n"
+                      "  writeln('before');\n  " +
+                      std::string(u.statement) + ";\n  writeln('not stopped')\nend.\n";
+    std::string diag;
+    ASSERT_TRUE(buildprogram(tr(src), dir.path(), "t", diag)) << u.name << "\n" << diag;
+    RunSpec run;
+    run.argv = {dir / "t"};
+    RunResult r = runprog(run);
+    EXPECT_EQ(r.out, "before\n") << u.name;
+    EXPECT_EQ(r.err, "t.p:7: run-time error: real result out of range\n") << u.name;
+    EXPECT_EQ(r.status, 1) << u.name;
+  }
+}
+
+// The real operations of a statement are checked once, where the value
+// is used, not after each of them.
+TEST(Gcheck, RealResultsCheckedOncePerUse)
+{
+  std::string src = "program t(output);\nvar zr, zi, cr, ci, t: real; k: integer;\nbegin\n"
+                    "  zr := 0.5; zi := 0.25; cr := -0.75; ci := 0.125; k := 0;\n"
+                    "  while (k < 3) and (zr * zr + zi * zi < 4) do\n"
+                    "  begin t := zr * zr - zi * zi + cr; zi := 2 * zr * zi + ci; zr := t; k := k + 1 end;\n"
+                    "  writeln(zr:9:6, zi:9:6)\nend.\n";
+  Translation t = tr(src);
+  ASSERT_TRUE(t.diag.ok()) << t.listing;
+  std::size_t n = 0;
+  for (std::size_t at = t.cfile.find("pq_rres("); at != std::string::npos; at = t.cfile.find("pq_rres(", at + 1))
+    ++n;
+  EXPECT_EQ(n, 3u) << t.cfile;
+  TempDir dir;
+  std::string diag;
+  ASSERT_TRUE(buildprogram(t, dir.path(), "t", diag)) << diag;
+  RunSpec run;
+  run.argv = {dir / "t"};
+  RunResult r = runprog(run);
+  EXPECT_EQ(r.out, "-0.508408 0.465942\n");
+  EXPECT_EQ(r.status, 0);
+}
+
 TEST(Gcheck, ProvedChecksAreLeftOut)
 {
   TempDir dir;

@@ -242,7 +242,8 @@ private:
   void confbounds(Conf& c, Type* actual, Type* schema, Pos p);
   std::string setrange(const std::string& to, int tw, const std::string& from, int fw, int64_t lo, int64_t hi, Pos p);
   std::string overflow(const Expr* e, bool forced, const char* fn, const std::string& args, const std::string& plain);
-  std::string realresult(const std::string& v, Pos p);
+  bool rawreal(const Expr* e) const;
+  std::string realval(Expr* e);
   std::string stdfunction(const StdRoutine& info, const Expr* e, const std::string& arg);
   std::string divide(const Expr* e, const std::string& l, const std::string& r);
   std::string ordstep(const Expr* e, const std::string& v, const char* op, const Type* h);

@@ -501,6 +501,8 @@ std::string Cgen::strindex(const std::string& s, Expr* ix)
 // that the C type of to cannot hold.
 std::string Cgen::convto(Expr* e, Type* to)
 {
+  if (to != nullptr && isreal(to))
+    return realval(e);
   if (to != nullptr && isordinal(to) && e->type != nullptr && isordinal(e->type) &&
       checked(e->kind == Ek::constant) && !within(e, to->lo, to->hi))
     return rangecheck(intval(e), to, e->pos);
@@ -555,10 +557,35 @@ std::string Cgen::overflow(const Expr* e, bool forced, const char* fn, const std
   return plain;
 }
 
-// The real result v of an operation at p, checked to be a number in range.
-std::string Cgen::realresult(const std::string& v, Pos p)
+// A real operation that goes beyond the largest real gives an infinity,
+// and one of infinities may give a value that is not a number; either
+// carries on through the operations that follow it (+, -, *, the dividend
+// of /, abs, sqr, exp), so that the real result is checked where its
+// value is used instead of after each operation: where it is stored or
+// passed, compared, written, divided by, or given to a function. A value
+// that no operation made (a constant, a variable, a conversion of an
+// integer) is a number in range. rawreal(e): e may carry such a result.
+bool Cgen::rawreal(const Expr* e) const
 {
-  return checked(false) ? "pq_rres(" + v + ", " + line(p) + ")" : v;
+  if (e == nullptr || !isreal(e->type))
+    return false;
+  switch (e->kind) {
+  case Ek::binop: return true;
+  case Ek::unop: return rawreal(e->left);
+  case Ek::scall:
+    if (e->stdid == s_abs)
+      return rawreal(e->args[0]);
+    return e->stdid == s_sqr || stdinfo(e->stdid).realresult;
+  default: return false;
+  }
+}
+
+// The real e where its value is used: checked to be a number in range when
+// an operation made it.
+std::string Cgen::realval(Expr* e)
+{
+  std::string v = rval(e);
+  return checked(false) && rawreal(e) ? "pq_rres(" + v + ", " + line(e->pos) + ")" : v;
 }
 
 // i div j and i mod j (e), of the operands whose C are l and r: a divisor
@@ -599,7 +626,7 @@ std::string Cgen::stdfunction(const StdRoutine& info, const Expr* e, const std::
     else
       s += *c;
   }
-  return info.realresult ? realresult(s, p) : s;
+  return s;
 }
 
 // The successor or predecessor e, v + 1 or v - 1 (op), of a value of an

@@ -357,9 +357,12 @@ std::string Cgen::binop(Expr* e)
     return "(" + pre + v + ")";
   }
   if (isreal(t)) {
-    std::string l = rval(e->left), r = rval(e->right);
-    std::string v = op == Tk::slash ? "pq_rdiv(" + l + ", " + r + ", " + ln + ")" : "(" + l + " " + cop(op) + " " + r + ")";
-    return realresult(v, e->pos);
+    // the operands of a division are checked: a divisor beyond the largest
+    // real makes a quotient that hides it, and the division's own error
+    // comes after theirs
+    if (op == Tk::slash)
+      return "pq_rdiv(" + realval(e->left) + ", " + realval(e->right) + ", " + ln + ")";
+    return "(" + rval(e->left) + " " + cop(op) + " " + rval(e->right) + ")";
   }
   std::string l = intval(e->left), r = intval(e->right);
   // two constants the checker left alone overflow
@@ -436,7 +439,7 @@ std::string Cgen::relop(Expr* e)
            " 0)";
   }
   if (isreal(lt) || isreal(rt))
-    return "(" + rval(e->left) + " " + cop(op) + " " + rval(e->right) + ")";
+    return "(" + realval(e->left) + " " + cop(op) + " " + realval(e->right) + ")";
   if (ispointer(lt) || ispointer(rt))
     return "(" + rval(e->left) + " " + cop(op) + " " + rval(e->right) + ")";
   return "(" + intval(e->left) + " " + cop(op) + " " + intval(e->right) + ")";
@@ -784,7 +787,7 @@ std::string Cgen::scall(Expr* e)
     Expr* a = e->args[0];
     std::string arg = info.arg == StdArg::file || info.arg == StdArg::textfile ? fileptr(a)
                       : info.arg == StdArg::ordinal || info.arg == StdArg::integer ? intval(a)
-                                                                                  : rval(a);
+                                                                                  : realval(a);
     return stdfunction(info, e, arg);
   }
   switch (e->stdid) {
@@ -793,7 +796,7 @@ std::string Cgen::scall(Expr* e)
     bool abs = e->stdid == s_abs;
     if (isreal(e->type)) {
       std::string a = rval(e->args[0]);
-      return abs ? "pq_rabs(" + a + ")" : realresult("pq_rsqr(" + a + ")", e->pos);
+      return abs ? "pq_rabs(" + a + ")" : "pq_rsqr(" + a + ")";
     }
     std::string v = intval(e->args[0]);
     return overflow(e, false, abs ? "pq_abs" : "pq_sqr", v, (abs ? "pq_iabs(" : "pq_isqr(") + v + ")");

@@ -515,9 +515,9 @@ void Cgen::writeargs(Expr* e, Pos p)
       continue;
     if (isreal(t)) {
       if (a->kind == Ek::fmt && a->args.size() > 1)
-        out += "pq_wrf(" + f + ", " + rval(v) + ", " + w + ", " + intval(a->args[1]) + ", " + ln2 + "); ";
+        out += "pq_wrf(" + f + ", " + realval(v) + ", " + w + ", " + intval(a->args[1]) + ", " + ln2 + "); ";
       else
-        out += "pq_wrr(" + f + ", " + rval(v) + ", " + (w.empty() ? "PQ_WREAL" : w) + ", " + ln2 + "); ";
+        out += "pq_wrr(" + f + ", " + realval(v) + ", " + (w.empty() ? "PQ_WREAL" : w) + ", " + ln2 + "); ";
     } else if (isboolean(t)) {
       if (w.empty())
         out += "pq_wrbd(" + f + ", " + rval(v) + ", " + ln2 + "); ";

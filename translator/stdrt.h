@@ -51,7 +51,7 @@ struct StdRoutine {
   StdResult result;
   const char* checked;
   const char* unchecked;
-  bool realresult;             // its real result is checked as that of an operator
+  bool realresult;             // its real result may lie beyond the largest real, as that of an operator
   // A constant argument: the value it folds to (null: not folded), and the
   // values it may have (null: all), else the warning, after "'name' of ",
   // where %v stands for the argument.
