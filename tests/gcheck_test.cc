@@ -191,6 +191,15 @@ const Stays stays[] = {
      "program t(output);\nfunction f(n: integer): integer;\nvar i: integer;\nbegin\n  for i := 1 to n do f := i\n"
      "end;\nbegin\n  writeln(f(3):1);\n  writeln(f(0):1)\nend.\n",
      "3\n", "t.p:6: run-time error: function ended without a result\n"},
+    {"a recursion through a routine that calls one whose stack is bounded",
+     "program t(output);\nfunction leaf(x: integer): integer;\nbegin leaf := x mod 7 end;\nprocedure r(n: integer);\n"
+     "begin if leaf(n) >= 0 then r(n + 1) end;\nbegin\n  r(1)\nend.\n",
+     "", "t.p:4: run-time error: stack exhausted (recursion too deep)\n"},
+    {"a value conformant array larger than the stack, in a routine that calls none",
+     "program t(output);\nvar a: array [1..3000000] of integer;\nprocedure p(v: array [l..h: integer] of integer);\n"
+     "var i, s: integer;\nbegin\n  s := 0; for i := l to h do s := s + v[i];\n  writeln(s:1)\nend;\n"
+     "begin\n  a[1] := 1;\n  p(a)\nend.\n",
+     "", "t.p:3: run-time error: stack exhausted (the locals of a routine are larger than the stack)\n"},
     {"mod by a divisor that may be zero",
      "program t(output);\nprocedure p(j: integer);\nbegin\n  if j >= 0 then writeln(7 mod j:1)\nend;\n"
      "begin\n  p(2);\n  p(0)\nend.\n",

@@ -570,7 +570,7 @@ std::string Cgen::paramnames(Routine* rt)
 }
 
 // The bytes of a routine's locals, as far as the translator knows them.
-double Cgen::framebytes(Routine* rt) const
+double Cgen::framebytes(const Routine* rt) const
 {
   double n = rt->isfunc && rt->result != nullptr ? rt->result->size : 0;
   for (const Sym* v : rt->vars)
@@ -942,7 +942,7 @@ void Cgen::genroutine(Routine* rt)
       addbig((wrapped(v) ? twice : "") + ("sizeof(" + ctype(v->type) + ")"));
   bool checkfirst = stackwrapped(rt, big);
   if (!checkfirst)
-    pro += stackcheck(big, rt->pos);
+    pro += stackcheck(rt, big, rt->pos);
   if (rt->frame) {
     // unused when no nested routine is ever called
     pro += "  " + frametype(rt) + " pq_fr = {0}; (void)pq_fr;\n";

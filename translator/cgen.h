@@ -140,7 +140,7 @@ private:
   // check inside the frame comes in time, as the stack's margin (at least
   // a quarter of it, at most 256 KiB) holds the frame.
   static constexpr double framewrap = 4096;
-  double framebytes(Routine* rt) const;
+  double framebytes(const Routine* rt) const;
   void genroutine(Routine* rt);
   void declareall(Routine* rt);
   std::string thunkname(Routine* rt);
@@ -262,7 +262,13 @@ private:
   std::string forlimits(Stmt* s, const std::string& a, const std::string& b);
   std::string casefault(const Stmt* s);
   bool stackwrapped(Routine* rt, const std::string& big) const;
-  std::string stackcheck(const std::string& big, Pos p);
+  // what C adds to the locals of a frame (saved registers, the return
+  // address, its temporaries), for stackbytes
+  static constexpr double chainextra = 256;
+  std::unordered_map<const Routine*, double> stackbytes_;
+  double stackbytes(const Routine* rt);
+  bool stackbounded(const Routine* rt);
+  std::string stackcheck(Routine* rt, const std::string& big, Pos p);
   std::string resultflag();
   std::string resultcheck(const std::string& rs, Pos endpos);
   // the complete checks (gcheck.cc): every variable held with its shadow,

@@ -826,11 +826,79 @@ bool Cgen::stackwrapped(Routine* rt, const std::string& big) const
   return checked(false) && framebytes(rt) > framewrap && !big.empty();
 }
 
+// The most bytes of stack that the routine rt and the routines it calls
+// can take below its start, when that is bounded: its locals and value
+// parameters, with chainextra for what C adds to a frame, and the most
+// that one of the routines it calls takes. A routine that calls itself,
+// one not generated yet (a recursion may lead through it) or a routine
+// parameter is unbounded, and so is the copy of a value conformant array
+// (its size is the actual array's). The required procedures take what the
+// run-time library takes, which the margin holds. Kept for each routine as
+// it is generated, as its statements are gone later.
+double Cgen::stackbytes(const Routine* rt)
+{
+  constexpr double unbounded = 1e300;
+  if (rt->block == nullptr)
+    return unbounded;
+  double own = framebytes(rt) + chainextra;
+  for (const Param& p : rt->params)
+    if (p.type != nullptr && p.kind == ParamGroup::value) {
+      if (p.type->kind == TypeK::conformant)
+        return stackbytes_[rt] = unbounded;
+      // with the complete checks, beside its shadow
+      own += p.type->size * (opt_.complete ? 2 : 1);
+    }
+  double deepest = 0;
+  std::function<void(const Expr*)> calls = [&](const Expr* e) {
+    if (e == nullptr || deepest >= unbounded)
+      return;
+    if (e->kind == Ek::procarg) {
+      deepest = unbounded;
+      return;
+    }
+    if (e->kind == Ek::fcall || (e->kind == Ek::call && e->stdid == s_none)) {
+      auto it = e->rt != nullptr ? stackbytes_.find(e->rt) : stackbytes_.end();
+      deepest = std::max(deepest, it == stackbytes_.end() ? unbounded : it->second);
+    }
+    calls(e->left);
+    calls(e->right);
+    calls(e->base);
+    for (const Expr* a : e->args)
+      calls(a);
+  };
+  std::function<void(const Stmt*)> stmt = [&](const Stmt* s) {
+    if (s == nullptr)
+      return;
+    for (const Expr* e : {s->lhs, s->rhs, s->cond})
+      calls(e);
+    for (const Expr* e : s->withs)
+      calls(e);
+    stmt(s->then);
+    stmt(s->els);
+    for (const Stmt* x : s->body)
+      stmt(x);
+    for (const CaseArm& a : s->arms)
+      stmt(a.body);
+  };
+  stmt(rt->block->body);
+  return stackbytes_[rt] = std::min(unbounded, own + deepest);
+}
+
+// A routine whose calls take at most framewrap bytes of stack in all
+// (stackbytes) needs no check of its own: however deep the calls that lead
+// to it, the stack's margin below the last check (at least a quarter of
+// the stack, at most 256 KiB) holds them; a recursion goes through a
+// routine that checks.
+bool Cgen::stackbounded(const Routine* rt)
+{
+  return stackbytes(rt) <= framewrap;
+}
+
 // The check at a routine's start that the stack holds its frame and the
 // large locals of the sizes big, or nothing.
-std::string Cgen::stackcheck(const std::string& big, Pos p)
+std::string Cgen::stackcheck(Routine* rt, const std::string& big, Pos p)
 {
-  if (!checked(false))
+  if (!checked(false) || stackbounded(rt))
     return "";
   return big.empty() ? "  pq_stack(" + line(p) + ");\n" : "  pq_stackn(" + big + ", " + line(p) + ");\n";
 }
