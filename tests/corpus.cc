@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fcntl.h>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -17,9 +18,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The folder of programs built with the complete checks: each a run, or a
+// The folders of programs built with the complete checks: each a run, or a
 // run-time error with NAME.err.
-const std::string completegroup = "complete";
+const std::string completegroup = "complete", errorsgroup = "errors";
+
+// In errors/, the programs whose error the default checks find too, one
+// name a line ('#' begins a comment line); the correct programs of the
+// folder run untouched by default as well.
+const std::string defaultlist = "default-checks.txt";
 
 // Folders whose programs are not plain runs.
 const std::map<std::string, CaseKind> kinds = {
@@ -137,6 +143,11 @@ std::vector<CorpusCase> corpuscases()
     std::string group = g.path().filename().string();
     auto k = kinds.find(group);
     CaseKind kind = k == kinds.end() ? CaseKind::Run : k->second;
+    std::set<std::string> bydefault;
+    if (group == errorsgroup)
+      for (const std::string& line : lines(readfile((g.path() / defaultlist).string())))
+        if (!line.empty() && line[0] != '#')
+          bydefault.insert(line);
     for (const auto& e : fs::directory_iterator(g.path())) {
       CorpusCase c{group, "", kind, g.path().string(), {}, {}};
       if (kind == CaseKind::Module) {
@@ -151,10 +162,11 @@ std::vector<CorpusCase> corpuscases()
           continue;
         c.name = e.path().stem().string();
       }
-      if (group == completegroup) {
+      if (group == completegroup || group == errorsgroup) {
         c.options = {completeoption};
         if (fileexists(c.file(".err")))
           c.kind = CaseKind::RunError;
+        c.bydefault = group == errorsgroup && (c.kind == CaseKind::Run || bydefault.count(c.name) != 0);
       }
       cases.push_back(c);
     }

@@ -12,7 +12,7 @@
 // What a case of the corpus checks, from the folder it lies in.
 enum class CaseKind {
   Run,       // builds, runs, prints NAME.out, status 0
-  RunError,  // rterr/, and complete/ with NAME.err: prints NAME.out, then NAME.err on standard error, status 1
+  RunError,  // rterr/, and complete/ or errors/ with NAME.err: prints NAME.out, then NAME.err on standard error, status 1
   Deviant,   // deviant/: refused; the first error at NAME.lc
   Standard,  // standard/: NAME.out by default; with NAME.lc refused in standard mode
   Module     // module/DIR: the units of DIR/build in order, the program last
@@ -24,7 +24,8 @@ struct CorpusCase {
   CaseKind kind;
   std::string dir;    // folder that holds the case's files
   std::vector<std::string> units;  // module tests: stems in translation order
-  std::vector<std::string> options;  // given to the translator: complete/ is built with the complete checks
+  std::vector<std::string> options;  // given to the translator: complete/ and errors/ are built with the complete checks
+  bool bydefault = false;  // errors/: also built without options, and the same result expected
   std::string stem() const { return units.empty() ? name : units.back(); }
   std::string file(const std::string& ext) const { return dir + "/" + stem() + ext; }
   std::string id() const { return group + "/" + name; }  // as in fpc-differences.txt

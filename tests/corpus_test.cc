@@ -182,4 +182,27 @@ std::vector<CorpusCase> correctprograms()
 INSTANTIATE_TEST_SUITE_P(Pascal, CorpusComplete, ::testing::ValuesIn(correctprograms()),
                          [](const ::testing::TestParamInfo<CorpusCase>& i) { return casename(i.param); });
 
+// The default checks find the errors of errors/ that they are meant to, with
+// the same message at the same line, and leave its correct programs alone.
+class CorpusDefault : public Corpus {};
+
+TEST_P(CorpusDefault, SameResult)
+{
+  if (peerfpc())
+    GTEST_SKIP() << "the checks are ours";
+  runs(GetParam());
+}
+
+std::vector<CorpusCase> defaultchecked()
+{
+  std::vector<CorpusCase> out;
+  for (const CorpusCase& c : corpuscases())
+    if (c.bydefault)
+      out.push_back(c);
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pascal, CorpusDefault, ::testing::ValuesIn(defaultchecked()),
+                         [](const ::testing::TestParamInfo<CorpusCase>& i) { return casename(i.param); });
+
 }  // namespace

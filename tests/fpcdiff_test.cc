@@ -10,7 +10,7 @@ namespace {
 
 // Folders left out: errors, refused programs, our extensions and the
 // complete checks (their correct programs are twins of the errors).
-const std::set<std::string> skipped = {"rterr", "deviant", "module", "standard", "strings", "complete"};
+const std::set<std::string> skipped = {"rterr", "deviant", "module", "standard", "strings", "complete", "errors"};
 
 std::vector<CorpusCase> standardprograms()
 {

@@ -182,6 +182,7 @@ private:
   bool unionsonly(const Expr* e) const;
   std::string strval(Expr* e);
   std::string charsval(Expr* e);
+  std::string usedchars(Expr* e);
   std::string fileptr(Expr* e);
   struct Conf {
     std::string ptr;                   // the elements

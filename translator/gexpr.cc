@@ -435,7 +435,7 @@ std::string Cgen::relop(Expr* e)
     return "(pq_scmp(" + a + ", " + b + ") " + cop(op) + " 0)";
   }
   if (isstringtype(lt)) {
-    return "(memcmp(" + charsval(e->left) + ", " + charsval(e->right) + ", " + std::to_string(countof(lt)) + ") " + cop(op) +
+    return "(memcmp(" + usedchars(e->left) + ", " + usedchars(e->right) + ", " + std::to_string(countof(lt)) + ") " + cop(op) +
            " 0)";
   }
   if (isreal(lt) || isreal(rt))
@@ -580,6 +580,26 @@ std::string Cgen::charsval(Expr* e)
   if (e->kind == Ek::constant)
     return "(const unsigned char *)" + constant(e);
   return lval(e) + ".a";
+}
+
+// The characters of a value of a string type that a comparison or a write
+// uses every one of: with the complete checks, each checked to be defined
+// (an assignment copies them as they are, undefined ones included).
+std::string Cgen::usedchars(Expr* e)
+{
+  switch (e->kind) {
+  case Ek::var:
+  case Ek::elem:
+  case Ek::sel:
+  case Ek::withfield:
+  case Ek::ptrvar:
+    if (opt_.complete)
+      return "((const unsigned char *)pq_defd(" + addr(e) + ", " + delta(e) + ", sizeof(" + ctype(e->type) +
+             "), PQ_SHANY, PQ_EUNDEFVAL, " + line(e->pos) + "))";
+    return charsval(e);
+  default:
+    return charsval(e);
+  }
 }
 
 std::string Cgen::strval(Expr* e)

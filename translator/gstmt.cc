@@ -529,7 +529,9 @@ void Cgen::writeargs(Expr* e, Pos p)
       out += "pq_wri(" + f + ", " + intval(v) + ", " + (w.empty() ? "PQ_WINT" : w) + ", " + ln2 + "); ";
     } else if (isstringtype(t)) {
       std::string n = std::to_string(countof(t));
-      out += "pq_wra(" + f + ", " + charsval(v) + ", " + n + ", " + (w.empty() ? n : w) + ", " + ln2 + "); ";
+      // with a width below its length, only that many characters are written
+      out += "pq_wra(" + f + ", " + (w.empty() ? usedchars(v) : charsval(v)) + ", " + n + ", " + (w.empty() ? n : w) +
+             ", " + ln2 + "); ";
     } else if (t->kind == TypeK::string) {
       std::string sv = strval(v);
       if (w.empty())
