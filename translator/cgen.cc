@@ -579,6 +579,33 @@ double Cgen::framebytes(const Routine* rt) const
   return n;
 }
 
+// A small routine of the unit's own whose stack is bounded (so none it
+// calls may recurse), with no routines, labels or frame of its own.
+bool Cgen::inlined(const Routine* rt)
+{
+  if ((rt->level <= 1 && rt->mod != nullptr) || !rt->children.empty() || !rt->labels.empty() || rt->frame ||
+      rt->block == nullptr || rt->block->body == nullptr)
+    return false;
+  int n = 0;
+  std::function<void(const Stmt*)> count = [&](const Stmt* s) {
+    if (s == nullptr || n > inlinestatements)
+      return;
+    if (s->kind != Sk::compound && s->kind != Sk::empty)
+      ++n;
+    count(s->then);
+    count(s->els);
+    for (const Stmt* x : s->body)
+      count(x);
+    for (const CaseArm& a : s->arms)
+      count(a.body);
+  };
+  count(rt->block->body);
+  if (n > inlinestatements)
+    return false;
+  auto known = stackbytes_.find(rt);
+  return (known != stackbytes_.end() ? known->second : stackbytes(rt)) <= framewrap;
+}
+
 std::string Cgen::paramdecls(Routine* rt)
 {
   std::string s;
@@ -1083,6 +1110,8 @@ void Cgen::genroutine(Routine* rt)
     head = sig;
   } else {
     head = signature(rt, false);
+    if (inlined(rt) && head.compare(0, 7, "static ") == 0)
+      head.insert(7, "inline ");
   }
   head += "\n{\n" + end_function() + pro;
   out_ += pre_;

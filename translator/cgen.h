@@ -141,6 +141,12 @@ private:
   // a quarter of it, at most 256 KiB) holds the frame.
   static constexpr double framewrap = 4096;
   double framebytes(const Routine* rt) const;
+  // A routine of at most this many statements, calling only such routines,
+  // is declared inline: gcc then takes it into its callers even when its
+  // checks make it larger than gcc's own limit for a function not so
+  // declared, so that its operands stay in registers.
+  static constexpr int inlinestatements = 4;
+  bool inlined(const Routine* rt);
   void genroutine(Routine* rt);
   void declareall(Routine* rt);
   std::string thunkname(Routine* rt);
