@@ -501,6 +501,50 @@ TEST(Cgen, RunTimeErrorsWithoutLinesOrChecks)
   EXPECT_EQ(r.status, 0);
 }
 
+// Case statements of a few ranges of labels and of many reach the arm of
+// each value, the otherwise part or, without the checks, nothing for a
+// value no label names: at the ends of the integers, in gaps, in ranges
+// and lists of one arm.
+TEST(Cgen, CaseArmsOfEveryValue)
+{
+  TempDir dir;
+  std::string many;
+  for (int k = 0; k < 20; ++k)
+    many += std::to_string(3 * k) + ": write('m" + std::to_string(k) + " ');\n";
+  const std::string src =
+      "program t(output);\nvar i, k: integer;\nprocedure few(i: integer);\nbegin\n"
+      "  case i of\n    -maxint: write('min ');\n    1, 2, 3: write('a ');\n    5..7, 9: write('b ');\n"
+      "    4, 8: write('c ');\n    100..maxint: write('big ')\n  end\nend;\n"
+      "procedure other(i: integer);\nbegin\n  case i of 2: write('two '); 4: write('four ') otherwise write('o ') end\nend;\n"
+      "procedure wide(i: integer);\nbegin\n  case i of\n" +
+      many +
+      "  end\nend;\nbegin\n  few(-maxint); few(-maxint - 1); few(0); for i := 1 to 10 do few(i);\n"
+      "  few(99); few(100); few(maxint); writeln;\n"
+      "  for i := 1 to 5 do other(i); other(-maxint - 1); other(maxint); writeln;\n"
+      "  for k := -1 to 4 do wide(k); wide(57); wide(58); wide(60); writeln\nend.\n";
+  const std::string want = "min a a a c b b b c b big big \n"
+                           "o two o four o o o \n"
+                           "m0 m1 m19 \n";
+  for (bool checks : {true, false}) {
+    Options opt;
+    opt.index = checks;
+    std::string diag;
+    ASSERT_TRUE(buildprogram(tr(src, opt), dir.path(), "t", diag)) << diag;
+    RunSpec run;
+    run.argv = {dir / "t"};
+    RunResult r = runprog(run);
+    if (checks) {
+      // the first value no label names ends the program
+      EXPECT_EQ(r.out, "min ") << "checks";
+      EXPECT_EQ(r.err, "t.p:5: run-time error: case selector matches no label\n");
+      EXPECT_EQ(r.status, 1);
+    } else {
+      EXPECT_EQ(r.out, want) << "no checks";
+      EXPECT_EQ(r.status, 0);
+    }
+  }
+}
+
 // Sources at the limits: 1000 nested statements, chains of 3,999 operators
 // on variables, 998 nested calls; the C compiles and runs.
 TEST(Cgen, LimitsCompile)

@@ -204,6 +204,16 @@ private:
   void assignvalue(const std::string& target, Type* tt, Expr* value);
   void forstmt(Stmt* s);
   void casestmt(Stmt* s);
+  // A case statement of at most this many ranges of labels (those of one
+  // arm next to each other counted as one) is made of branches, not a switch.
+  static constexpr std::size_t casetreemost = 16;
+  struct CaseInterval {
+    int64_t lo, hi;
+    std::string target;
+  };
+  std::string casetree(const std::string& sel, const std::vector<CaseInterval>& iv, std::size_t from, std::size_t to,
+                       int64_t lo, int64_t hi, const std::string& fallback);
+  void casebranches(Stmt* s, const std::string& sel, const std::vector<CaseInterval>& iv, const std::string& prefix);
   void withstmt(Stmt* s);
   void gotostmt(Stmt* s);
   void callproc(Expr* e, Pos p);

@@ -343,15 +343,57 @@ void Cgen::forstmt(Stmt* s)
   }
 }
 
+// The tests that send the selector sel, known to lie in lo..hi, to the arm
+// of its interval (of those in [from, to), sorted), or to fallback: halved
+// at the interval in the middle, so that each arm is reached by a few
+// branches of their own.
+std::string Cgen::casetree(const std::string& sel, const std::vector<CaseInterval>& iv, std::size_t from,
+                           std::size_t to, int64_t lo, int64_t hi, const std::string& fallback)
+{
+  if (from == to)
+    return "goto " + fallback + ";";
+  if (to - from == 1) {
+    const CaseInterval& c = iv[from];
+    std::string cond;
+    if (c.lo > lo)
+      cond = sel + " >= " + constantint(c.lo);
+    if (c.hi < hi)
+      cond += (cond.empty() ? "" : " && ") + sel + " <= " + constantint(c.hi);
+    if (cond.empty())
+      return "goto " + c.target + ";";
+    return "if (" + cond + ") goto " + c.target + "; goto " + fallback + ";";
+  }
+  std::size_t mid = from + (to - from) / 2;
+  int64_t at = iv[mid].lo;
+  return "if (" + sel + " < " + constantint(at) + ") { " + casetree(sel, iv, from, mid, lo, at - 1, fallback) +
+         " } else { " + casetree(sel, iv, mid, to, at, hi, fallback) + " }";
+}
+
 void Cgen::casestmt(Stmt* s)
 {
   std::string sel = temp("pq_int");
+  std::string prefix = names_.internal("pq_C");
+  // the label ranges in order, those next to each other of one arm as one
+  std::vector<CaseInterval> iv;
+  for (std::size_t i = 0; i < s->arms.size(); ++i)
+    for (auto& v : s->arms[i].values)
+      iv.push_back({v.first, v.second, prefix + "_" + std::to_string(i)});
+  std::sort(iv.begin(), iv.end(), [](const CaseInterval& a, const CaseInterval& b) { return a.lo < b.lo; });
+  std::vector<CaseInterval> merged;
+  for (const CaseInterval& c : iv)
+    if (!merged.empty() && merged.back().target == c.target && merged.back().hi != INT64_MAX && merged.back().hi + 1 == c.lo)
+      merged.back().hi = c.hi;
+    else
+      merged.push_back(c);
+  if (!merged.empty() && merged.size() <= casetreemost) {
+    casebranches(s, sel, merged, prefix);
+    return;
+  }
   // small label ranges become case labels; wide ones a test in the default
   // branch that leads to the arm's own label
   std::vector<std::string> heads;
   std::string wide;
   int arm = 0;
-  std::string prefix = names_.internal("pq_C");
   for (CaseArm& a : s->arms) {
     std::string labels, armlabel;
     for (auto& v : a.values) {
@@ -425,6 +467,71 @@ void Cgen::casestmt(Stmt* s)
   }
   known_ = after;
   emit("}");
+  if (ends.empty()) {
+    facts_.clear();
+    return;
+  }
+  facts_ = ends[0];
+  for (std::size_t i = 1; i < ends.size(); ++i)
+    facts_ = join(facts_, ends[i]);
+}
+
+// The case statement s as branches to its arms (casetree) in place of a
+// switch, whose one indirect jump the processor foresees worse when each
+// value of the selector leads to another arm, as in an interpreter's loop.
+void Cgen::casebranches(Stmt* s, const std::string& sel, const std::vector<CaseInterval>& iv, const std::string& prefix)
+{
+  // any value beyond the labels reaches the default way, as a switch's
+  // would: an undefined selector too
+  std::string fault = casefault(s);
+  std::string done = prefix + "_e", other = s->hasother || !fault.empty() ? prefix + "_d" : done;
+  std::string tree = casetree(sel, iv, 0, iv.size(), INT64_MIN, INT64_MAX, other);
+  emit(sel + " = " + intval(s->cond) + "; " + tree);
+  bool reached = tree.find("goto " + other + ";") != std::string::npos;
+  Known before = known_, after;
+  after.unreached = true;
+  Facts beforef = facts_;
+  std::vector<Facts> ends;
+  for (std::size_t i = 0; i < s->arms.size(); ++i) {
+    const auto& values = s->arms[i].values;
+    if (values.empty())
+      continue;
+    emit(prefix + "_" + std::to_string(i) + ":;");
+    known_ = before;
+    facts_ = beforef;
+    Span labels{values[0].first, values[0].second};
+    for (const auto& v : values)
+      labels = {std::min(labels.lo, v.first), std::max(labels.hi, v.second)};
+    narrow(s->cond, Tk::ge, {labels.lo, labels.lo});
+    narrow(s->cond, Tk::le, {labels.hi, labels.hi});
+    nested(s->arms[i].body);
+    meet(after, known_);
+    ends.push_back(std::move(facts_));
+    emit("goto " + done + ";");
+  }
+  facts_ = beforef;
+  if (s->hasother) {
+    if (reached)
+      emit(other + ":;");
+    known_ = before;
+    ++depth_;
+    for (Stmt* x : s->body)
+      stmt(x);
+    --depth_;
+    meet(after, known_);
+    ends.push_back(std::move(facts_));
+  } else if (!fault.empty()) {
+    if (reached)
+      emit(other + ": " + fault);
+  } else {
+    // a way past every arm, unless the checks prove the labels cover the
+    // selector's values
+    meet(after, before);
+    if (!opt_.index)
+      ends.push_back(beforef);
+  }
+  emit(done + ":;");
+  known_ = after;
   if (ends.empty()) {
     facts_.clear();
     return;
