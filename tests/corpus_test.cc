@@ -130,6 +130,8 @@ TEST_P(Corpus, Program)
   case CaseKind::RunError:
   case CaseKind::Module:
     runs(c, c.options);
+    if (c.group == "errors")  // programs of the standard language, each with one error when it runs
+      standardaccepts(c);
     break;
   case CaseKind::Deviant: {
     TempDir dir;

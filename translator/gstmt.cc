@@ -805,6 +805,12 @@ void Cgen::stdproc(Expr* e, Pos p)
       if (et->hasfile)
         emit("pq_fclosein(" + ptr + ", " + size + ");");
       emit(disposal(ptr, "2 * " + size, e->val.i, p));
+      // its value has left the pointer type: a pointer variable disposed
+      // is undefined until it is assigned again
+      if (a->kind == Ek::var && (wrapped(a->sym) || held(a->sym) || a->sym->store == Store::varparam)) {
+        known_.set.erase(a->sym);
+        emit("pq_undefd(" + addr(a) + ", " + delta(a) + ", sizeof(" + storageof(a) + "));");
+      }
       return;
     }
     std::string ptr = rval(e->args[0]);
