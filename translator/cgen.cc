@@ -1230,33 +1230,48 @@ std::string Cgen::labelname(int label) const
 std::string Cgen::cfile()
 {
   // a mark says that the line starting there comes from that source line;
-  // "#line" is written only where the C compiler's own count differs
-  std::string result;
-  result.reserve(out_.size());
-  int cline = 1;        // the line the C compiler believes the next line to be
-  bool mapped = false;
+  // "#line" is written only where the C compiler's own count differs. The
+  // text is gone through twice, for its size first, so that the file is
+  // held once, at its size, beside the generated text (let go of after).
   std::string quoted = cstring(srcname_);
-  std::size_t next = 0;  // the first mark not yet passed
-  clines_ = 0;
-  for (std::size_t i = 0; i < out_.size();) {
-    int want = 0;
-    for (; next < outmarks_.size() && outmarks_[next].at <= i; ++next)
-      if (outmarks_[next].at == i)
-        want = outmarks_[next].line;
-    if (want > 0 && (!mapped || want != cline)) {
-      result += "#line " + std::to_string(want) + " " + quoted + "\n";
+  std::string result;
+  for (int pass = 0; pass < 2; ++pass) {
+    std::size_t size = 0;
+    int cline = 1;  // the line the C compiler believes the next line to be
+    bool mapped = false;
+    std::size_t next = 0;  // the first mark not yet passed
+    clines_ = 0;
+    for (std::size_t i = 0; i < out_.size();) {
+      int want = 0;
+      for (; next < outmarks_.size() && outmarks_[next].at <= i; ++next)
+        if (outmarks_[next].at == i)
+          want = outmarks_[next].line;
+      if (want > 0 && (!mapped || want != cline)) {
+        std::string mark = "#line " + std::to_string(want) + " " + quoted + "\n";
+        size += mark.size();
+        if (pass == 1)
+          result += mark;
+        ++clines_;
+        cline = want;
+        mapped = true;
+      }
+      std::size_t nl = out_.find('\n', i);
+      if (nl == std::string::npos)
+        nl = out_.size() - 1;
+      size += nl - i + 1;
+      if (pass == 1)
+        result.append(out_, i, nl - i + 1);
+      i = nl + 1;
+      ++cline;
       ++clines_;
-      cline = want;
-      mapped = true;
     }
-    std::size_t nl = out_.find('\n', i);
-    if (nl == std::string::npos)
-      nl = out_.size() - 1;
-    result.append(out_, i, nl - i + 1);
-    i = nl + 1;
-    ++cline;
-    ++clines_;
+    if (pass == 0)
+      result.reserve(size);
   }
+  out_.clear();
+  out_.shrink_to_fit();
+  outmarks_.clear();
+  outmarks_.shrink_to_fit();
   return result;
 }
 
