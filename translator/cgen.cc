@@ -140,6 +140,16 @@ std::string Cgen::temp(const std::string& ctype)
   return n;
 }
 
+// An integer temporary whose address is never taken (a bound, a selector):
+// a register, so that the C compiler without optimisation keeps it out of
+// memory, which makes less code of it and takes it less time. Not in a
+// function that longjmp returns to, which would find a register's value
+// indeterminate.
+std::string Cgen::counter()
+{
+  return temp(rt_ != nullptr && rt_->nonlocaltargets > 0 ? "pq_int" : "register pq_int");
+}
+
 // ---- Names ----------------------------------------------------------------
 
 std::string Cgen::name(Sym* s)
@@ -610,11 +620,17 @@ std::string Cgen::paramdecls(Routine* rt)
 {
   std::string s;
   auto add = [&](const std::string& p) { s += (s.empty() ? "" : ", ") + p; };
+  // in a definition (regparams_ set), a parameter whose address the
+  // routine never takes is a register, as its scalar locals are
+  auto reg = [this](const std::string& n) {
+    return regparams_ != nullptr && !n.empty() && regparams_->count(n) == 0 ? "register " : "";
+  };
   if (rt->level >= 2 && !rt->isparam)
-    add("struct " + framename(rt->parent) + " *pq_up");
+    add(reg(rt->block != nullptr ? "pq_up" : "") + ("struct " + framename(rt->parent) + " *pq_up"));
   std::vector<Type*> confs;
   for (Param& p : rt->params) {
     std::string pn = p.sym != nullptr && !rt->isparam && rt->block != nullptr ? " " + localname(p.sym) : "";
+    std::string rg = reg(pn.empty() ? "" : localname(p.sym));
     if (p.kind == ParamGroup::proc || p.kind == ParamGroup::func) {
       add("pq_clo" + pn);
       continue;
@@ -648,7 +664,7 @@ std::string Cgen::paramdecls(Routine* rt)
       continue;
     }
     if (p.kind == ParamGroup::var) {
-      add(ctype(p.type) + " *" + pn.substr(pn.empty() ? 0 : 1));
+      add(rg + ctype(p.type) + " *" + pn.substr(pn.empty() ? 0 : 1));
       if (opt_.complete)
         add("size_t" + dn);
       if (bytedparam(p))
@@ -657,7 +673,9 @@ std::string Cgen::paramdecls(Routine* rt)
       add("const " + ctype(p.type) + " *" + vn.substr(vn.empty() ? 0 : 1));
       add("size_t" + dn);
     } else {
-      add(ctype(p.type) + (opt_.complete ? vn : pn));
+      bool scalar = p.type->kind != TypeK::array && p.type->kind != TypeK::record && p.type->kind != TypeK::set &&
+                    p.type->kind != TypeK::string;
+      add((scalar ? rg : "") + ctype(p.type) + (opt_.complete ? vn : pn));
     }
   }
   return s.empty() ? "void" : s;
@@ -841,6 +859,77 @@ std::string Cgen::end_function()
         done[j] = true;
       }
     s += line + ";\n";
+  }
+  return s;
+}
+
+// The names of the temporaries, as end_function declares them.
+std::string Cgen::temps_text() const
+{
+  std::string s;
+  for (const auto& t : temps_)
+    s += t.second + ";";
+  return s;
+}
+
+// The names whose address the C text takes: those after an & (not &&),
+// past blanks and opening parentheses. A bitwise and counts too, which
+// only keeps a variable out of a register.
+std::unordered_set<std::string> Cgen::addressees(const std::string& text)
+{
+  std::unordered_set<std::string> names;
+  auto word = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '&')
+      continue;
+    if (i + 1 < text.size() && text[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    std::size_t k = i + 1;
+    while (k < text.size() && (text[k] == ' ' || text[k] == '('))
+      ++k;
+    std::size_t start = k;
+    while (k < text.size() && word(text[k]))
+      ++k;
+    if (k > start)
+      names.insert(text.substr(start, k - start));
+  }
+  return names;
+}
+
+// The declarations of a routine's local variables, those of one C type on
+// one line; with addressed, the scalars not in it are registers, which the
+// C compiler without optimisation keeps out of memory: less code, made in
+// less time.
+std::string Cgen::localdecls(const std::vector<Sym*>& scalars, const std::vector<Sym*>& others,
+                             const std::unordered_set<std::string>* addressed)
+{
+  std::vector<std::pair<std::string, std::string>> locals;  // C type, declarators
+  std::string unset;  // a local variable may be set and never read, or never used at all
+  auto add = [&](Sym* v, bool scalar) {
+    bool reg = scalar && addressed != nullptr && addressed->count(v->cname) == 0;
+    // as the globals: a variable set but never read is no warning of C's
+    std::string ct = (reg ? "register PQ_UNUSED " : "PQ_UNUSED ") + ctype(v->type);
+    std::string init = v->cname + (wrapped(v) ? "[2] = {0}" : scalar ? " = 0" : " = {0}");
+    unset += "(void)" + v->cname + "; ";
+    // a pointer's star binds to one declarator only, so pointers are declared one a line
+    auto same = std::find_if(locals.begin(), locals.end(), [&](const auto& l) { return l.first == ct; });
+    if (same != locals.end() && ct.back() != '*')
+      same->second += ", " + init;
+    else
+      locals.push_back({ct, init});
+  };
+  for (Sym* v : scalars)
+    add(v, true);
+  for (Sym* v : others)
+    add(v, false);
+  std::string s;
+  for (const auto& l : locals)
+    s += "  " + l.first + (l.first.back() == '*' ? "" : " ") + l.second + ";\n";
+  if (!unset.empty()) {
+    unset.pop_back();
+    s += "  " + unset + "\n";
   }
   return s;
 }
@@ -1029,8 +1118,10 @@ void Cgen::genroutine(Routine* rt)
     }
   }
   std::vector<Sym*> files;
-  std::vector<std::pair<std::string, std::string>> locals;  // C type, declarators
-  std::string unset;  // a local variable may be set and never read, or never used at all
+  // the locals are declared once the statements show which of them have
+  // their address taken
+  std::size_t localsat = pro.size();
+  std::vector<Sym*> scalars, others;
   for (Sym* v : rt->vars) {
     if (v->type == nullptr)
       continue;
@@ -1038,31 +1129,17 @@ void Cgen::genroutine(Routine* rt)
       files.push_back(v);
     if (inframe(v))
       continue;
-    // as the globals: a variable set but never read is no warning of C's
-    std::string ct = "PQ_UNUSED " + ctype(v->type);
     bool scalar = v->type->kind != TypeK::array && v->type->kind != TypeK::record && v->type->kind != TypeK::set &&
                   v->type->kind != TypeK::file && v->type->kind != TypeK::string;
-    std::string init = v->cname + (wrapped(v) ? "[2] = {0}" : scalar ? " = 0" : " = {0}");
-    unset += "(void)" + v->cname + "; ";
-    // a pointer's star binds to one declarator only, so pointers are declared one a line
-    auto same = std::find_if(locals.begin(), locals.end(), [&](const auto& l) { return l.first == ct; });
-    if (same != locals.end() && ct.back() != '*')
-      same->second += ", " + init;
-    else
-      locals.push_back({ct, init});
-  }
-  for (const auto& l : locals)
-    pro += "  " + l.first + (l.first.back() == '*' ? "" : " ") + l.second + ";\n";
-  if (!unset.empty()) {
-    unset.pop_back();
-    pro += "  " + unset + "\n";
+    (scalar && !wrapped(v) ? scalars : others).push_back(v);
   }
   bool resframe = rt->isfunc && rt->resultsym != nullptr && rt->resultsym->captured;
   // the mark of the result's assignment, unless every way assigns it
   resultsure_ = rt->isfunc && !resframe && opt_.index && resultalways(rt);
+  bool resscalar = rt->result == nullptr || rt->result->kind != TypeK::string;
+  std::size_t resat = pro.size();
   if (rt->isfunc && !resframe) {
-    bool scalar = rt->result == nullptr || rt->result->kind != TypeK::string;
-    pro += "  " + ctype(rt->result) + " pq_res" + (scalar ? " = 0;\n" : " = {0};\n");
+    pro += "  " + ctype(rt->result) + " pq_res" + (resscalar ? " = 0;\n" : " = {0};\n");
     pro += resultflag();
   }
   if (opt_.handling)
@@ -1100,6 +1177,14 @@ void Cgen::genroutine(Routine* rt)
     epi += resultcheck(rs, endpos);
     epi += "  return " + res + ";\n";
   }
+  // the scalars whose address no C of the routine takes are registers
+  std::unordered_set<std::string> addressed = addressees(pro + body_ + epi + temps_text());
+  bool regs = rt->nonlocaltargets == 0 && !opt_.complete;
+  if (regs && rt->isfunc && !resframe && resscalar && addressed.count("pq_res") == 0)
+    pro.insert(resat + 2, "register ");
+  pro.insert(localsat, localdecls(scalars, others, regs ? &addressed : nullptr));
+  if (regs)
+    regparams_ = &addressed;
   std::string wrapper, head;
   if (checkfirst) {
     std::string inner = names_.internal("pq_B");
@@ -1113,6 +1198,7 @@ void Cgen::genroutine(Routine* rt)
     if (inlined(rt) && head.compare(0, 7, "static ") == 0)
       head.insert(7, "inline ");
   }
+  regparams_ = nullptr;
   head += "\n{\n" + end_function() + pro;
   out_ += pre_;
   pre_.clear();
@@ -1157,7 +1243,6 @@ void Cgen::mainbody(Routine* unit, Stmt* body)
       continue;
     }
     mine.push_back(s);
-    own += "  PQ_UNUSED " + ctype(s->type) + " " + name(s) + " = 0;\n";
   }
   unplaced_.clear();
   unplacedset_.clear();
@@ -1192,6 +1277,12 @@ void Cgen::mainbody(Routine* unit, Stmt* body)
         sw += " case " + std::to_string(e.second.id) + ": goto " + labelname(e.first) + ";";
     sw += " default: break; }\n";
     pro += sw;
+  }
+  // main's own variables whose address no C of it takes are registers
+  std::unordered_set<std::string> addressed = addressees(pro + body_ + temps_text());
+  for (Sym* s : mine) {
+    bool reg = unit->nonlocaltargets == 0 && !opt_.complete && addressed.count(name(s)) == 0;
+    own += std::string(reg ? "  register PQ_UNUSED " : "  PQ_UNUSED ") + ctype(s->type) + " " + name(s) + " = 0;\n";
   }
   std::string head = "int main(int pq_argc, char **pq_argv)\n{\n" + own + end_function() + pro;
   out_ += pre_ + head;

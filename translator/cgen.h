@@ -86,6 +86,7 @@ private:
 
   // the function being generated
   Routine* rt_ = nullptr;
+  const std::unordered_set<std::string>* regparams_ = nullptr;  // paramdecls: the addressed names of a definition
   std::string body_;                // its statements
   std::vector<std::pair<std::string, std::string>> temps_;  // its temporaries: C type, name
   int ntemps_ = 0;
@@ -161,6 +162,11 @@ private:
   void include(const std::string& header);
   std::string ind() const;
   std::string temp(const std::string& ctype);
+  std::string counter();
+  std::string temps_text() const;
+  static std::unordered_set<std::string> addressees(const std::string& text);
+  std::string localdecls(const std::vector<Sym*>& scalars, const std::vector<Sym*>& others,
+                         const std::unordered_set<std::string>* addressed);
   void begin_function(Routine* rt);
   std::string end_function();
   // expressions (gexpr.cc)

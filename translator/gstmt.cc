@@ -321,16 +321,22 @@ void Cgen::forstmt(Stmt* s)
       (s->down ? within(s->cond, std::max(vt->lo, c.lo + 1), vt->hi) : within(s->cond, vt->lo, std::min(vt->hi, c.hi - 1)))) {
     // a plain C loop: the bounds lie in the variable's range and the last
     // step cannot overflow it
-    std::string h = temp("pq_int");
+    std::string h = counter();
     emit(defined + "for (" + ctl + " = " + lo + ", " + h + " = " + hi + "; " + ctl + " " + cmp + " " + h + "; " + ctl + step +
          ") {");
     body();
     emit("}");
   } else {
-    std::string a = temp("pq_int"), b = temp("pq_int");
+    // a constant bound is used as it is, and a loop that constants show to
+    // run is entered without a test
+    bool klo = s->rhs->kind == Ek::constant, khi = s->cond->kind == Ek::constant;
+    std::string a = klo ? lo : counter(), b = khi ? hi : counter();
     std::string checks = forlimits(s, a, b);
-    emit("if ((" + a + " = " + lo + ") " + cmp + " (" + b + " = " + hi + ")) { " + checks + ctl + " = " + a + "; " + defined +
-         "for (;;) {");
+    if (klo && khi && checks.empty() && (s->down ? s->rhs->val.i >= s->cond->val.i : s->rhs->val.i <= s->cond->val.i))
+      emit("{ " + ctl + " = " + a + "; " + defined + "for (;;) {");
+    else
+      emit("if (" + (klo ? a : "(" + a + " = " + lo + ")") + " " + cmp + " " + (khi ? b : "(" + b + " = " + hi + ")") + ") { " +
+           checks + ctl + " = " + a + "; " + defined + "for (;;) {");
     body();
     emit("  if (" + ctl + " == " + b + ") { break; } " + ctl + step + "; } }");
   }
@@ -371,7 +377,6 @@ std::string Cgen::casetree(const std::string& sel, const std::vector<CaseInterva
 
 void Cgen::casestmt(Stmt* s)
 {
-  std::string sel = temp("pq_int");
   std::string prefix = names_.internal("pq_C");
   // the label ranges in order, those next to each other of one arm as one
   std::vector<CaseInterval> iv;
@@ -386,9 +391,11 @@ void Cgen::casestmt(Stmt* s)
     else
       merged.push_back(c);
   if (!merged.empty() && merged.size() <= casetreemost) {
-    casebranches(s, sel, merged, prefix);
+    casebranches(s, counter(), merged, prefix);
     return;
   }
+  // in a switch the selector is held only for the tests of wide label ranges
+  std::string sel;
   // small label ranges become case labels; wide ones a test in the default
   // branch that leads to the arm's own label
   std::vector<std::string> heads;
@@ -405,6 +412,8 @@ void Cgen::casestmt(Stmt* s)
             break;
         }
       } else {
+        if (sel.empty())
+          sel = counter();
         if (armlabel.empty())
           armlabel = prefix + "_" + std::to_string(arm);
         wide += "if (" + sel + " >= " + constantint(v.first) + " && " + sel + " <= " + constantint(v.second) + ") { goto " +
@@ -414,7 +423,7 @@ void Cgen::casestmt(Stmt* s)
     heads.push_back(labels + (armlabel.empty() ? "" : armlabel + ":;"));
     ++arm;
   }
-  emit("switch (" + sel + " = " + intval(s->cond) + ") {");
+  emit("switch (" + (sel.empty() ? "" : sel + " = ") + intval(s->cond) + ") {");
   Known before = known_, after;
   after.unreached = true;
   // each arm knows the selector's values to be its labels'; after the
@@ -541,17 +550,40 @@ void Cgen::casebranches(Stmt* s, const std::string& sel, const std::vector<CaseI
     facts_ = join(facts_, ends[i]);
 }
 
+// The address a of a whole variable that stays where it is while the
+// routine runs and that the C reaches in one step: a variable of the
+// routine or of the program, a variable parameter.
+static bool fixedaddress(const std::string& a)
+{
+  std::size_t i = a.compare(0, 1, "&") == 0 ? 1 : 0;
+  if (i == a.size())
+    return false;
+  for (std::size_t k = i; k < a.size(); ++k) {
+    char c = a[k];
+    bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    if (!letter && !(k > i && ((c >= '0' && c <= '9') || (c == '.' && i == 1))))
+      return false;
+  }
+  return true;
+}
+
 void Cgen::withstmt(Stmt* s)
 {
   int refs = 0;
   for (std::size_t k = 0; k < s->withs.size() && k < s->withsyms.size(); ++k) {
     Sym* w = s->withsyms[k];
+    w->withheap = withheap(s->withs[k]);
+    std::string a = addr(s->withs[k]);
+    if (!opt_.complete && s->withs[k]->kind == Ek::var && fixedaddress(a)) {
+      // a whole variable: its fields are reached as they are outside the
+      // statement, which makes less C code than through a pointer
+      w->cname = a.front() == '&' ? "(" + a + ")" : a;
+      continue;
+    }
     std::string n = "pq_w" + std::to_string(++withs_);
     w->cname = n;
-    w->withheap = withheap(s->withs[k]);
     std::string t = ctyperef(w->type);
     temps_.push_back({t + " *", n});
-    std::string a = addr(s->withs[k]);
     std::string shadow;
     if (opt_.complete) {
       // the distance of the record's shadow, and the record as a reference
