@@ -260,6 +260,18 @@ static inline pq_int pq_modp(pq_int a, pq_int b)
   pq_int r = a % b;
   return r < 0 ? r + b : r;
 }
+/* i mod j and i div j where neither can fail, nor mod be below zero: the
+   C operators, called, for a divisor constant (the C compiler without
+   optimisation makes more code of a division by a constant than of a
+   call; with optimisation the two are the same). */
+static inline pq_int pq_rem(pq_int a, pq_int b)
+{
+  return a % b;
+}
+static inline pq_int pq_quo(pq_int a, pq_int b)
+{
+  return a / b;
+}
 /* Real division: a zero divisor is an error. */
 static inline pq_real pq_rdiv(pq_real a, pq_real b, int line)
 {

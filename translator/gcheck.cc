@@ -599,14 +599,21 @@ std::string Cgen::divide(const Expr* e, const std::string& l, const std::string&
     return opt_.index || x->kind == Ek::constant ? span(x) : Span{INT64_MIN, INT64_MAX};
   };
   Span i = known(e->left), j = known(e->right);
+  // by a constant that is not a power of two the C operator is a call,
+  // which the C compiler without optimisation makes less code of than of
+  // the multiplication it puts in the division's place
+  uint64_t d = static_cast<uint64_t>(e->right->val.i);
+  bool expanded = e->right->kind == Ek::constant && (d & (d - 1)) != 0;
   if (e->op == Tk::kmod) {
     if (j.lo <= 0)
       return "pq_mod(" + l + ", " + r + ", " + line(e->pos) + ")";
-    return i.lo >= 0 ? paren(l + " % " + r) : "pq_modp(" + l + ", " + r + ")";
+    if (i.lo < 0)
+      return "pq_modp(" + l + ", " + r + ")";
+    return expanded ? "pq_rem(" + l + ", " + r + ")" : paren(l + " % " + r);
   }
   if ((j.lo <= 0 && j.hi >= 0) || (j.lo <= -1 && j.hi >= -1 && i.lo == INT64_MIN))
     return "pq_div(" + l + ", " + r + ", " + line(e->pos) + ")";
-  return paren(l + " / " + r);
+  return expanded ? "pq_quo(" + l + ", " + r + ")" : paren(l + " / " + r);
 }
 
 // A required function of the table, e, of the argument whose C is arg.
