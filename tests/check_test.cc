@@ -1944,6 +1944,11 @@ TEST(CheckWarnings, UsedBeforeAssigned)
   Translation t = tr("program t(output);\nvar g, h: integer;\nprocedure q; begin g := 1 end;\nbegin\n"
                      "  writeln(h);\n  q;\n  writeln(g);\n  h := 1\nend.\n");
   EXPECT_EQ(messages(t), std::vector<std::string>{"5:11: warning: variable 'h' is used before anything is assigned to it"});
+  // one that nothing assigns, in the program or its routines, is never set;
+  // one set only by a routine is set
+  t = tr("program t(output);\nvar g, h: integer;\nprocedure q; begin writeln(g, h) end;\nprocedure r; begin h := 1 end;\n"
+         "begin\n  r;\n  q\nend.\n");
+  EXPECT_EQ(messages(t), std::vector<std::string>{"2:5: warning: variable 'g' is used but never set"});
   // a goto leads past an assignment to a label, from where nothing is known;
   // the way around a goto is
   t = tr("program t(output);\nlabel 1;\nvar x: integer;\nbegin\n  goto 1;\n  x := 1;\n1:\n  writeln(x)\nend.\n");

@@ -1120,17 +1120,27 @@ void Checker::endroutine(Routine* rt)
   }
   if (rt->isfunc && !rt->resultset && !rt->imported && rt->result != nullptr)
     d_.error(rt->pos, "the result of function '" + rt->name + "' is never assigned");
+  auto neverset = [this](const Sym* v) {
+    if (v->used && !v->assigned && (v->type == nullptr || !v->type->hasfile))
+      d_.warning(v->pos, "variable '" + v->name + "' is used but never set");
+  };
   if (rt->level == 0) {
-    if (!head.ismodule)
+    if (!head.ismodule) {
       unsetuses(rt, globals);
+      // a program parameter is set from outside; a tree with errors in it
+      // may lack the assignments
+      for (const Sym* v : globals)
+        if (d_.ok() && v->kind == SymK::var && !v->progparam && !v->stdfile && v->mod == nullptr)
+          neverset(v);
+    }
     return;
   }
   unsetuses(rt, rt->vars);
   for (Sym* v : rt->vars) {
     if (!v->used && !v->assigned)
       d_.warning(v->pos, "variable '" + v->name + "' is never used");
-    else if (v->used && !v->assigned && (v->type == nullptr || !v->type->hasfile))
-      d_.warning(v->pos, "variable '" + v->name + "' is used but never set");
+    else
+      neverset(v);
   }
   for (Routine* c : rt->children)
     if (!c->used && !c->passed)

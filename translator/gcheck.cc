@@ -1379,13 +1379,17 @@ void Cgen::meet(Known& into, const Known& other) const
 }
 
 // The control variables of the for statements in s, which are undefined
-// again when a loop around them comes back.
+// again when a loop around them comes back, and the pointers disposed.
 void Cgen::forget(Stmt* s)
 {
   if (s == nullptr)
     return;
   if (s->kind == Sk::fors && s->lhs != nullptr && s->lhs->kind == Ek::var)
     known_.set.erase(s->lhs->sym);
+  // and the pointers disposed through
+  if (s->kind == Sk::call && s->lhs != nullptr && s->lhs->kind == Ek::scall && s->lhs->stdid == s_dispose &&
+      !s->lhs->args.empty() && s->lhs->args[0]->kind == Ek::var)
+    known_.set.erase(s->lhs->args[0]->sym);
   forget(s->then);
   forget(s->els);
   for (Stmt* x : s->body)

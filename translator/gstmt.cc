@@ -831,18 +831,29 @@ void Cgen::stdproc(Expr* e, Pos p)
     if (opt_.complete) {
       // the pointer must be defined, the variable not in use
       Expr* a = e->args[0];
+      // the pointer variable disposed through is undefined after it: its
+      // address taken once, so that its indexes are not computed again
+      bool variable = a->kind == Ek::var || a->kind == Ek::elem || a->kind == Ek::sel || a->kind == Ek::withfield ||
+                      a->kind == Ek::ptrvar || a->kind == Ek::bufvar;
       std::string ptr = temp(ctype(a->type));
-      emit(ptr + " = " + (readchecked(a) ? definedread(a, "PQ_EUNDEFDISP") : rval(a)) + "; pq_inuse(" + ptr +
-           ", " + size + ", " + ln + ");");
+      std::string read, undef;
+      if (!variable) {
+        read = rval(a);
+      } else {
+        std::string at = temp(ctype(a->type) + " *");
+        std::string d = delta(a);
+        emit(at + " = " + addr(a) + ";");
+        read = readchecked(a) ? "(*(" + storageof(a) + " const *)pq_defd(" + at + ", " + d + ", sizeof(" + storageof(a) +
+                                    "), " + shadowbyte(a) + ", PQ_EUNDEFDISP, " + line(a->pos) + "))"
+                              : "(*" + at + ")";
+        undef = " pq_undefd(" + at + ", " + d + ", sizeof(" + storageof(a) + "));";
+        if (a->kind == Ek::var)
+          known_.set.erase(a->sym);
+      }
+      emit(ptr + " = " + read + "; pq_inuse(" + ptr + ", " + size + ", " + ln + ");");
       if (et->hasfile)
         emit("pq_fclosein(" + ptr + ", " + size + ");");
-      emit(disposal(ptr, "2 * " + size, e->val.i, p));
-      // its value has left the pointer type: a pointer variable disposed
-      // is undefined until it is assigned again
-      if (a->kind == Ek::var && (wrapped(a->sym) || held(a->sym) || a->sym->store == Store::varparam)) {
-        known_.set.erase(a->sym);
-        emit("pq_undefd(" + addr(a) + ", " + delta(a) + ", sizeof(" + storageof(a) + "));");
-      }
+      emit(disposal(ptr, "2 * " + size, e->val.i, p) + undef);
       return;
     }
     std::string ptr = rval(e->args[0]);
