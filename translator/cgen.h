@@ -337,6 +337,11 @@ private:
   Known known_;
   void meet(Known& into, const Known& other) const;
   void forget(Stmt* s);
+  void spoils(const Stmt* s, std::unordered_set<const Sym*>& arrays, bool& calls) const;
+  bool ownvar(const Sym* s) const;
+  void unknow(const Stmt* s);
+  std::vector<const Sym*> fills(const Stmt* s) const;
+  bool wholly(const Expr* e) const;
   void assigned(Expr* e);
   bool known(const Expr* e) const;
   int withrefs_ = 0;                        // references of with statements open

@@ -1209,7 +1209,7 @@ bool Cgen::readchecked(const Expr* e) const
     return wrapped(s) || held(s) || s->store == Store::varparam;
   }
   case Ek::elem:
-    return e->base->kind != Ek::constant;
+    return e->base->kind != Ek::constant && !wholly(e);
   case Ek::sel:
   case Ek::withfield:
   case Ek::ptrvar:
@@ -1407,5 +1407,185 @@ void Cgen::assigned(Expr* e)
 
 bool Cgen::known(const Expr* e) const
 {
-  return e->kind == Ek::var && known_.set.count(e->sym) != 0;
+  return (e->kind == Ek::var && known_.set.count(e->sym) != 0) || wholly(e);
+}
+
+// ---- Arrays defined throughout ----------------------------------------------
+//
+// An array of values (of arrays of them, not records) whose every component
+// a nest of for statements assigned, the control variables running over
+// its index types and naming its components in turn, is defined throughout
+// after it: its components are used and assigned without the shadow. It
+// stays so until it may hold undefined components again: when it, or a
+// row of it, is assigned as a whole (and takes the shadow of the value),
+// is passed as a variable parameter (which may be so assigned), or, unless
+// it is the routine's own, when a routine is called, which may do either.
+// A label forgets it, as it forgets every variable known to be assigned.
+
+namespace {
+
+// The whole variable whose components the access e (of elements only)
+// reaches, or null.
+const Expr* arrayroot(const Expr* e)
+{
+  while (e != nullptr && e->kind == Ek::elem)
+    e = e->base;
+  return e != nullptr && e->kind == Ek::var && e->sym != nullptr ? e : nullptr;
+}
+
+}  // namespace
+
+// e is a component of such an array.
+bool Cgen::wholly(const Expr* e) const
+{
+  if (!opt_.complete || e->kind != Ek::elem || !shadowedvalue(e->type))
+    return false;
+  const Expr* r = arrayroot(e);
+  if (r == nullptr || known_.set.count(r->sym) == 0)
+    return false;
+  for (const Expr* x = e->base; x != nullptr && x->kind == Ek::elem; x = x->base)
+    if (x->type == nullptr || x->type->kind != TypeK::array)
+      return false;
+  return r->type != nullptr && r->type->kind == TypeK::array;
+}
+
+// A local or value parameter of the routine being generated that no
+// routine nested in it uses.
+bool Cgen::ownvar(const Sym* s) const
+{
+  return s->owner == rt_ && (s->store == Store::local || s->store == Store::value) && !s->captured;
+}
+
+// The arrays that s may leave with undefined components again, and
+// whether it calls a routine of the program.
+void Cgen::spoils(const Stmt* s, std::unordered_set<const Sym*>& arrays, bool& calls) const
+{
+  std::function<void(const Expr*)> expr = [&](const Expr* e) {
+    if (e == nullptr)
+      return;
+    if (e->kind == Ek::fcall || e->kind == Ek::call) {
+      calls = true;
+      for (std::size_t i = 0; e->rt != nullptr && i < e->args.size() && i < e->rt->params.size(); ++i)
+        if (e->rt->params[i].kind == ParamGroup::var)
+          if (const Expr* r = arrayroot(e->args[i]))
+            arrays.insert(r->sym);
+    }
+    expr(e->left);
+    expr(e->right);
+    expr(e->base);
+    for (const Expr* a : e->args)
+      expr(a);
+  };
+  std::function<void(const Stmt*)> stmt = [&](const Stmt* x) {
+    if (x == nullptr)
+      return;
+    if (x->kind == Sk::assign && x->lhs != nullptr && !shadowedvalue(x->lhs->type))
+      if (const Expr* r = arrayroot(x->lhs))
+        arrays.insert(r->sym);
+    for (const Expr* e : {x->lhs, x->rhs, x->cond})
+      expr(e);
+    for (const Expr* e : x->withs)
+      expr(e);
+    stmt(x->then);
+    stmt(x->els);
+    for (const Stmt* y : x->body)
+      stmt(y);
+    for (const CaseArm& a : x->arms)
+      stmt(a.body);
+  };
+  stmt(s);
+}
+
+// Before s: the arrays it may spoil are no longer known to be defined.
+void Cgen::unknow(const Stmt* s)
+{
+  if (!opt_.complete || std::none_of(known_.set.begin(), known_.set.end(), [](const Sym* v) {
+        return v->type != nullptr && v->type->kind == TypeK::array;
+      }))
+    return;
+  std::unordered_set<const Sym*> arrays;
+  bool calls = false;
+  spoils(s, arrays, calls);
+  for (auto it = known_.set.begin(); it != known_.set.end();) {
+    const Sym* v = *it;
+    bool array = v->type != nullptr && v->type->kind == TypeK::array;
+    it = array && (arrays.count(v) != 0 || (calls && !ownvar(v))) ? known_.set.erase(it) : std::next(it);
+  }
+}
+
+// The arrays that the for statement s assigns throughout, and that it does
+// not spoil.
+std::vector<const Sym*> Cgen::fills(const Stmt* s) const
+{
+  std::vector<const Sym*> found;
+  if (!opt_.complete)
+    return found;
+  struct Level {
+    const Sym* ctl;
+    int64_t lo, hi;
+  };
+  std::vector<Level> levels;
+  // no goto leads past the assignment, nor to a statement of the nest
+  std::function<bool(const Stmt*)> jumps = [&](const Stmt* x) -> bool {
+    if (x == nullptr)
+      return false;
+    if (x->kind == Sk::gotos || x->label >= 0 || jumps(x->then) || jumps(x->els))
+      return true;
+    for (const Stmt* y : x->body)
+      if (jumps(y))
+        return true;
+    for (const CaseArm& a : x->arms)
+      if (jumps(a.body))
+        return true;
+    return false;
+  };
+  // the assignment x names a component by the control variables in turn
+  auto fillsall = [&](const Stmt* x) -> const Sym* {
+    if (x->kind != Sk::assign || x->lhs == nullptr || x->lhs->kind != Ek::elem || !shadowedvalue(x->lhs->type))
+      return nullptr;
+    const Expr* e = x->lhs;
+    for (std::size_t k = levels.size(); k-- > 0; e = e->base) {
+      if (e->kind != Ek::elem || e->args.size() != 1 || e->base->type == nullptr ||
+          e->base->type->kind != TypeK::array || e->base->type->index == nullptr)
+        return nullptr;
+      const Expr* ix = e->args[0];
+      const Type* it = e->base->type->index;
+      if (ix->kind != Ek::var || ix->sym != levels[k].ctl || it->lo != levels[k].lo || it->hi != levels[k].hi)
+        return nullptr;
+    }
+    return e->kind == Ek::var && e->sym != nullptr && e->sym->kind == SymK::var ? e->sym : nullptr;
+  };
+  std::function<void(const Stmt*)> nest = [&](const Stmt* f) {
+    if (f->kind != Sk::fors || f->lhs == nullptr || f->lhs->kind != Ek::var || f->rhs->kind != Ek::constant ||
+        f->cond->kind != Ek::constant || f->then == nullptr)
+      return;
+    int64_t first = f->rhs->val.i, last = f->cond->val.i;
+    levels.push_back({f->lhs->sym, f->down ? last : first, f->down ? first : last});
+    const Stmt* b = f->then;
+    std::vector<const Stmt*> list;
+    if (b->kind == Sk::compound)
+      list.assign(b->body.begin(), b->body.end());
+    else
+      list.push_back(b);
+    for (const Stmt* x : list) {
+      if (const Sym* a = fillsall(x))
+        found.push_back(a);
+      else if (x->kind == Sk::fors && x->label < 0)
+        nest(x);
+    }
+    levels.pop_back();
+  };
+  if (s->label >= 0 || jumps(s->then))
+    return found;
+  nest(s);
+  std::unordered_set<const Sym*> arrays;
+  bool calls = false;
+  spoils(s, arrays, calls);
+  found.erase(std::remove_if(found.begin(), found.end(),
+                             [&](const Sym* a) {
+                               return a->type == nullptr || a->type->kind != TypeK::array || arrays.count(a) != 0 ||
+                                      (calls && !ownvar(a));
+                             }),
+              found.end());
+  return found;
 }

@@ -43,6 +43,7 @@ void Cgen::stmt(Stmt* s)
     }
   }
   provelabel(s);
+  unknow(s);
   switch (s->kind) {
   case Sk::empty:
     break;
@@ -342,6 +343,8 @@ void Cgen::forstmt(Stmt* s)
   }
   facts_ = join(before, facts_);
   known_ = head;
+  for (const Sym* a : fills(s))
+    known_.set.insert(a);
   if (opt_.complete) {
     ctls_.erase(v->sym);
     known_.set.erase(v->sym);
