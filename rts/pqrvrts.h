@@ -621,6 +621,13 @@ static inline void pq_bufinuse(pq_file *f, int line)
   if (pq_refn != 0)
     pq_bufinuse_src(f, PQ_SRCNAME, line);
 }
+/* Before read from f into the variable at p: PQ_EBUFINUSE when that is the
+   buffer variable of f, or a component of it. */
+void pq_intobuf_src(pq_file *f, const void *p, const char *src, int line);
+static inline void pq_intobuf(pq_file *f, const void *p, int line)
+{
+  pq_intobuf_src(f, p, PQ_SRCNAME, line);
+}
 /* The buffer variable of a text file as a variable parameter: its
    character, whose shadow is the byte after it, taken as defined (as
    pq_tbufw does), with the shadow byte PQ_SHPLAIN(0). */

@@ -76,3 +76,10 @@ void pq_varinuse_src(const void *p, size_t size, const char *src, int line)
   if (refin(p, size))
     pq_fail(PQ_EVARINUSE, src, line);
 }
+
+void pq_intobuf_src(pq_file *f, const void *p, const char *src, int line)
+{
+  uintptr_t a = (uintptr_t)p;
+  if (a - (uintptr_t)&f->ch < 1 || (f->buf != 0 && a - (uintptr_t)f->buf < f->size))
+    pq_fail(PQ_EBUFINUSE, src, line);
+}

@@ -716,6 +716,13 @@ void Cgen::readargs(Expr* e, Pos p)
       }
       mark = known(v) ? "" : (shadowedvalue(t) ? written(a, v) : setdefined(a, delta(v), storageof(v), 255)) + " ";
       assigned(v);
+      // the variable read into is a reference while the file moves on: it
+      // must not be the file's own buffer variable
+      const Expr* x = v;
+      while (x->kind == Ek::elem || x->kind == Ek::sel)
+        x = x->base;
+      if (x->kind == Ek::bufvar)
+        out += "pq_intobuf(" + f + ", " + a + ", " + ln2 + "); ";
     }
     if (ft != nullptr && !ft->istext) {
       // v := f^; get(f), through a variable of the component type
