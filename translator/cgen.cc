@@ -60,6 +60,17 @@ void Cgen::start(bool ismodule, const std::string& unitname)
           "#elif defined(__clang__)\n#pragma clang diagnostic ignored \"-Winfinite-recursion\"\n"
           "#pragma clang diagnostic ignored \"-Wtautological-compare\"\n"
           "#pragma clang diagnostic ignored \"-Wunused-function\"\n#endif\n";
+  // without the checks an index outside its array is an error the program
+  // must not make, as with any C: gcc, which may see the value on a way
+  // the program never takes (a variable just assigned, a loop's last
+  // passes), is not to warn of what is only wrong when done
+  if (!checked(false))
+    out_ += "#if defined(__GNUC__) && !defined(__clang__)\n"
+            "#pragma GCC diagnostic ignored \"-Warray-bounds\"\n"
+            "#pragma GCC diagnostic ignored \"-Waggressive-loop-optimizations\"\n"
+            "#pragma GCC diagnostic ignored \"-Wstringop-overflow\"\n"
+            "#pragma GCC diagnostic ignored \"-Wstringop-overread\"\n"
+            "#elif defined(__clang__)\n#pragma clang diagnostic ignored \"-Warray-bounds\"\n#endif\n";
   include(opt_.rtsheader);
   if (opt_.include && !opt_.includefile.empty())
     include(opt_.includefile);
