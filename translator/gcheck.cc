@@ -621,9 +621,11 @@ std::string Cgen::stdfunction(const StdRoutine& info, const Expr* e, const std::
 {
   Pos p = e->pos;
   std::string ln = line(p);
-  // chr of a value proved to be a character code
+  // chr of a value proved to be a character code; of a constant outside
+  // the codes, which the translator warned of, checked all the same
   bool needless = e->stdid == s_chr && within(e->args[0], 0, 255);
-  const char* form = checked(false) && !needless ? info.checked : info.unchecked;
+  bool forced = info.fault != nullptr && e->args.size() == 1 && e->args[0]->kind == Ek::constant;
+  const char* form = checked(forced) && !needless ? info.checked : info.unchecked;
   std::string s;
   for (const char* c = form; *c != '\0'; ++c) {
     if (c[0] == '%' && c[1] == 'a')
@@ -637,12 +639,14 @@ std::string Cgen::stdfunction(const StdRoutine& info, const Expr* e, const std::
 }
 
 // The successor or predecessor e, v + 1 or v - 1 (op), of a value of an
-// enumeration or of a subrange of char or boolean, of the host type h.
+// enumeration or of a subrange of char or boolean, of the host type h; of a
+// constant at the end of h, which the translator warned of, checked even
+// without the checks.
 std::string Cgen::ordstep(const Expr* e, const std::string& v, const char* op, const Type* h)
 {
   Span a = span(e->args[0]);
   bool up = e->stdid == s_succ;
-  if (!checked(false) || (up ? a.lo >= h->lo && a.hi < h->hi : a.lo > h->lo && a.hi <= h->hi))
+  if (!checked(e->args[0]->kind == Ek::constant) || (up ? a.lo >= h->lo && a.hi < h->hi : a.lo > h->lo && a.hi <= h->hi))
     return "(" + v + op + ")";
   return rangecheck(v + op, h, e->pos);
 }
