@@ -198,6 +198,14 @@ static inline void pq_stackn(size_t size, int line)
 
 /* ---- Checked integer arithmetic -------------------------------------- */
 
+/* odd: a function, so that gcc does not fold a test of the same variable
+   beside it into a condition always true or false, of which it warns
+   whatever its options ((a.f != 1) || (a.f & 1)) */
+static inline pq_char pq_odd(pq_int v)
+{
+  return (pq_char)(v & 1);
+}
+
 static inline pq_int pq_add(pq_int a, pq_int b, int line)
 {
   pq_int r;

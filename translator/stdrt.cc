@@ -51,7 +51,7 @@ const StdRoutine stdroutines[] = {
    "%v: characters have the codes 0..255"},
   {"succ", s_succ, true, nullptr, 1, 1, A::ordinal, R::none, nullptr, nullptr, false, nullptr, nullptr, nullptr},
   {"pred", s_pred, true, nullptr, 1, 1, A::ordinal, R::none, nullptr, nullptr, false, nullptr, nullptr, nullptr},
-  {"odd", s_odd, true, nullptr, 1, 1, A::integer, R::boolean, "(%a & 1)", "(%a & 1)", false, odd, nullptr, nullptr},
+  {"odd", s_odd, true, nullptr, 1, 1, A::integer, R::boolean, "pq_odd(%a)", "pq_odd(%a)", false, odd, nullptr, nullptr},
   {"eof", s_eof, true, nullptr, 0, 1, A::file, R::boolean, "pq_eof(%a, %l)", "pq_eof(%a, %l)", false, nullptr, nullptr,
    nullptr},
   {"eoln", s_eoln, true, nullptr, 0, 1, A::textfile, R::boolean, "pq_eoln(%a, %l)", "pq_eoln(%a, %l)", false, nullptr,
