@@ -24,6 +24,12 @@ struct Proved {
 };
 
 const Proved proved[] = {
+    {"a variable that passed an index check, stepped in a loop's condition and body",
+     "program t(output);\nprocedure p(x: integer);\nvar a: array [1..10] of integer; i, k: integer;\nbegin\n"
+     "  for k := 1 to 10 do a[k] := k;\n  i := 1;\n  while a[i] < x do i := i + 1;\n"
+     "  a[i] := 0; k := i - 1;\n  writeln(i:1, ' ', k:1)\nend;\nbegin\n  p(4); p(10)\nend.\n",
+     {"pq_add(", "pq_sub("},
+     "4 3\n10 9\n"},
     {"n - 1 where n < 2 does not hold",
      "program t(output);\nfunction f(n: integer): integer;\n"
      "begin if n < 2 then f := n else f := n - 1 end;\n"
@@ -195,6 +201,15 @@ const Stays stays[] = {
      "program t(output);\nfunction leaf(x: integer): integer;\nbegin leaf := x mod 7 end;\nprocedure r(n: integer);\n"
      "begin if leaf(n) >= 0 then r(n + 1) end;\nbegin\n  r(1)\nend.\n",
      "", "t.p:4: run-time error: stack exhausted (recursion too deep)\n"},
+    {"an index in the operand of and that is left out",
+     "program t(output);\nprocedure p(i: integer);\nvar a: array [1..10] of integer;\nbegin\n"
+     "  a[1] := 0;\n  if (i < 5) and (a[i] = 0) then write('a');\n  i := i + 1;\n  writeln(i:1)\nend;\n"
+     "begin\n  p(1);\n  p(maxint)\nend.\n",
+     "a2\n", "t.p:7: run-time error: integer overflow\n"},
+    {"an index of a variable the statement changes after it",
+     "program t(output);\nprocedure p(i: integer);\nvar a: array [1..10] of integer;\nbegin\n"
+     "  a[1] := maxint;\n  i := a[i];\n  i := i + 1;\n  writeln(i:1)\nend;\nbegin\n  p(1)\nend.\n",
+     "", "t.p:7: run-time error: integer overflow\n"},
     {"a value conformant array larger than the stack, in a routine that calls none",
      "program t(output);\nvar a: array [1..3000000] of integer;\nprocedure p(v: array [l..h: integer] of integer);\n"
      "var i, s: integer;\nbegin\n  s := 0; for i := l to h do s := s + v[i];\n  writeln(s:1)\nend;\n"

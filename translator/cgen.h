@@ -248,6 +248,7 @@ private:
   const std::vector<const Sym*>& changedby(const Stmt* s);
   void unprove(const Stmt* s);
   void assume(const Expr* c, bool truth);
+  void passedindexes(const Expr* e);
   void narrow(const Expr* x, Tk op, Span v);
   static Facts join(const Facts& a, const Facts& b);
   void provelabel(Stmt* s);

@@ -419,6 +419,29 @@ void Cgen::assume(const Expr* c, bool truth)
   narrow(c->right, mirrored(op), l);
 }
 
+// The index checks that evaluating e makes whatever the values (none in
+// the right operand of and, or, which C may leave out): a variable that
+// passed one lies in the array's bounds after it, until it changes.
+void Cgen::passedindexes(const Expr* e)
+{
+  if (!opt_.index || e == nullptr)
+    return;
+  if (e->kind == Ek::binop && (e->op == Tk::kand || e->op == Tk::kor)) {
+    passedindexes(e->left);
+    return;
+  }
+  const Type* at = e->kind == Ek::elem && e->base != nullptr ? e->base->type : nullptr;
+  if (at != nullptr && at->kind == TypeK::array && at->index != nullptr && !e->args.empty()) {
+    narrow(e->args[0], Tk::ge, {at->index->lo, at->index->lo});
+    narrow(e->args[0], Tk::le, {at->index->hi, at->index->hi});
+  }
+  passedindexes(e->left);
+  passedindexes(e->right);
+  passedindexes(e->base);
+  for (const Expr* a : e->args)
+    passedindexes(a);
+}
+
 // Where two ways meet: what holds on both, each variable's values those of
 // either way.
 Cgen::Facts Cgen::join(const Facts& a, const Facts& b)

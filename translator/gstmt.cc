@@ -50,6 +50,8 @@ void Cgen::stmt(Stmt* s)
   case Sk::assign: {
     Span v = provable(s->lhs) ? span(s->rhs) : Span{};
     assign(s);
+    passedindexes(s->rhs);
+    passedindexes(s->lhs);
     proveassign(s, v);
     break;
   }
@@ -66,6 +68,7 @@ void Cgen::stmt(Stmt* s)
     break;
   case Sk::ifs: {
     emit("if (" + cond(s->cond) + ") {");
+    passedindexes(s->cond);
     Known before = known_;
     Facts beforef = facts_;
     assume(s->cond, true);
@@ -89,6 +92,7 @@ void Cgen::stmt(Stmt* s)
     Known head = known_;
     unprove(s);
     emit("while (" + cond(s->cond) + ") {");
+    passedindexes(s->cond);
     Facts headf = facts_;
     assume(s->cond, true);
     nested(s->then);
@@ -108,6 +112,7 @@ void Cgen::stmt(Stmt* s)
       stmt(x);
     --depth_;
     emit("} while (!(" + cond(s->cond) + "));");
+    passedindexes(s->cond);
     assume(s->cond, true);
     break;
   case Sk::fors:
@@ -427,6 +432,7 @@ void Cgen::casestmt(Stmt* s)
     ++arm;
   }
   emit("switch (" + (sel.empty() ? "" : sel + " = ") + intval(s->cond) + ") {");
+  passedindexes(s->cond);
   Known before = known_, after;
   after.unreached = true;
   // each arm knows the selector's values to be its labels'; after the
@@ -499,6 +505,7 @@ void Cgen::casebranches(Stmt* s, const std::string& sel, const std::vector<CaseI
   std::string done = prefix + "_e", other = s->hasother || !fault.empty() ? prefix + "_d" : done;
   std::string tree = casetree(sel, iv, 0, iv.size(), INT64_MIN, INT64_MAX, other);
   emit(sel + " = " + intval(s->cond) + "; " + tree);
+  passedindexes(s->cond);
   bool reached = tree.find("goto " + other + ";") != std::string::npos;
   Known before = known_, after;
   after.unreached = true;
