@@ -488,9 +488,9 @@ static inline void *pq_var(void *p, int ok, int line)
    element, a pointer's variable, a field of the fixed part; integer (1)
    or other (0) */
 #define PQ_SHPLAIN(integer) (2 + (integer))
-/* written through a field of the k-th variant (1..PQ_SHVARIANTS; the
-   translator numbers the variants of a unit in turn and starts again after
-   the last) */
+/* written through a field of the variant numbered k (1..PQ_SHVARIANTS;
+   the translator numbers the variants of a part in turn, from a number
+   that what the part declares gives, the same in every unit) */
 #define PQ_SHVARIANTS 125
 #define PQ_SHVARIANT(k, integer) (2 + 2 * (k) + (integer))
 /* written where the variant is not known: read from a file */

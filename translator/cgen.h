@@ -307,6 +307,7 @@ private:
   std::string shadowbyte(Expr* e);
   std::string shadowname(Sym* s) const;
   bool bytedparam(const Param& p) const;
+  int variantid(const VariantPart* vp, int v);
   unsigned shadowof(const Type* t, bool packed, Field* f);
   std::string store(Expr* e, const std::string& value);
   void shadowassign(const std::string& target, Expr* lhs, Type* lt, Expr* value, const std::string& source);
@@ -323,7 +324,7 @@ private:
   std::string labelcut();
   void completetag(Stmt* s);
   std::string variantdelta(const std::string& delta) const;
-  std::map<std::pair<VariantPart*, int>, int> variantids_;  // the shadow numbers of the variants
+  std::map<const VariantPart*, int> variantbases_;  // the shadow number of each part's first variant, less one
   std::unordered_set<const Sym*> ctls_;     // control variables of the for statements being generated
   std::map<const Sym*, std::string> withdeltas_;  // the with statements' records: their shadows' distance
   // The whole variables of a value's type that every way to the statement

@@ -1205,19 +1205,32 @@ unsigned Cgen::shadowof(const Type* t, bool packed, Field* f)
   if (integer && t->kind != TypeK::integer)
     return shsubrange;
   unsigned odd = integer ? 1 : 0;
-  if (f != nullptr && f->vpart != nullptr) {
-    auto key = std::make_pair(f->vpart, f->variant);
-    auto it = variantids_.find(key);
-    int id;
-    if (it != variantids_.end()) {
-      id = it->second;
-    } else {
-      id = 1 + static_cast<int>(variantids_.size() % shvariants);
-      variantids_[key] = id;
-    }
-    return shplain + 2 * static_cast<unsigned>(id) + odd;
-  }
+  if (f != nullptr && f->vpart != nullptr)
+    return shplain + 2 * static_cast<unsigned>(variantid(f->vpart, f->variant)) + odd;
   return shplain + odd;
+}
+
+// The number of the variant v of the variant part vp in the shadow bytes,
+// 1..shvariants. Every unit that uses the record type must give a variant
+// the same number, whatever it meets first: the variants of a part follow
+// each other from a number taken from what the part declares (its place in
+// the record, the names of its fields), so that those of one part differ.
+int Cgen::variantid(const VariantPart* vp, int v)
+{
+  auto it = variantbases_.find(vp);
+  if (it == variantbases_.end()) {
+    std::string key = vp->cpath;
+    for (const Variant& x : vp->variants) {
+      key += '|';
+      for (const Field* f : x.fields)
+        key += f->name + ",";
+    }
+    uint32_t h = 2166136261u;  // FNV-1a
+    for (unsigned char c : key)
+      h = (h ^ c) * 16777619u;
+    it = variantbases_.emplace(vp, static_cast<int>(h % shvariants)).first;
+  }
+  return 1 + (it->second + v) % shvariants;
 }
 
 // A use of the value of e checks that it is defined: a variable of a
