@@ -551,6 +551,15 @@ static inline const void *pq_defd(const void *p, size_t delta, size_t n, unsigne
     return pq_defslow_src(p, delta, n, want, code, PQ_SRCNAME, line);
   return p;
 }
+/* The n bytes at p, whose shadow lies delta bytes after it, are used as
+   characters, whatever variant wrote them: each must be defined
+   (PQ_EUNDEFVAL). Returns p. */
+static inline const void *pq_defs(const void *p, size_t delta, size_t n, int line)
+{
+  if (!PQ_LIKELY(pqi_shset((const unsigned char *)p + delta, n)))
+    pq_fail(PQ_EUNDEFVAL, PQ_SRCNAME, line);
+  return p;
+}
 /* The n bytes at p are written (v: the shadow byte of the writer), or
    become undefined. */
 static inline void pq_setd(void *p, size_t delta, size_t n, unsigned v)
@@ -568,6 +577,18 @@ static inline void pq_setd(void *p, size_t delta, size_t n, unsigned v)
 static inline void pq_undefd(void *p, size_t delta, size_t n)
 {
   memset((unsigned char *)p + delta, PQ_SHUNDEF, n);
+}
+/* Before the field at p of variant k of a variant part without a tag
+   field is written (the part: size bytes at part; the numbers of its n
+   variants follow each other from base + 1): when the field's bytes were
+   not written through that variant, the fields of the others become
+   undefined, so that only one variant is active at a time. */
+void pq_vact_src(unsigned char *s, size_t size, unsigned base, unsigned n, unsigned k);
+static inline void pq_vact(const void *p, size_t delta, void *part, size_t size, unsigned base, unsigned n, unsigned k)
+{
+  unsigned b = ((const unsigned char *)p)[delta];
+  if (!PQ_LIKELY(b >= 4 && b != PQ_SHANY && (b - 2) / 2 == 1 + (base + k) % PQ_SHVARIANTS))
+    pq_vact_src((unsigned char *)part + delta, size, base, n, k);
 }
 /* The n bytes at src are copied to dst: so is their shadow. A value
    without a shadow (sdelta 0: a constant, a function's result) is defined

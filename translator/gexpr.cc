@@ -594,8 +594,8 @@ std::string Cgen::usedchars(Expr* e)
   case Ek::withfield:
   case Ek::ptrvar:
     if (opt_.complete)
-      return "((const unsigned char *)pq_defd(" + addr(e) + ", " + delta(e) + ", sizeof(" + ctype(e->type) +
-             "), PQ_SHANY, PQ_EUNDEFVAL, " + line(e->pos) + "))";
+      return "((const unsigned char *)pq_defs(" + addr(e) + ", " + delta(e) + ", sizeof(" + ctype(e->type) + "), " +
+             line(e->pos) + "))";
     return charsval(e);
   default:
     return charsval(e);
