@@ -83,3 +83,15 @@ void pq_intobuf_src(pq_file *f, const void *p, const char *src, int line)
   if (a - (uintptr_t)&f->ch < 1 || (f->buf != 0 && a - (uintptr_t)f->buf < f->size))
     pq_fail(PQ_EBUFINUSE, src, line);
 }
+
+void pq_vact_src(unsigned char *s, size_t size, unsigned base, unsigned n, unsigned k)
+{
+  for (size_t i = 0; i < size; ++i) {
+    unsigned b = s[i];
+    if (b < 4 || b == PQ_SHANY)
+      continue;
+    unsigned j = ((b - 2) / 2 - 1 + PQ_SHVARIANTS - base % PQ_SHVARIANTS) % PQ_SHVARIANTS;
+    if (j < n && j != k)
+      s[i] = PQ_SHUNDEF;
+  }
+}

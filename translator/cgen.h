@@ -307,6 +307,7 @@ private:
   std::string shadowbyte(Expr* e);
   std::string shadowname(Sym* s) const;
   bool bytedparam(const Param& p) const;
+  std::string activation(Expr* e, const std::string& addr, const std::string& delta);
   int variantid(const VariantPart* vp, int v);
   unsigned shadowof(const Type* t, bool packed, Field* f);
   std::string store(Expr* e, const std::string& value);

@@ -1405,6 +1405,35 @@ void Cgen::completetag(Stmt* s)
   emit(code);
 }
 
+// Before a value is stored in the field e of a variant at addr (delta: the
+// distance of its shadow): in a variant part without a tag field, the
+// variant written becomes the active one, and the fields of the others
+// undefined, as where a tag field selects it. The fields of the others are
+// known by their shadow bytes (not those of a record or subrange held in
+// them, nor read from a file). Only for a part with no variant part
+// nested in it, whose variants' numbers follow each other.
+std::string Cgen::activation(Expr* e, const std::string& addr, const std::string& delta)
+{
+  if (!opt_.complete || (e->kind != Ek::sel && e->kind != Ek::withfield) || e->fld == nullptr)
+    return "";
+  VariantPart* vp = e->fld->vpart;
+  if (vp == nullptr || vp->tag != nullptr || vp->variants.size() < 2)
+    return "";
+  for (const Variant& v : vp->variants)
+    if (v.sub != nullptr)
+      return "";
+  Type* rec = e->kind == Ek::sel ? e->base->type : e->sym->type;
+  if (rec == nullptr || rec->kind != TypeK::record)
+    return "";
+  ensure(rec);
+  std::string t = ctyperef(rec);
+  std::string part = "(unsigned char *)" + addr + " - offsetof(" + t + ", " + e->fld->cname + ") + offsetof(" + t + ", " +
+                     vp->cpath + ")";
+  return "pq_vact(" + addr + ", " + delta + ", " + part + ", sizeof ((" + t + " *)0)->" + vp->cpath + ", " +
+         std::to_string(variantid(vp, 0) - 1) + ", " + std::to_string(vp->variants.size()) + ", " +
+         std::to_string(e->fld->variant) + "); ";
+}
+
 // Where two ways meet: what both have assigned.
 void Cgen::meet(Known& into, const Known& other) const
 {

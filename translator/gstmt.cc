@@ -222,6 +222,13 @@ void Cgen::shadowassign(const std::string& target, Expr* lhs, Type* lt, Expr* va
       pre.resize(pre.size() - 2);
       emit(pre + ";");
     }
+    std::string act = activation(lhs, a, d);
+    if (!act.empty()) {
+      // the value first: it may be the old variant's
+      std::string tv = temp(st);
+      emit(tv + " = " + v + "; " + act);
+      v = tv;
+    }
     emit(lv + " = " + v + ";" + (mark ? " " + written(a, lhs) : ""));
     return;
   }
@@ -245,7 +252,14 @@ void Cgen::shadowassign(const std::string& target, Expr* lhs, Type* lt, Expr* va
     emit(t + " = " + from + "; " + lv + " = *" + t + "; " + shadowcopy(a, d, t, delta(value), st));
     return;
   }
-  emit(lv + " = " + convto(value, lt) + ";" + (mark ? " " + written(a, lhs) : ""));
+  std::string v = convto(value, lt), act = activation(lhs, a, d);
+  if (!act.empty()) {
+    // the value first: it may be the old variant's
+    std::string tv = temp(st);
+    emit(tv + " = " + v + "; " + act);
+    v = tv;
+  }
+  emit(lv + " = " + v + ";" + (mark ? " " + written(a, lhs) : ""));
 }
 
 // The C that stores value in the variable e; with the complete checks it
