@@ -268,21 +268,39 @@ bool havefpc()
   return r.started && r.status == 0;
 }
 
-// Free Pascal's build and run of src in dir: false when it does not build
-// it (it refuses at once some errors that only a run reaches) or stops it
-// with an error.
-bool peer(const std::string& src, const std::string& dir, Ran& result)
+// How Free Pascal's build of a program went: refused (it refuses at once
+// some errors that only a run reaches), stopped by an error, or ran.
+enum class Peer { refused, erred, ran };
+
+// Free Pascal's build and run of src in dir; checked: built with its range
+// checks (else without them, when it refuses a constant out of range).
+Peer peer(const std::string& src, const std::string& dir, Ran& result, bool& checked)
 {
   mkdir(dir.c_str(), 0700);
   // its integers are those of the program (its own are narrower), and its
   // overflows are errors
   std::size_t heading = src.find(";\n") + 2;
   writefile(dir + "/fz.p", src.substr(0, heading) + "type integer = int64;\n" + src.substr(heading));
-  Ran b = run({"fpc", "-Miso", "-O2", "-Co", "fz.p"}, dir, compilelimit);
-  if (b.status != 0)
-    return false;
+  checked = true;
+  Ran b = run({"fpc", "-Miso", "-O2", "-Cr", "-Co", "fz.p"}, dir, compilelimit);
+  if (b.status != 0) {
+    checked = false;
+    b = run({"fpc", "-Miso", "-O2", "-Co", "fz.p"}, dir, compilelimit);
+    if (b.status != 0)
+      return Peer::refused;
+  }
   result = run({"./fz"}, dir, runlimit);
-  return !result.timedout && result.status == 0;
+  return !result.timedout && result.status == 0 ? Peer::ran : Peer::erred;
+}
+
+// Free Pascal's errors of a range (201) and of overflow (215): where ours
+// find none, a check of ours is missing.
+bool rangeerror(const Ran& r)
+{
+  for (const char* e : {"Runtime error 201", "Runtime error 215"})
+    if (r.out.find(e) != std::string::npos || r.err.find(e) != std::string::npos)
+      return true;
+  return false;
 }
 
 // How the programs went: ended well at the default settings, and compared
@@ -317,10 +335,14 @@ std::vector<Finding> tryseed(unsigned long seed, const std::string& work, bool f
   }
   if (fpc && p.peer && clean) {
     Ran f;
-    if (peer(p.source, work + "/fpc", f)) {
+    bool checked = false;
+    Peer how = peer(p.source, work + "/fpc", f, checked);
+    if (how == Peer::ran) {
       ++peercompared;
       if (f.out != ref.out)
         found.push_back({"fpc", "default: " + describe(ref) + "\nfpc -Miso: " + describe(f)});
+    } else if (how == Peer::erred && checked && rangeerror(f)) {
+      found.push_back({"fpc-check", "default: " + describe(ref) + "\nfpc -Miso -Cr -Co: " + describe(f)});
     }
   }
   return found;

@@ -20,6 +20,8 @@ copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
 cp build/default/tests/rundiff "$copy"/
 cp -r build/default/sys "$copy"/sys
+# rts.a names the library where it lies: the copy's
+sed -i "s|$PWD/build/default/sys/|$copy/sys/|g" "$copy"/sys/rts.a
 pids=()
 for ((j = 0; j < jobs; j++)); do
   # a million seeds apart: no job reaches another's

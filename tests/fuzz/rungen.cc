@@ -24,6 +24,7 @@
 #include "rungen.h"
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <iterator>
 #include <set>
@@ -66,7 +67,8 @@ struct T {
 struct V {
   std::string name;
   T* t;
-  bool write;  // may be assigned (and passed as a variable parameter)
+  bool write;           // may be assigned (and passed as a variable parameter)
+  bool packed = false;  // a field of a packed structure (of a with statement): no variable parameter
 };
 
 struct Param {
@@ -99,8 +101,9 @@ const long maxint = 9223372036854775807L;
 const long bigvalues[] = {maxint, -maxint, maxint - 1, 4611686018427387904L, -4611686018427387904L,
                           3037000499L, 3037000500L, 2147483647L, 2147483648L, 65536L};
 
-const char* const stems[] = {"v", "count", "value", "x", "a", "main", "int", "errno", "pq", "procedur",
-                             "thesamelongprefix"};
+const char* const stems[] = {"v",      "count",  "value", "x",      "a",      "main",   "int",
+                             "errno",  "pq",     "procedur", "thesamelongprefix", "printf", "exit",
+                             "free",   "static", "double", "stdout", "memcpy", "sizeof", "fz"};
 const char* const peerstems[] = {"v", "count", "value", "x", "a", "item", "total"};
 
 // Limits that keep a program quick: what one routine's calls and loops may
@@ -132,7 +135,7 @@ public:
     R main;
     routine_ = &main;
     std::string blk = block(3, nullptr);
-    r.source = "program fz(output);\n" + blk + ".\n";
+    r.source = mixcase("program fz(output);\n" + blk + ".\n", b_.byte());
     return r;
   }
 
@@ -192,6 +195,45 @@ private:
   static unsigned long width(const T* t)
   {
     return static_cast<unsigned long>(t->hi) - static_cast<unsigned long>(t->lo);
+  }
+
+  // The source with some of its words (outside quotes) written in capitals
+  // or with a capital: Pascal knows no case in them, C does.
+  static std::string mixcase(std::string src, unsigned seed)
+  {
+    unsigned h = seed * 2654435761u + 1;
+    bool quoted = false;
+    for (std::size_t i = 0; i < src.size();) {
+      char c = src[i];
+      if (c == '\'') {
+        quoted = !quoted;
+        ++i;
+        continue;
+      }
+      if (quoted || !std::isalpha(static_cast<unsigned char>(c))) {
+        // a number's digits and exponent go whole
+        std::size_t j = i + 1;
+        if (!quoted && std::isdigit(static_cast<unsigned char>(c)))
+          while (j < src.size() && std::isalnum(static_cast<unsigned char>(src[j])))
+            ++j;
+        i = j;
+        continue;
+      }
+      std::size_t j = i;
+      while (j < src.size() && std::isalnum(static_cast<unsigned char>(src[j])))
+        ++j;
+      h = h * 1103515245u + 12345u;
+      switch ((h >> 16) % 8) {
+      case 0:
+        for (std::size_t k = i; k < j; ++k)
+          src[k] = static_cast<char>(std::toupper(static_cast<unsigned char>(src[k])));
+        break;
+      case 1: src[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(src[i]))); break;
+      default: break;
+      }
+      i = j;
+    }
+    return src;
   }
 
   // The k-th value of the ordinal type t.
@@ -372,7 +414,8 @@ private:
     case 6: {
       T* t = make(K::record);
       int n = 1 + pick(3);
-      std::string d = "record ";
+      t->packed = pick(5) == 0;
+      std::string d = t->packed ? "packed record " : "record ";
       for (int i = 0; i < n; ++i) {
         T* ft = typeof(depth - 1);
         t->fields.push_back({name(), ft});
@@ -386,7 +429,7 @@ private:
     }
     case 7: {
       T* t = make(K::set);
-      t->index = smallordinal(peer_ ? 8 : 16, true);
+      t->index = pick(6) == 0 ? char_ : smallordinal(peer_ ? 8 : 16, true);
       return define(t, "set of " + t->index->name);
     }
     case 8: {
@@ -459,26 +502,29 @@ private:
     if (pick(2) == 0) {
       std::string d;
       T* t = nullptr;
-      if (designator([&](const T* x) { return x == a->index; }, false, d, t, depth))
+      if (designator([&](const T* x) { return x == a->index; }, reading, d, t, depth))
         return d;
     }
     return literal(a->index, inside(a->index));
   }
 
-  // A variable access whose type want accepts, reached through components;
-  // write: one that may be changed (and is not in a packed variable, so
-  // that a variable parameter may take it too).
+  // What a variable access is for: to be read, assigned, or given to a
+  // variable parameter (which no component of a packed variable may be).
+  enum Use { reading, assigning, passing };
+
+  // A variable access whose type want accepts, reached through components,
+  // for the use write.
   template <class Want>
-  bool designator(Want want, bool write, std::string& text, T*& type, int depth)
+  bool designator(Want want, Use write, std::string& text, T*& type, int depth)
   {
     std::vector<Seen> vars = visible();
     for (int tries = 0; tries < 6 && !vars.empty(); ++tries) {
       const Seen& s = vars[static_cast<std::size_t>(pick(static_cast<int>(vars.size())))];
-      if (write && !s.write)
+      if (write != reading && !s.write)
         continue;
       std::string d = s.v->name;
       T* t = s.v->t;
-      bool packed = false;
+      bool packed = s.v->packed;
       for (int step = 0; step < 4; ++step) {
         bool structured = t->k == K::array || t->k == K::record;
         if (want(t) && (!structured || pick(3) != 0))
@@ -491,6 +537,7 @@ private:
           d += "^";
           t = t->elem;
         } else if (t->k == K::record) {
+          packed |= t->packed;
           auto& f = t->fields[static_cast<std::size_t>(pick(static_cast<int>(t->fields.size())))];
           d += "." + f.first;
           t = f.second;
@@ -498,7 +545,7 @@ private:
           break;
         }
       }
-      if (want(t) && !(write && packed)) {
+      if (want(t) && !(write == passing && packed)) {
         text = d;
         type = t;
         return true;
@@ -528,7 +575,7 @@ private:
       std::string a;
       T* t = nullptr;
       if (p.var || !scalar(p.t)) {
-        if (!designator([&](const T* x) { return x == p.t; }, p.var, a, t, depth))
+        if (!designator([&](const T* x) { return x == p.t; }, p.var ? passing : reading, a, t, depth))
           return "";
       } else {
         a = value(p.t, depth - 1);
@@ -554,7 +601,7 @@ private:
     T* t = nullptr;
     switch (choice) {
     case 1:
-      if (designator([](const T* x) { return x->k == K::real; }, false, d, t, depth))
+      if (designator([](const T* x) { return x->k == K::real; }, reading, d, t, depth))
         return d;
       break;
     case 2: return real ? "(" + expr(int_, depth - 1) + " * 1.0)" : expr(int_, depth - 1);
@@ -594,7 +641,7 @@ private:
     int choice = depth <= 0 ? pick(2) : pick(10);
     std::string d;
     T* t = nullptr;
-    if (choice == 1 && designator([&](const T* x) { return ordinal(x) && hostof(x) == h; }, false, d, t, depth))
+    if (choice == 1 && designator([&](const T* x) { return ordinal(x) && hostof(x) == h; }, reading, d, t, depth))
       return d;
     if (choice == 9) {
       std::vector<R*> fs;
@@ -607,9 +654,11 @@ private:
           return c;
       }
     }
-    if (choice == 8 && h->k != K::boolean) {
-      // succ or pred, at the ends of the type an error
-      return std::string(pick(2) ? "succ(" : "pred(") + expr(h, depth - 1) + ")";
+    if (choice == 8 && h->k != K::boolean && !(peer_ && h->k != K::integer)) {
+      // succ or pred, at the ends of the type an error; of a variable of a
+      // subrange a value of the host (Free Pascal's range checks take it
+      // for one of the subrange: not in the peer part)
+      return std::string(pick(2) ? "succ(" : "pred(") + expr(h, depth - 1) + (peer_ ? " + 0)" : ")");
     }
     switch (h->k) {
     case K::integer:
@@ -655,7 +704,7 @@ private:
         // membership of a set variable or constructor
         std::string s;
         T* st = nullptr;
-        if (pick(2) && designator([](const T* x) { return x->k == K::set; }, false, s, st, depth)) {
+        if (pick(2) && designator([](const T* x) { return x->k == K::set; }, reading, s, st, depth)) {
           return "(" + expr(hostof(st->index), depth - 1) + " in " + s + ")";
         }
         T* base = smallbase();
@@ -703,7 +752,7 @@ private:
     T* t = nullptr;
     int choice = depth <= 0 ? pick(2) : pick(4);
     if (choice == 1 &&
-        designator([&](const T* x) { return x->k == K::set && hostof(x->index) == hostof(base); }, false, d, t, depth))
+        designator([&](const T* x) { return x->k == K::set && hostof(x->index) == hostof(base); }, reading, d, t, depth))
       return d;
     if (choice == 2 || choice == 3)
       return "(" + setexpr(base, depth - 1) + " " + "+-*"[pick(3)] + " " + setexpr(base, depth - 1) + ")";
@@ -740,7 +789,7 @@ private:
       return setexpr(t->index, depth);
     std::string d;
     T* dt = nullptr;
-    if (designator([&](const T* x) { return x == t; }, false, d, dt, depth))
+    if (designator([&](const T* x) { return x == t; }, reading, d, dt, depth))
       return d;
     return "";
   }
@@ -779,7 +828,7 @@ private:
     case 1:
       if (designator([](const T* x) { return x->k == K::subrange && hostof(x) == x->host && x->host->k == K::integer &&
                                              width(x) <= maxpasses; },
-                     false, d, t, depth)) {
+                     reading, d, t, depth)) {
         lo = t->lo;
         hi = t->hi;
         return d;
@@ -800,13 +849,13 @@ private:
   std::string stmt(int depth)
   {
     cost_ += mult_;
-    int choice = depth <= 0 ? pick(3) : pick(15);
+    int choice = depth <= 0 ? pick(3) : pick(17);
     std::string a;
     T* t = nullptr;
     switch (choice) {
     case 1:
     case 2:
-      if (designator([](const T* x) { return x->k != K::pointer; }, true, a, t, depth) && (scalar(t) || pick(2))) {
+      if (designator([](const T* x) { return x->k != K::pointer; }, assigning, a, t, depth) && (scalar(t) || pick(2))) {
         std::string v = valuefor(t, 2);
         return v.empty() ? "" : a + " := " + v;
       }
@@ -880,7 +929,7 @@ private:
       std::string sel;
       long lo = 0, hi = 0;
       const T* st = nullptr;
-      if (designator([](const T* x) { return ordinal(x) && width(x) < 8 && x->k != K::integer; }, false, sel, t,
+      if (designator([](const T* x) { return ordinal(x) && width(x) < 8 && x->k != K::integer; }, reading, sel, t,
                      1)) {
         st = t;
         lo = t->lo;
@@ -916,18 +965,21 @@ private:
       return call(ps[static_cast<std::size_t>(pick(static_cast<int>(ps.size())))], 2);
     }
     case 10: {
-      if (!designator([](const T* x) { return x->k == K::record; }, false, a, t, 1))
+      if (!designator([](const T* x) { return x->k == K::record; }, reading, a, t, 1))
         return "";
-      bool w = false;
-      // its fields may be changed when the record may
+      bool w = false, packed = t->packed;
+      // its fields may be changed when the record may, and given to a
+      // variable parameter when it is in no packed structure
       for (const Seen& s : visible())
         if (a.compare(0, s.v->name.size(), s.v->name) == 0 &&
             (a.size() == s.v->name.size() || a[s.v->name.size()] == '.' || a[s.v->name.size()] == '[' ||
-             a[s.v->name.size()] == '^'))
-          w = s.write && !packedpath(s.v->t, a.substr(s.v->name.size()));
+             a[s.v->name.size()] == '^')) {
+          w = s.write;
+          packed = t->packed || s.v->packed || packedpath(s.v->t, a.substr(s.v->name.size()));
+        }
       scopes_.emplace_back();
       for (auto& f : t->fields)
-        scopes_.back().vars.push_back({f.first, f.second, w});
+        scopes_.back().vars.push_back({f.first, f.second, w, packed});
       bool through = a.find('^') != std::string::npos;
       withptr_ += through;
       std::string s = "with " + a + " do " + stmt(depth - 1);
@@ -945,6 +997,28 @@ private:
       return "";
     }
     case 13: return funcscope_ >= 0 && pick(2) ? resultassign(2) : "";
+    case 15: {
+      // an integer through a text file of the block: written in a width,
+      // read back
+      if (!designator([](const T* x) { return hostof(x)->k == K::integer; }, assigning, a, t, depth))
+        return "";
+      std::string f = name();
+      scopes_[static_cast<std::size_t>(blockscope_)].decls += "  " + f + ": text;\n";
+      return "begin rewrite(" + f + "); writeln(" + f + ", " + expr(int_, 2) + fieldwidth() + "); reset(" + f +
+             "); read(" + f + ", " + a + ") end";
+    }
+    case 16: {
+      // a value of any type but a pointer through a file of its type
+      if (!designator([](const T* x) { return x->k != K::pointer; }, assigning, a, t, depth))
+        return "";
+      std::string v;
+      T* vt = nullptr;
+      if (!designator([&](const T* x) { return x == t; }, reading, v, vt, depth))
+        return "";
+      std::string f = name();
+      scopes_[static_cast<std::size_t>(blockscope_)].decls += "  " + f + ": file of " + t->name + ";\n";
+      return "begin rewrite(" + f + "); write(" + f + ", " + v + "); reset(" + f + "); read(" + f + ", " + a + ") end";
+    }
     case 14: {
       // a pointer of the block given a new variable: not while a with
       // statement holds a variable it points to (a parameter cannot: the
@@ -985,6 +1059,8 @@ private:
         t = t->elem;
         ++i;
       } else if (path[i] == '.') {
+        if (t->packed)
+          return true;
         std::size_t j = i + 1;
         while (j < path.size() && path[j] != '.' && path[j] != '[')
           ++j;
