@@ -159,8 +159,12 @@ Ran run(const std::vector<std::string>& argv, const std::string& dir, int limit)
   return r;
 }
 
+// The exit status of the translation's child process: accepted or refused;
+// any other (a sanitizer's 1, a signal) is a crash.
+constexpr int acceptedstatus = 10, refusedstatus = 11;
+
 // The translation, in a child process so that a crash or a hang is seen:
-// writes fz.c and fz.lst in dir; status 0 accepted, 1 refused.
+// writes fz.c and fz.lst in dir.
 Ran translatein(const std::string& src, const Options& opt, const std::string& dir)
 {
   Ran r;
@@ -175,10 +179,10 @@ Ran translatein(const std::string& src, const Options& opt, const std::string& d
     Translation t = translate(src, "fz.p", "fz", opt, none);
     writefile(dir + "/fz.lst", t.listing);
     if (!t.diag.ok())
-      _exit(1);
+      _exit(refusedstatus);
     writefile(dir + "/fz.c", t.cfile);
     writefile(dir + "/fz.h", t.header);
-    _exit(0);
+    _exit(acceptedstatus);
   }
   r.started = true;
   auto end = std::chrono::steady_clock::now() + std::chrono::seconds(translatelimit);
@@ -241,11 +245,11 @@ bool ours(const std::string& src, const Setting& s, const std::string& dir, Ran&
 {
   mkdir(dir.c_str(), 0700);
   Ran t = translatein(src, s.opt, dir);
-  if (t.timedout || t.status > 1) {
+  if (t.timedout || (t.status != acceptedstatus && t.status != refusedstatus)) {
     found.push_back({std::string("translator-") + s.name, std::string("translation at ") + s.name + ": " + describe(t)});
     return false;
   }
-  if (t.status == 1) {
+  if (t.status == refusedstatus) {
     found.push_back({std::string("refused-") + s.name, "refused at " + std::string(s.name) + ":\n" + readfile(dir + "/fz.lst")});
     return false;
   }
