@@ -35,6 +35,9 @@ extern char** environ;
 
 namespace {
 
+// The settings drawn at random for each program, besides the fixed ones.
+constexpr int drawnsettings = 2;
+
 // The bytes a seed gives the generator: more than its budget of choices.
 constexpr std::size_t seedbytes = 4096;
 
@@ -45,7 +48,7 @@ constexpr int compilelimit = 60;
 constexpr int runlimit = 10;
 
 struct Setting {
-  const char* name;  // as a directory name and in reports
+  std::string name;  // as a directory name and in reports
   Options opt;
   bool checked;      // the run-time checks are on: errors are found and must agree
 };
@@ -80,6 +83,31 @@ std::vector<Setting> settings()
     o.number = false;
     o.namelength = 7;
   });
+  return s;
+}
+
+// The settings a seed draws besides: each switch that changes the C at
+// random, and one of the name lengths.
+Setting drawn(std::mt19937_64& g)
+{
+  static const int lengths[] = {0, 6, 7, 8, 9, 12, 31, 255};
+  struct {
+    const char* name;
+    bool Options::*flag;
+  } const switches[] = {{"x", &Options::index},    {"n", &Options::number}, {"m", &Options::merge},
+                        {"f", &Options::fastfor},  {"h", &Options::handling}, {"r", &Options::rename},
+                        {"w", &Options::warning},  {"std", &Options::standard}, {"complete", &Options::complete}};
+  Setting s;
+  for (const auto& w : switches) {
+    bool on = g() % 2 != 0;
+    if (std::string(w.name) == "complete")
+      on = g() % 4 == 0;  // the slowest: seldom
+    s.opt.*(w.flag) = on;
+    s.name += (on ? "+" : "-") + std::string(w.name);
+  }
+  s.opt.namelength = lengths[g() % 8];
+  s.name += "L" + std::to_string(s.opt.namelength);
+  s.checked = s.opt.index || s.opt.complete;
   return s;
 }
 
@@ -318,6 +346,9 @@ std::vector<Finding> tryseed(unsigned long seed, const std::string& work, bool f
   Runnable p = generaterunnable(bytes.data(), bytes.size());
   std::vector<Finding> found;
   std::vector<Setting> all = settings();
+  std::mt19937_64 g(seed ^ 0x5eedU);
+  for (int k = 0; k < drawnsettings; ++k)
+    all.push_back(drawn(g));
   Ran ref;
   if (!ours(p.source, all[0], work + "/default", ref, found))
     return found;
