@@ -364,7 +364,11 @@ std::vector<Finding> tryseed(unsigned long seed, const std::string& work, bool f
     if (!s.checked && !clean)
       continue;
     std::string referr = s.opt.number ? ref.err : withoutlines(ref.err);
-    if (r.timedout || r.status != ref.status || r.out != ref.out || r.err != referr)
+    // the complete checks may find another error of a program that errs,
+    // at the same place or before
+    bool earlier = s.opt.complete && !clean && !r.timedout && r.status == 1 && !r.err.empty() &&
+                   ref.out.compare(0, r.out.size(), r.out) == 0;
+    if (!earlier && (r.timedout || r.status != ref.status || r.out != ref.out || r.err != referr))
       found.push_back({std::string("differs-") + s.name,
                        "default: " + describe(ref) + "\n" + s.name + ": " + describe(r)});
   }

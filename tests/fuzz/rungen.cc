@@ -705,10 +705,10 @@ private:
         std::string s;
         T* st = nullptr;
         if (pick(2) && designator([](const T* x) { return x->k == K::set; }, reading, s, st, depth)) {
-          return "(" + expr(hostof(st->index), depth - 1) + " in " + s + ")";
+          return "(" + expr(hostof(st->index), memberdepth(st->index, depth)) + " in " + s + ")";
         }
         T* base = smallbase();
-        return "(" + expr(hostof(base), depth - 1) + " in " + setexpr(base, depth - 1) + ")";
+        return "(" + expr(hostof(base), memberdepth(base, depth)) + " in " + setexpr(base, depth - 1) + ")";
       }
       default: return literal(bool_, pick(2));
       }
@@ -721,6 +721,11 @@ private:
     default: return literal(h, inside(h));
     }
   }
+
+  // The depth of the left operand of in, of the set's base type base: in
+  // the peer part a boolean one is a variable or a constant (Free Pascal
+  // gives true for (t in [false]) in [t] with t false).
+  int memberdepth(const T* base, int depth) const { return peer_ && hostof(base) == bool_ ? 0 : depth - 1; }
 
   const T* enumhost()
   {
@@ -1298,12 +1303,13 @@ private:
     } else {
       last = "writeln('" + r->name + "')";
     }
-    // the block's variables that new made are given back
+    // the block's variables that new made are given back, after the last
+    // statement, which may read them
     std::string disposes;
     for (const V& v : scopes_.back().vars)
       if (v.t->k == K::pointer)
         disposes += "dispose(" + v.name + "); ";
-    last = r == nullptr ? last + ";\n  " + disposes : disposes + last;
+    last += ";\n  " + disposes;
     std::string decls = scopes_.back().decls;
     std::string s = scopes_.back().label ? "label 1;\n" : "";
     s += consts;
