@@ -358,7 +358,11 @@ void Cgen::forstmt(Stmt* s)
       emit("if (" + (klo ? a : "(" + a + " = " + lo + ")") + " " + cmp + " " + (khi ? b : "(" + b + " = " + hi + ")") + ") { " +
            checks + ctl + " = " + a + "; " + defined + "for (;;) {");
     body();
-    emit("  if (" + ctl + " == " + b + ") { break; } " + ctl + step + "; } }");
+    // the last value ends it; tested as a bound (which the test at the
+    // entry makes the same), so that gcc, should it follow the loop from a
+    // first value past the last on a way it cannot rule out, sees it end
+    // at once instead of stepping past the end of the C type
+    emit(std::string("  if (") + ctl + (s->down ? " <= " : " >= ") + b + ") { break; } " + ctl + step + "; } }");
   }
   facts_ = join(before, facts_);
   known_ = head;
