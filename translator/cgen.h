@@ -323,7 +323,7 @@ private:
   std::string reference(const std::string& addr, const std::string& type);
   std::string fileinuse(const std::string& f, Pos p);
   std::string labelcut();
-  void completetag(Stmt* s);
+  void completetag(Expr* lhs, const std::string& value);
   std::string variantdelta(const std::string& delta) const;
   std::map<const VariantPart*, int> variantbases_;  // the shadow number of each part's first variant, less one
   std::unordered_set<const Sym*> ctls_;     // control variables of the for statements being generated

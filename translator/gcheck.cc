@@ -1339,13 +1339,13 @@ std::string Cgen::variantdelta(const std::string& delta) const
   return opt_.complete ? ", " + delta : "";
 }
 
-// A tag field assigned: when the value selects another variant than the
-// old one, or the old one was undefined, the fields of its variant part
-// become undefined; a record made by new with tag values is checked not to
-// be given another variant.
-void Cgen::completetag(Stmt* s)
+// A tag field assigned (value: the C of the value, by an assignment or a
+// read): when the value selects another variant than the old one, or the
+// old one was undefined, the fields of its variant part become undefined;
+// a record made by new with tag values is checked not to be given another
+// variant.
+void Cgen::completetag(Expr* lhs, const std::string& value)
 {
-  Expr* lhs = s->lhs;
   Field* tag = lhs->fld;
   Type* rec = lhs->kind == Ek::sel ? lhs->base->type : lhs->sym->type;
   VariantPart* vp = nullptr;
@@ -1395,7 +1395,7 @@ void Cgen::completetag(Stmt* s)
   if (vp != nullptr)
     c += " || " + selected(field) + " != " + selected("pq_t");
   std::string code = "{ " + t + " *pq_b = " + recaddr + "; size_t pq_d = " + d + "; " + ft + " pq_t = " +
-                     convto(s->rhs, lhs->type) + "; int pq_c = " + c + "; ";
+                     value + "; int pq_c = " + c + "; ";
   if (heap && vp != nullptr)
     code += "pq_tagset(pq_b, " + std::to_string(depth) + ", pq_c, " + ln + "); ";
   if (vp != nullptr && !vp->variants.empty())

@@ -138,7 +138,7 @@ void Cgen::assign(Stmt* s)
 {
   Expr* lhs = s->lhs;
   if (opt_.complete && (lhs->kind == Ek::sel || lhs->kind == Ek::withfield) && lhs->fld != nullptr && lhs->fld->istag) {
-    completetag(s);
+    completetag(lhs, convto(s->rhs, lhs->type));
     return;
   }
   if (tagassign(s))
@@ -726,8 +726,28 @@ void Cgen::readargs(Expr* e, Pos p)
     Type* t = v->type;
     if (t == nullptr)
       continue;
-    std::string target = lval(v);
     std::string ln2 = line(v->pos);
+    if (opt_.complete && (v->kind == Ek::sel || v->kind == Ek::withfield) && v->fld != nullptr && v->fld->istag) {
+      // a tag field read is a tag field assigned: the variant may change
+      std::string val;
+      if (ft != nullptr && !ft->istext) {
+        Type* et = ft->elem;
+        val = temp(ctype(et));
+        out += "pq_fread(" + f + ", &" + val + ", " + ln2 + "); ";
+        if (et != nullptr && t != et && isordinal(t) && checkrange(et, t))
+          val = rangecheck(val, t, v->pos);
+      } else {
+        val = std::string(ischar(t) ? "pq_rdc(" : "pq_rdi(") + f + ", " + ln2 + ")";
+        if (checkrange(hostof(t), t))
+          val = rangecheck(val, t, v->pos);
+      }
+      std::string tmp = temp(ctype(t));
+      emit(out + tmp + " = " + val + ";");
+      out.clear();
+      completetag(v, tmp);
+      continue;
+    }
+    std::string target = lval(v);
     // with the complete checks the variable read is defined, in any variant
     // when it is an array or record read from a file
     std::string mark;

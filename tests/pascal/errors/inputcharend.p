@@ -1,15 +1,17 @@
 program inputcharend(input, output);
-{ 6.6.5.2: characters read from the input in a loop that tests eoln but
-  not eof, in a procedure. }
+{ 6.6.5.2: characters read from the input in a loop that counts to ten
+  and does not test eof, in a procedure. }
 procedure copyline;
 var c: char;
+  i: integer;
 begin
-  repeat
+  for i := 1 to 10 do begin
     read(c);
     if c <> ' ' then writeln(c)
-  until false
+  end
 end;
 begin
   writeln('before');
-  copyline
+  copyline;
+  writeln('not detected')
 end.
