@@ -1467,10 +1467,11 @@ void Cgen::forget(Stmt* s)
     forget(a.body);
 }
 
-// The whole variable e was assigned.
+// The whole variable e was assigned. A pointer is not known to stay
+// defined: a routine that it is passed to or that sees it may dispose it.
 void Cgen::assigned(Expr* e)
 {
-  if (opt_.complete && e->kind == Ek::var && shadowedvalue(e->type))
+  if (opt_.complete && e->kind == Ek::var && shadowedvalue(e->type) && !ispointer(e->type))
     known_.set.insert(e->sym);
 }
 
