@@ -395,6 +395,13 @@ const RunError runerrors[] = {
    "t.p:5: run-time error: value out of range\n"},
   {"subrange from a narrower one above", "program t(output);\nvar j: 5..20; s: 1..10;\nbegin\n  j := 15;\n  s := j\nend.\n",
    "", "t.p:5: run-time error: value out of range\n"},
+  {"subrange from a narrower one above whose value is not known",
+   "program t(output);\ntype upper = 5..20;\nvar s: 1..10;\nprocedure p(j: upper);\nbegin\n  s := j\nend;\n"
+   "begin\n  p(10); write('a');\n  p(15)\nend.\n",
+   "a", "t.p:6: run-time error: value out of range\n"},
+  {"subrange read from a file of a narrower one above",
+   "program t(output);\nvar f: file of 5..20; s: 1..10;\nbegin\n  rewrite(f);\n  write(f, 15);\n  reset(f);\n  read(f, s)\nend.\n",
+   "", "t.p:7: run-time error: value out of range\n"},
   {"subrange from a narrower one below", "program t(output);\nvar j: -5..5; s: 1..10;\nbegin\n  j := 0;\n  s := j\nend.\n",
    "", "t.p:5: run-time error: value out of range\n"},
   {"a source file named with a backslash", "program t(output);\nvar s: 1..5; i: integer;\nbegin\n  i := 6;\n  s := i\nend.\n",

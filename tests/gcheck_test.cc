@@ -147,6 +147,37 @@ const Stays stays[] = {
      "program t(output);\nprocedure p(b: boolean);\nvar a: array [1..10] of integer; i: integer;\nbegin\n"
      "  if b then i := 5 else i := 20;\n  a[i] := 1\nend;\nbegin\n  p(true); write('a');\n  p(false)\nend.\n",
      "a", "t.p:6: run-time error: index out of range\n"},
+    {"the least values of either way",
+     "program t(output);\nprocedure p(b: boolean);\nvar a: array [1..10] of integer; i: integer;\nbegin\n"
+     "  if b then i := 0 else i := 5;\n  a[i] := 1\nend;\nbegin\n  p(false); write('a');\n  p(true)\nend.\n",
+     "a", "t.p:6: run-time error: index out of range\n"},
+    {"a difference whose subtrahend is a variable",
+     "program t(output);\nprocedure p(i, j: integer);\nvar a: array [1..10] of integer;\nbegin\n"
+     "  if (i >= 1) and (i <= 10) and (j >= 1) and (j <= 5) then a[i - j + 1] := 0\nend;\n"
+     "begin\n  p(10, 5); write('a');\n  p(2, 5)\nend.\n",
+     "a", "t.p:5: run-time error: index out of range\n"},
+    {"a sum whose second operand may be large",
+     "program t(output);\nprocedure p(i, j: integer);\nbegin\n"
+     "  if (i >= 0) and (i <= 10) and (j >= 0) then writeln(i + j:1)\nend;\n"
+     "begin\n  p(1, 5);\n  p(1, maxint)\nend.\n",
+     "6\n", "t.p:4: run-time error: integer overflow\n"},
+    {"mod of a value that may be negative",
+     "program t(output);\nprocedure p(i: integer);\nvar a: array [0..3] of integer;\nbegin\n"
+     "  if (i > -5) and (i < 4) then a[i mod 10] := 0\nend;\nbegin\n  p(3); write('a');\n  p(-1)\nend.\n",
+     "a", "t.p:5: run-time error: index out of range\n"},
+    {"abs of a value whose negative bound is the larger",
+     "program t(output);\nprocedure p(i: integer);\nvar a: array [0..5] of integer;\nbegin\n"
+     "  if (i >= -10) and (i <= 5) then a[abs(i)] := 0\nend;\nbegin\n  p(5); write('a');\n  p(-7)\nend.\n",
+     "a", "t.p:5: run-time error: index out of range\n"},
+    {"below a variable whose upper bound is known",
+     "program t(output);\nprocedure p(i, j: integer);\nvar a: array [1..10] of integer;\nbegin\n"
+     "  if (i >= 1) and (j <= 12) then if i < j then a[i] := 0\nend;\n"
+     "begin\n  p(10, 12); write('a');\n  p(11, 12)\nend.\n",
+     "a", "t.p:5: run-time error: index out of range\n"},
+    {"the way where i < 5 fails allows 5",
+     "program t(output);\nprocedure p(i: integer);\nvar a: array [6..10] of integer;\nbegin\n"
+     "  if i <= 10 then if i < 5 then write('x') else a[i] := 0\nend;\nbegin\n  p(10); write('a');\n  p(5)\nend.\n",
+     "a", "t.p:5: run-time error: index out of range\n"},
     {"a variable passed as a variable parameter",
      "program t(output);\nprocedure q(var x: integer); begin x := 20 end;\n"
      "procedure p;\nvar a: array [1..10] of integer; i: integer;\nbegin\n  i := 5; q(i);\n  a[i] := 1\nend;\n"

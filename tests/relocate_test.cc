@@ -80,6 +80,38 @@ TEST_F(Relocate, MarkedFilesNameTheInstalledDirectory)
   EXPECT_EQ(readfile(c() + "/PQRV/r47.env"), settings(sys()));
 }
 
+// A settings file stores a string of at most 254 characters behind its
+// length byte: the installed directory of that length is written there, one
+// character longer is refused and the file stays.
+TEST_F(Relocate, SettingsTakeADirectoryOfTheLongestStoredLength)
+{
+  struct Case {
+    std::size_t length;  // of the directory with its '/'
+    bool ok;
+  } cases[] = {{254, true}, {255, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.length);
+    std::string base = sys();
+    base.pop_back();
+    std::string at = paddeddir(base, k.length);
+    ASSERT_EQ(at.size(), k.length);
+    makedirs(at);
+    writefile(at + "r47.env", settings(built));
+    writefile(at + "relocate.lst", built + "\nsettings r47.env\n");
+    ASSERT_EQ(chdir(at.c_str()), 0);
+    dos_init();
+    Result r = run();
+    EXPECT_EQ(r.ok, k.ok);
+    if (k.ok) {
+      EXPECT_EQ(r.out + r.err, "  Relocated: r47.env\n");
+      EXPECT_EQ(readfile(at + "r47.env"), settings(at));
+    } else {
+      EXPECT_EQ(r.out + r.err, "Cannot relocate - r47.env: the system directory is too long for the settings file\n");
+      EXPECT_EQ(readfile(at + "r47.env"), settings(built));
+    }
+  }
+}
+
 TEST_F(Relocate, WithoutAListThereIsNothingToDo)
 {
   Result r = run();
