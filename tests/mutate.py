@@ -102,7 +102,9 @@ def sourcefiles():
 
 def synccopy(work):
     """Makes work/src the checkout's files; an unchanged file keeps its time,
-    so that a kept build stays incremental."""
+    so that a kept build stays incremental, and a changed one is given the
+    time of the copy, later than what the kept build made from it before
+    (its time in the checkout may be earlier: a checkout, a rebase)."""
     src = os.path.join(work, "src")
     names = sourcefiles()
     wanted = set(names)
@@ -115,7 +117,7 @@ def synccopy(work):
                 if f.read() == data:
                     continue
         os.makedirs(os.path.dirname(b), exist_ok=True)
-        shutil.copy2(a, b)
+        shutil.copy(a, b)
     for top, dirs, files in os.walk(src):
         rel = os.path.relpath(top, src)
         if rel == "build" or rel.startswith("build" + os.sep):
