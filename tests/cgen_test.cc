@@ -518,6 +518,7 @@ TEST(Cgen, CaseArmsOfEveryValue)
   std::string many;
   for (int k = 0; k < 20; ++k)
     many += std::to_string(3 * k) + ": write('m" + std::to_string(k) + " ');\n";
+  many += "1000..100000: write('w ');\n";  // too wide for case labels: a test in the default branch
   const std::string src =
       "program t(output);\nvar i, k: integer;\nprocedure few(i: integer);\nbegin\n"
       "  case i of\n    -maxint: write('min ');\n    1, 2, 3: write('a ');\n    5..7, 9: write('b ');\n"
@@ -528,10 +529,11 @@ TEST(Cgen, CaseArmsOfEveryValue)
       "  end\nend;\nbegin\n  few(-maxint); few(-maxint - 1); few(0); for i := 1 to 10 do few(i);\n"
       "  few(99); few(100); few(maxint); writeln;\n"
       "  for i := 1 to 5 do other(i); other(-maxint - 1); other(maxint); writeln;\n"
-      "  for k := -1 to 4 do wide(k); wide(57); wide(58); wide(60); writeln\nend.\n";
+      "  for k := -1 to 4 do wide(k); wide(57); wide(58); wide(60);\n"
+      "  wide(999); wide(1000); wide(100000); wide(100001); writeln\nend.\n";
   const std::string want = "min a a a c b b b c b big big \n"
                            "o two o four o o o \n"
-                           "m0 m1 m19 \n";
+                           "m0 m1 m19 w w \n";
   for (bool checks : {true, false}) {
     Options opt;
     opt.index = checks;
