@@ -14,6 +14,7 @@
 #include <fstream>
 #include <poll.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -150,6 +151,26 @@ static std::vector<std::string> makeenv(const RunSpec& spec)
   return out;
 }
 
+// No test writes a file of a gigabyte. A program that a fault keeps
+// writing (an end of file never seen, a mutant's endless loop) ends with
+// SIGXFSZ at this size, in the test binary and in every program it starts,
+// instead of filling the disk under the whole suite.
+constexpr rlim_t testfilelimit = rlim_t{1} << 30;
+
+[[maybe_unused]] static const bool filelimited = [] {
+  rlimit rl;
+  if (getrlimit(RLIMIT_FSIZE, &rl) != 0)
+    return false;
+  if (rl.rlim_cur == RLIM_INFINITY || rl.rlim_cur > testfilelimit)
+    rl.rlim_cur = testfilelimit;
+  return setrlimit(RLIMIT_FSIZE, &rl) == 0;
+}();
+
+// The most of a program's output runprog holds; beyond it the program is
+// stopped as a runaway, so that endless output cannot fill the memory
+// before the timeout ends it.
+constexpr std::size_t runoutputlimit = std::size_t{64} << 20;
+
 static double now()
 {
   timespec ts;
@@ -215,8 +236,8 @@ RunResult runprog(const RunSpec& spec)
   }
   int outfd = out[0], errfd = err[0];
   double deadline = now() + spec.timeout;
-  bool timedout = false;
-  while (outfd >= 0 || errfd >= 0) {
+  bool timedout = false, runaway = false;
+  while ((outfd >= 0 || errfd >= 0) && !runaway) {
     pollfd fds[3];
     int n = 0;
     if (outfd >= 0)
@@ -250,6 +271,8 @@ RunResult runprog(const RunSpec& spec)
       std::string& sink = fds[i].fd == outfd ? result.out : result.err;
       if (r > 0) {
         sink.append(buf, static_cast<std::size_t>(r));
+        if (sink.size() > runoutputlimit)
+          runaway = true;
       } else {
         close(fds[i].fd);
         (fds[i].fd == outfd ? outfd : errfd) = -1;
@@ -259,12 +282,14 @@ RunResult runprog(const RunSpec& spec)
   for (int fd : {infd, outfd, errfd})
     if (fd >= 0)
       close(fd);
-  if (timedout)
+  if (timedout || runaway)
     kill(-pid, SIGKILL);
   int status = 0;
   waitpid(pid, &status, 0);
   if (timedout)
     result.status = -2;
+  else if (runaway)
+    result.status = -3;
   else if (WIFEXITED(status))
     result.status = WEXITSTATUS(status);
   else if (WIFSIGNALED(status))

@@ -66,7 +66,8 @@ struct RunSpec {
 
 struct RunResult {
   std::string out, err;
-  int status = -1;        // exit status 0..255; -2 on timeout; 128+n on signal n
+  int status = -1;  // exit status 0..255; 128+n on signal n; -2 on timeout;
+                    // -3 when its output passed the bound (a runaway)
 };
 
 RunResult runprog(const RunSpec& spec);
