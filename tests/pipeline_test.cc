@@ -345,6 +345,35 @@ TEST_F(Build, ATouchedModuleAndItsImporters)
   EXPECT_EQ(built(build().out), (std::vector<std::string>{"b", "prog"})) << "a missing object";
 }
 
+// A module from outside the build, in a system directory whose name holds
+// blanks, which the dependency files escape: its interface newer than the
+// program builds the program again, an older one does not.
+TEST_F(Build, AnInterfaceOutsideInADirectoryWithBlanks)
+{
+  makedirs("s y s");
+  for (const char* f : {"rts.a", "r47rts.i", "pqrvrts.h"})
+    writefile(std::string("s y s/") + f, readfile(buildsysdir() + f));
+  makedirs("lib");
+  writefile("lib/four.p", "module four;\nfunction four: integer;\nbegin four := 4 end;\nend.\n");
+  ASSERT_EQ(mqrv({"four"}, dir / "lib").status, 0);
+  RunSpec ar;
+  ar.argv = {"ar", "rcs", dir / "s y s/four.a", dir / "lib/four.o"};
+  ASSERT_EQ(runprog(ar).status, 0);
+  writefile("s y s/four.mod", readfile(dir / "lib/four.mod"));
+  sys = dir / "s y s/";
+  writefile("prog.p", "program prog(output);\nimport a, b, four;\nbegin pa; pb; writeln(four) end.\n");
+  aged();
+  RunResult r = build({"_x"});
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("\na3\nb6\n4\n"), std::string::npos) << r.out;
+  for (long long offset : {-10, 10}) {
+    SCOPED_TRACE(offset);
+    aged();
+    settime("s y s/four.mod", offset);
+    EXPECT_EQ(built(build().out), offset > 0 ? std::vector<std::string>{"prog"} : std::vector<std::string>{});
+  }
+}
+
 // A module that fails ends the build with its status; nothing after it is
 // built. The options of the run go to every unit; -c would leave the
 // modules without interfaces.
