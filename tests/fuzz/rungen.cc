@@ -330,8 +330,8 @@ private:
 
   // A small ordinal type, as an index or a set's base: a subrange of the
   // integers (perhaps below 0), of the characters, the booleans or an
-  // enumeration; n values at most; of the integers none below 0 when
-  // natural (a set's members are 0..4095).
+  // enumeration; n values at most; of the integers only those in 0..4095
+  // when natural (a set's members).
   T* smallordinal(int n, bool natural = false)
   {
     switch (pick(5)) {
@@ -358,7 +358,7 @@ private:
     case 4: {
       std::vector<T*> small;
       for (T* t : named())
-        if (ordinal(t) && width(t) < static_cast<unsigned long>(n) && t->k != K::integer && !(natural && t->lo < 0))
+        if (ordinal(t) && width(t) < static_cast<unsigned long>(n) && t->k != K::integer && !(natural && (t->lo < 0 || t->hi > 4095)))
           small.push_back(t);
       if (!small.empty())
         return small[static_cast<std::size_t>(pick(static_cast<int>(small.size())))];
