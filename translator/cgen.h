@@ -190,6 +190,7 @@ private:
   std::string actual(const Param& p, Expr* a, Type* group, std::string& bounds);
   std::string closure(Expr* a);
   std::string setval(Expr* e, int words, std::string& pre);
+  std::string setstmtval(Expr* e, int words);  // setval, its preparation emitted
   int setwords(Expr* e);
   bool unionsonly(const Expr* e) const;
   std::string strval(Expr* e);
@@ -312,6 +313,8 @@ private:
   unsigned shadowof(const Type* t, bool packed, Field* f);
   std::string store(Expr* e, const std::string& value);
   void shadowassign(const std::string& target, Expr* lhs, Type* lt, Expr* value, const std::string& source);
+  void storeshadowed(Expr* lhs, const std::string& lv, const std::string& a, const std::string& d,
+                     const std::string& st, std::string v, bool mark);
   bool readchecked(const Expr* e) const;
   std::string definedread(Expr* e, const char* code);
   std::string written(const std::string& addr, Expr* e);

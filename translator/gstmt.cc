@@ -166,6 +166,19 @@ void Cgen::assign(Stmt* s)
     body_.insert(body_.size() - 1, extra);
 }
 
+// The C of a set value in a statement: what it needs done first (a list
+// ending in ", ") is emitted as a statement of its own before it.
+std::string Cgen::setstmtval(Expr* value, int words)
+{
+  std::string pre;
+  std::string v = setval(value, words, pre);
+  if (!pre.empty()) {
+    pre.resize(pre.size() - 2);
+    emit(pre + ";");
+  }
+  return v;
+}
+
 void Cgen::assignvalue(const std::string& target, Type* lt, Expr* value)
 {
   if (lt == nullptr) {
@@ -173,12 +186,7 @@ void Cgen::assignvalue(const std::string& target, Type* lt, Expr* value)
     return;
   }
   if (lt->kind == TypeK::set) {
-    std::string pre;
-    std::string v = setval(value, lt->setwords, pre);
-    if (!pre.empty()) {
-      pre.resize(pre.size() - 2);
-      emit(pre + ";");
-    }
+    std::string v = setstmtval(value, lt->setwords);
     emit(target + " = " + v + ";");
     return;
   }
@@ -216,20 +224,8 @@ void Cgen::shadowassign(const std::string& target, Expr* lhs, Type* lt, Expr* va
     return;
   }
   if (lt->kind == TypeK::set) {
-    std::string pre;
-    std::string v = setval(value, lt->setwords, pre);
-    if (!pre.empty()) {
-      pre.resize(pre.size() - 2);
-      emit(pre + ";");
-    }
-    std::string act = activation(lhs, a, d);
-    if (!act.empty()) {
-      // the value first: it may be the old variant's
-      std::string tv = temp(st);
-      emit(tv + " = " + v + "; " + act);
-      v = tv;
-    }
-    emit(lv + " = " + v + ";" + (mark ? " " + written(a, lhs) : ""));
+    std::string v = setstmtval(value, lt->setwords);
+    storeshadowed(lhs, lv, a, d, st, v, mark);
     return;
   }
   if (lt->kind == TypeK::string) {
@@ -252,7 +248,15 @@ void Cgen::shadowassign(const std::string& target, Expr* lhs, Type* lt, Expr* va
     emit(t + " = " + from + "; " + lv + " = *" + t + "; " + shadowcopy(a, d, t, delta(value), st));
     return;
   }
-  std::string v = convto(value, lt), act = activation(lhs, a, d);
+  storeshadowed(lhs, lv, a, d, st, convto(value, lt), mark);
+}
+
+// The store of shadowassign: the value v into lv (at address a, its shadow
+// d away), making its variant the active one and marking it written.
+void Cgen::storeshadowed(Expr* lhs, const std::string& lv, const std::string& a, const std::string& d,
+                         const std::string& st, std::string v, bool mark)
+{
+  std::string act = activation(lhs, a, d);
   if (!act.empty()) {
     // the value first: it may be the old variant's
     std::string tv = temp(st);
