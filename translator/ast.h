@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,14 @@ struct Stmt {
   std::vector<Sym*> withsyms;   // with: the symbol standing for each record
   Routine* targetrt = nullptr;  // goto: the routine whose statement part holds the label
 };
+
+// The passes after the checker that look at every node: each statement of
+// the tree s (a statement before its parts) and each expression node in
+// it (a node before its operands) is given to its visitor. The recursion
+// is as deep as the source's nesting, which the parser's limits bound.
+void eachnode(const Stmt* s, const std::function<void(const Stmt*)>& onstmt,
+              const std::function<void(const Expr*)>& onexpr);
+void eachexpr(const Expr* e, const std::function<void(const Expr*)>& onexpr);
 
 // Type denoters as written.
 enum class Tn { ident, enumer, subrange, array, record, set, file, pointer, conformant, string };

@@ -386,19 +386,13 @@ bool Cgen::inlined(const Routine* rt)
       rt->block == nullptr || rt->block->body == nullptr)
     return false;
   int n = 0;
-  std::function<void(const Stmt*)> count = [&](const Stmt* s) {
-    if (s == nullptr || n > inlinestatements)
-      return;
-    if (s->kind != Sk::compound && s->kind != Sk::empty)
-      ++n;
-    count(s->then);
-    count(s->els);
-    for (const Stmt* x : s->body)
-      count(x);
-    for (const CaseArm& a : s->arms)
-      count(a.body);
-  };
-  count(rt->block->body);
+  eachnode(
+      rt->block->body,
+      [&](const Stmt* s) {
+        if (s->kind != Sk::compound && s->kind != Sk::empty)
+          ++n;
+      },
+      [](const Expr*) {});
   if (n > inlinestatements)
     return false;
   auto known = stackbytes_.find(rt);

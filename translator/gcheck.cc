@@ -284,34 +284,12 @@ void Cgen::trackvars(Routine* rt, Stmt* body, const std::vector<Sym*>& mine)
     if (isordinal(v->type))
       tracked_.insert(v);
   // a variable passed as a variable parameter may change through it
-  std::function<void(const Expr*)> expr = [&](const Expr* e) {
-    if (e == nullptr)
-      return;
+  eachnode(body, [](const Stmt*) {}, [&](const Expr* e) {
     if ((e->kind == Ek::fcall || e->kind == Ek::call) && e->rt != nullptr)
       for (std::size_t i = 0; i < e->args.size() && i < e->rt->params.size(); ++i)
         if (e->rt->params[i].kind == ParamGroup::var && e->args[i]->kind == Ek::var)
           tracked_.erase(e->args[i]->sym);
-    expr(e->left);
-    expr(e->right);
-    expr(e->base);
-    for (const Expr* a : e->args)
-      expr(a);
-  };
-  std::function<void(const Stmt*)> stmt = [&](const Stmt* s) {
-    if (s == nullptr)
-      return;
-    for (const Expr* e : {s->lhs, s->rhs, s->cond})
-      expr(e);
-    for (const Expr* e : s->withs)
-      expr(e);
-    stmt(s->then);
-    stmt(s->els);
-    for (const Stmt* x : s->body)
-      stmt(x);
-    for (const CaseArm& a : s->arms)
-      stmt(a.body);
-  };
-  stmt(body);
+  });
 }
 
 // The variables of tracked_ and controls_ that statement s may change: the
@@ -883,8 +861,8 @@ double Cgen::stackbytes(const Routine* rt)
       own += p.type->size * (opt_.complete ? 2 : 1);
     }
   double deepest = 0;
-  std::function<void(const Expr*)> calls = [&](const Expr* e) {
-    if (e == nullptr || deepest >= unbounded)
+  eachnode(rt->block->body, [](const Stmt*) {}, [&](const Expr* e) {
+    if (deepest >= unbounded)
       return;
     if (e->kind == Ek::procarg) {
       deepest = unbounded;
@@ -894,27 +872,7 @@ double Cgen::stackbytes(const Routine* rt)
       auto it = e->rt != nullptr ? stackbytes_.find(e->rt) : stackbytes_.end();
       deepest = std::max(deepest, it == stackbytes_.end() ? unbounded : it->second);
     }
-    calls(e->left);
-    calls(e->right);
-    calls(e->base);
-    for (const Expr* a : e->args)
-      calls(a);
-  };
-  std::function<void(const Stmt*)> stmt = [&](const Stmt* s) {
-    if (s == nullptr)
-      return;
-    for (const Expr* e : {s->lhs, s->rhs, s->cond})
-      calls(e);
-    for (const Expr* e : s->withs)
-      calls(e);
-    stmt(s->then);
-    stmt(s->els);
-    for (const Stmt* x : s->body)
-      stmt(x);
-    for (const CaseArm& a : s->arms)
-      stmt(a.body);
-  };
-  stmt(rt->block->body);
+  });
   return stackbytes_[rt] = std::min(unbounded, own + deepest);
 }
 
@@ -1530,40 +1488,22 @@ bool Cgen::ownvar(const Sym* s) const
 // whether it calls a routine of the program.
 void Cgen::spoils(const Stmt* s, std::unordered_set<const Sym*>& arrays, bool& calls) const
 {
-  std::function<void(const Expr*)> expr = [&](const Expr* e) {
-    if (e == nullptr)
-      return;
-    if (e->kind == Ek::fcall || e->kind == Ek::call) {
-      calls = true;
-      for (std::size_t i = 0; e->rt != nullptr && i < e->args.size() && i < e->rt->params.size(); ++i)
-        if (e->rt->params[i].kind == ParamGroup::var)
-          if (const Expr* r = arrayroot(e->args[i]))
+  eachnode(
+      s,
+      [&](const Stmt* x) {
+        if (x->kind == Sk::assign && x->lhs != nullptr && !shadowedvalue(x->lhs->type))
+          if (const Expr* r = arrayroot(x->lhs))
             arrays.insert(r->sym);
-    }
-    expr(e->left);
-    expr(e->right);
-    expr(e->base);
-    for (const Expr* a : e->args)
-      expr(a);
-  };
-  std::function<void(const Stmt*)> stmt = [&](const Stmt* x) {
-    if (x == nullptr)
-      return;
-    if (x->kind == Sk::assign && x->lhs != nullptr && !shadowedvalue(x->lhs->type))
-      if (const Expr* r = arrayroot(x->lhs))
-        arrays.insert(r->sym);
-    for (const Expr* e : {x->lhs, x->rhs, x->cond})
-      expr(e);
-    for (const Expr* e : x->withs)
-      expr(e);
-    stmt(x->then);
-    stmt(x->els);
-    for (const Stmt* y : x->body)
-      stmt(y);
-    for (const CaseArm& a : x->arms)
-      stmt(a.body);
-  };
-  stmt(s);
+      },
+      [&](const Expr* e) {
+        if (e->kind == Ek::fcall || e->kind == Ek::call) {
+          calls = true;
+          for (std::size_t i = 0; e->rt != nullptr && i < e->args.size() && i < e->rt->params.size(); ++i)
+            if (e->rt->params[i].kind == ParamGroup::var)
+              if (const Expr* r = arrayroot(e->args[i]))
+                arrays.insert(r->sym);
+        }
+      });
 }
 
 // Before s: the arrays it may spoil are no longer known to be defined.
