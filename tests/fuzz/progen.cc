@@ -3,6 +3,8 @@
 // byte (see progen.h).
 #include "progen.h"
 
+#include "fuzzbytes.h"
+
 #include <algorithm>
 #include <deque>
 #include <iterator>
@@ -10,19 +12,6 @@
 #include <vector>
 
 namespace {
-
-// The input as a source of choices.
-class Bytes {
-public:
-  Bytes(const uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  unsigned byte() { return at_ < size_ ? data_[at_++] : 0; }
-  bool empty() const { return at_ >= size_; }
-
-private:
-  const uint8_t* data_;
-  std::size_t size_;
-  std::size_t at_ = 0;
-};
 
 enum class K { integer, boolean, chr, real, enumer, subrange, array, record, pointer, set, file, text };
 

@@ -23,6 +23,8 @@
 // the constructs those where Free Pascal agrees with the standard.
 #include "rungen.h"
 
+#include "fuzzbytes.h"
+
 #include <algorithm>
 #include <cctype>
 #include <deque>
@@ -31,18 +33,6 @@
 #include <vector>
 
 namespace {
-
-class Bytes {
-public:
-  Bytes(const uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  unsigned byte() { return at_ < size_ ? data_[at_++] : 0; }
-  bool empty() const { return at_ >= size_; }
-
-private:
-  const uint8_t* data_;
-  std::size_t size_;
-  std::size_t at_ = 0;
-};
 
 enum class K { integer, boolean, chr, enumer, subrange, real, array, record, set, pointer };
 
